@@ -7,7 +7,8 @@
 // and change the first matching item; they return false and leave the page as it was when
 // there is no such item.
 
-// Replaces the text from the label (after a ">") up to the next "</a>" by the comment.
+// Replaces the text from the label (after a ">") up to the next "</a>" by the comment. An item
+// whose text is exactly the label is preferred to one whose text only begins with it.
 bool HideMenuItem(QString& page, const QString& label);
 
 // Puts the label back in front of its comment, which stays.
