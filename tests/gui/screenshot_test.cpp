@@ -1,13 +1,18 @@
-// Opens the window on a real X server (Xvfb) and keeps a screenshot of the start screen.
+// Opens the window on a real X server (Xvfb) and keeps screenshots of the start screen and of
+// the template gallery.
 #include "shell_fixture.h"
+
+#include "shell/site_screens.h"
 
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
 #include <QSet>
 #include <QStandardPaths>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -15,8 +20,8 @@ namespace {
 
 const char* ChildMarker = "TAVO_SCREENSHOT_FILE";
 
-QString screenshotPath() {
-    return QStringLiteral(TAVO_BIN_DIR "/../screenshots/start_screen.png");
+QString screenshotPath(const char* name) {
+    return QStringLiteral(TAVO_BIN_DIR "/../screenshots/") + QLatin1String(name);
 }
 
 // A blank or single-coloured capture has only a handful of colours.
@@ -28,49 +33,88 @@ int distinctColours(const QImage& image) {
     return int(colours.size());
 }
 
-} // namespace
-
-// Runs only inside Xvfb, started by the test below (hence disabled for the ordinary run):
-// shows the window and captures the screen.
-TEST(ScreenshotUnderX, DISABLED_CapturesTheStartScreen) {
-    const QString target = qEnvironmentVariable(ChildMarker);
-    ASSERT_FALSE(target.isEmpty());
-    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    ShellRun run;
-    run.form().move(40, 40);
-    run.form().show();
-    for (int i = 0; i < 50; ++i) {
+void letTheWindowPaint(int ms = 1000) {
+    for (int i = 0; i < ms / 20; ++i) {
         QCoreApplication::processEvents();
         QThread::msleep(20);
     }
-    const QRect area = run.form().frameGeometry().adjusted(-8, -8, 8, 8);
-    const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(0, area.x(), area.y(),
-                                                                      area.width(), area.height());
-    ASSERT_TRUE(shot.save(target));
 }
 
-TEST(StartScreenScreenshot, ShowsTheWindowOnARealDisplay) {
+// The window with the site screens, shown on the X server.
+struct ShownWindow {
+    ShownWindow() : run(hooks()) {
+        run.form().move(40, 40);
+        run.form().show();
+        letTheWindowPaint();
+    }
+    static ShellHooks hooks() {
+        ShellHooks h;
+        InstallSiteScreens(h, {});
+        return h;
+    }
+    bool capture() {
+        const QString target = qEnvironmentVariable(ChildMarker);
+        const QRect area = run.form().frameGeometry().adjusted(-8, -8, 8, 8);
+        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
+            0, area.x(), area.y(), area.width(), area.height());
+        return !target.isEmpty() && shot.save(target);
+    }
+    ShellRun run;
+};
+
+// Runs the named capture below inside Xvfb and checks the picture it keeps.
+void CaptureUnderXvfb(const char* test, const char* file) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is needed (scripts/install-deps.sh installs it)";
-    QDir().mkpath(QFileInfo(screenshotPath()).absolutePath());
-    QFile::remove(screenshotPath());
+    const QString path = screenshotPath(file);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
 
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    env.insert(QLatin1String(ChildMarker), screenshotPath());
+    env.insert(QLatin1String(ChildMarker), path);
     child.setProcessEnvironment(env);
-    child.start(
-        xvfb,
-        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1360x760x24"),
-         QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-         QStringLiteral("--gtest_filter=ScreenshotUnderX.DISABLED_CapturesTheStartScreen")});
+    child.start(xvfb,
+                {QStringLiteral("-a"), QStringLiteral("-s"),
+                 QStringLiteral("-screen 0 1360x760x24"), QCoreApplication::applicationFilePath(),
+                 QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=ScreenshotUnderX.") + QLatin1String(test)});
     ASSERT_TRUE(child.waitForFinished(120000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString()
                                    << child.readAllStandardError().toStdString();
 
-    const QImage shot(screenshotPath());
+    const QImage shot(path);
     ASSERT_FALSE(shot.isNull());
     EXPECT_GE(shot.width(), 1202);
     EXPECT_GE(distinctColours(shot), 50) << "the capture looks blank";
+}
+
+} // namespace
+
+// The captures run only inside Xvfb, started by the tests below (hence disabled for the
+// ordinary run).
+TEST(ScreenshotUnderX, DISABLED_CapturesTheStartScreen) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w;
+    ASSERT_TRUE(w.capture());
+}
+
+TEST(ScreenshotUnderX, DISABLED_CapturesTheGallery) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w;
+    w.run.form().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Bakery"));
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image14")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.run.form().findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible(); }));
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture());
+}
+
+TEST(StartScreenScreenshot, ShowsTheWindowOnARealDisplay) {
+    CaptureUnderXvfb("DISABLED_CapturesTheStartScreen", "start_screen.png");
+}
+
+TEST(GalleryScreenshot, ShowsTheTemplatesOnARealDisplay) {
+    CaptureUnderXvfb("DISABLED_CapturesTheGallery", "gallery.png");
 }
