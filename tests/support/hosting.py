@@ -77,6 +77,7 @@ class FtpServer:
              "--user", user, "--password", password, "--connections", log],
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
         self.port = int(self.process.stdout.readline())
+        self.process.stdout.close()
 
     def stop(self):
         self.process.kill()
