@@ -14,6 +14,12 @@ function site_folder(Config $config, string $unixName): string
 // folder (left there by hand or by an upload).
 function is_name_free(PDO $db, Config $config, string $name): bool
 {
+    // The program turns every "bin/" of a page into the design's address, also the one
+    // ending the folder part of "/tavosites/robin/tavo_img1.jpg": such a site would lose its
+    // pictures, so it gets the next number instead.
+    if (str_ends_with($name, 'bin')) {
+        return false;
+    }
     if (is_reserved_site_name($name) || find_account($db, $name) !== null) {
         return false;
     }

@@ -122,6 +122,8 @@ class HostingServiceTest(unittest.TestCase):
         os.makedirs(os.path.join(self.service.sites_dir, "taken4"))  # a folder left by hand
         self.assertEqual(self.endpoint("newunix.php", id="taken"), "taken5")
         self.assertEqual(self.endpoint("newunix.php", id="zeb"), "zeb2")  # the service's own
+        # A folder name ending in "bin" would break the pages' picture addresses.
+        self.assertEqual(self.endpoint("newunix.php", id="robin"), "robin2")
         for name in ["taken", "taken2", "Taken3", "taken5"]:
             self.assertTrue(os.path.isdir(os.path.join(self.service.sites_dir, name)), name)
 
