@@ -10,9 +10,10 @@ function site_folder(Config $config, string $unixName): string
     return $config->sitesDir() . '/' . $unixName;
 }
 
-// A name is taken by an account of any letter case, and by a folder already in the sites
-// folder (left there by hand or by an upload).
-function is_name_free(PDO $db, Config $config, string $name): bool
+// A name is taken by an account of any letter case, by a name a site had before (except for
+// that site itself), and by a folder already in the sites folder (left there by hand or by an
+// upload).
+function is_name_free(PDO $db, Config $config, string $name, int $forAccount = 0): bool
 {
     // The program turns every "bin/" of a page into the design's address, also the one
     // ending the folder part of "/tavosites/robin/tavo_img1.jpg": such a site would lose its
@@ -23,19 +24,23 @@ function is_name_free(PDO $db, Config $config, string $name): bool
     if (is_reserved_site_name($name) || find_account($db, $name) !== null) {
         return false;
     }
+    $former = find_account_by_any_name($db, $name);
+    if ($former !== null && (int) $former['id'] !== $forAccount) {
+        return false;
+    }
     return !file_exists(site_folder($config, $name))
         && !file_exists(site_folder($config, strtolower($name)));
 }
 
 // The name itself when free, else the name followed by the first free number from 2.
-function free_name(PDO $db, Config $config, string $name): ?string
+function free_name(PDO $db, Config $config, string $name, int $forAccount = 0): ?string
 {
     for ($n = 1; $n <= MOST_NAME_NUMBERS; ++$n) {
         $candidate = $n === 1 ? $name : $name . $n;
         if (strlen($candidate) > LONGEST_SITE_NAME) {
             return null;
         }
-        if (is_name_free($db, $config, $candidate)) {
+        if (is_name_free($db, $config, $candidate, $forAccount)) {
             return $candidate;
         }
     }
@@ -98,7 +103,7 @@ function rename_site(PDO $db, Config $config, string $oldName, string $newName):
         if ($holder !== null && is_unclaimed($db, $holder) && !is_unclaimed($db, $account)) {
             return $holder['unix_name'];
         }
-        $newName = free_name($db, $config, $newName);
+        $newName = free_name($db, $config, $newName, (int) $account['id']);
         if ($newName === null) {
             return null;
         }
@@ -118,9 +123,17 @@ function rename_site(PDO $db, Config $config, string $oldName, string $newName):
         return null;
     }
     try {
+        $db->beginTransaction();
         $db->prepare('UPDATE accounts SET unix_name = ?, updated_at = ? WHERE id = ?')
             ->execute([$newName, time(), $account['id']]);
+        $db->prepare('DELETE FROM former_names WHERE name = ?')->execute([$newName]);
+        if (strcasecmp($current, $newName) !== 0) {
+            $db->prepare('INSERT OR REPLACE INTO former_names (name, account_id) VALUES (?, ?)')
+                ->execute([$current, $account['id']]);
+        }
+        $db->commit();
     } catch (PDOException $e) {
+        $db->rollBack();
         @rename($to, $from);
         return null;
     }

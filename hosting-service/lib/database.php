@@ -51,6 +51,14 @@ function open_database(Config $config): PDO
             PRIMARY KEY (account_id, position)
         )
         SQL);
+    // Names a site had before a rename: its published pages still address their pictures
+    // under the old name until they are published again.
+    $db->exec(<<<'SQL'
+        CREATE TABLE IF NOT EXISTS former_names (
+            name TEXT PRIMARY KEY COLLATE NOCASE,
+            account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE
+        )
+        SQL);
     $db->exec(<<<'SQL'
         CREATE TABLE IF NOT EXISTS password_links (
             token_hash TEXT PRIMARY KEY,
@@ -65,6 +73,20 @@ function find_account(PDO $db, string $unixName): ?array
 {
     $query = $db->prepare('SELECT * FROM accounts WHERE unix_name = ?');
     $query->execute([$unixName]);
+    $row = $query->fetch();
+    return $row === false ? null : $row;
+}
+
+// The site that has or had the name.
+function find_account_by_any_name(PDO $db, string $name): ?array
+{
+    $account = find_account($db, $name);
+    if ($account !== null) {
+        return $account;
+    }
+    $query = $db->prepare('SELECT accounts.* FROM accounts JOIN former_names ON accounts.id = former_names.account_id'
+        . ' WHERE former_names.name = ?');
+    $query->execute([$name]);
     $row = $query->fetch();
     return $row === false ? null : $row;
 }

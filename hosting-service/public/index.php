@@ -38,11 +38,14 @@ function dispatch(PDO $db, Config $config, string $path): void
         return;
     }
     if (count($parts) === 3 && ($parts[0] === 'tavosites' || $parts[0] === 'sites')) {
-        $account = is_site_name($parts[1]) ? find_account($db, $parts[1]) : null;
+        $known = is_site_name($parts[1]);
+        $account = $known && $parts[0] === 'tavosites' ? find_account_by_any_name($db, $parts[1])
+            : ($known ? find_account($db, $parts[1]) : null);
         if ($account === null) {
             not_found();
         } elseif ($parts[0] === 'tavosites') {
-            // The pictures a published page addresses on the service itself.
+            // The pictures a published page addresses on the service itself, also under a
+            // name the site had when the page was published.
             $parts[2] === '' ? not_found() : serve_site($db, $config, $account, $parts[2], '');
         } else {
             // Development: a site without a host name of its own.

@@ -118,6 +118,11 @@ class HostedSiteWalk(unittest.TestCase):
             file_page = lambda url: os.path.basename(url).split(".")[0]  # noqa: E731
             self.check_walk(walk(browser, "file://" + export + "/index.html"), file_page)
 
+            # A forgotten password: the program is told it was sent, the mail holds a link.
+            self.tavo("password-mail", "ann@x.test")
+            with open(self.service.mail_log) as f:
+                self.assertIn("/zeb/setpassword.php?token=", f.read())
+
             # The shop sells the site the gold tier; a login brings it to the program, and the
             # site goes to the user's own server as plain files.
             with sqlite3.connect(self.service.database) as db:
@@ -131,6 +136,12 @@ class HostedSiteWalk(unittest.TestCase):
                 self.check_walk(walk(browser, gold.base_url + "/index.html"), file_page)
             finally:
                 gold.stop()
+
+            # A new short name in the account moves the hosted site with it.
+            self.tavo("account", "save", "--site-url", "Hilltop")
+            self.assertFalse(os.path.exists(site_folder))
+            renamed = walk(browser, f"http://hilltop.{DOMAIN}:{self.service.port}/")
+            self.check_walk(renamed, hosted_page)
 
 
 if __name__ == "__main__":

@@ -131,12 +131,20 @@ class HostingServiceTest(unittest.TestCase):
         name = self.new_site("before")
         self.save_account(name, "carl@x.test", "secret1")
         self.publish(name, {"index": "<h1>Carl</h1>"})
+        with open(os.path.join(self.service.sites_dir, name, "tavo_img1.jpg"), "wb") as f:
+            f.write(b"\xff\xd8picture")
         self.assertEqual(self.endpoint("changeunix.php", oldid=name, newid="after"), "after")
         self.assertFalse(os.path.exists(os.path.join(self.service.sites_dir, "before")))
         self.assertTrue(os.path.isfile(os.path.join(self.service.sites_dir, "after", "index.html.php")))
         self.assertIn("|||||after|||||", self.endpoint("login.php", email="carl@x.test", password="secret1"))
         self.assertEqual(self.get("/", host="after.sites.test")[0], 200)
         self.assertEqual(self.get("/", host="before.sites.test")[0], 404)
+        # Pages published before the rename address their pictures under the old name; that
+        # name stays the site's own.
+        self.assertEqual(self.get("/tavosites/before/tavo_img1.jpg")[0], 200)
+        self.assertEqual(self.endpoint("newunix.php", id="before"), "before2")
+        self.assertEqual(self.endpoint("changeunix.php", oldid="after", newid="before"), "before")
+        self.assertEqual(self.endpoint("changeunix.php", oldid="before", newid="after"), "after")
         # Only the letter case.
         self.assertEqual(self.endpoint("changeunix.php", oldid="after", newid="After"), "After")
         self.assertTrue(os.path.isdir(os.path.join(self.service.sites_dir, "After")))
