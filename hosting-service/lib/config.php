@@ -57,12 +57,10 @@ final class Config
         return $this->dataDir . '/templates';
     }
 
-    public function serviceBaseUrl(): string
+    // The address for links the service mails. Never taken from a request's Host, which the
+    // sender chooses: a password link must not lead anywhere else.
+    public function serviceBaseUrl(): ?string
     {
-        if ($this->baseUrl !== '') {
-            return $this->baseUrl;
-        }
-        $https = !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off';
-        return ($https ? 'https://' : 'http://') . ($_SERVER['HTTP_HOST'] ?? 'localhost');
+        return $this->baseUrl === '' ? null : $this->baseUrl;
     }
 }

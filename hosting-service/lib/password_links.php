@@ -26,12 +26,17 @@ function send_password_link(PDO $db, Config $config, string $email): bool
     if (accounts_with_email($db, $email) === 0) {
         return true;
     }
+    $baseUrl = $config->serviceBaseUrl();
+    if ($baseUrl === null) {
+        error_log('tavo hosting: base_url is not set, no password link can be mailed');
+        return false;
+    }
     $token = bin2hex(random_bytes(32));
     $db->prepare('DELETE FROM password_links WHERE expires_at < ?')->execute([time()]);
     $db->prepare('INSERT INTO password_links (token_hash, email, expires_at) VALUES (?, ?, ?)')
         ->execute([hash('sha256', $token), $email, time() + PASSWORD_LINK_LIFETIME]);
 
-    $link = $config->serviceBaseUrl() . '/zeb/setpassword.php?token=' . $token;
+    $link = $baseUrl . '/zeb/setpassword.php?token=' . $token;
     $subject = 'Set a new password for your Tavo site';
     $body = "Somebody asked for a new password for the Tavo site of $email.\r\n\r\n"
         . "Open this link within an hour to choose a new password (it works once):\r\n"
