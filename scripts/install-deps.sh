@@ -10,7 +10,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib php-cli php-sqlite3 curl
     chromium python3-websocket
-    xvfb xauth
+    xvfb xauth tidy
     fonts-dejavu-core
 )
 

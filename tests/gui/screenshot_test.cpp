@@ -63,7 +63,7 @@ struct ShownWindow {
 };
 
 // Runs the named capture below inside Xvfb and checks the picture it keeps.
-void CaptureUnderXvfb(const char* test, const char* file) {
+void CaptureUnderXvfb(const char* test, const char* file, const char* screen = "1360x760x24") {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is needed (scripts/install-deps.sh installs it)";
     const QString path = screenshotPath(file);
@@ -75,11 +75,11 @@ void CaptureUnderXvfb(const char* test, const char* file) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     env.insert(QLatin1String(ChildMarker), path);
     child.setProcessEnvironment(env);
-    child.start(xvfb,
-                {QStringLiteral("-a"), QStringLiteral("-s"),
-                 QStringLiteral("-screen 0 1360x760x24"), QCoreApplication::applicationFilePath(),
-                 QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=ScreenshotUnderX.") + QLatin1String(test)});
+    child.start(xvfb, {QStringLiteral("-a"), QStringLiteral("-s"),
+                       QStringLiteral("-screen 0 ") + QLatin1String(screen),
+                       QCoreApplication::applicationFilePath(),
+                       QStringLiteral("--gtest_also_run_disabled_tests"),
+                       QStringLiteral("--gtest_filter=ScreenshotUnderX.") + QLatin1String(test)});
     ASSERT_TRUE(child.waitForFinished(120000));
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString()
                                    << child.readAllStandardError().toStdString();
@@ -111,10 +111,37 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheGallery) {
     ASSERT_TRUE(w.capture());
 }
 
+// The window made tall enough for the gallery to show every installed design at once.
+TEST(ScreenshotUnderX, DISABLED_CapturesTheWholeGallery) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w;
+    w.run.form().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Bakery"));
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image14")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return w.run.form().findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible(); }));
+    w.run.form().resize(1202, 1330);
+    letTheWindowPaint();
+
+    const QWidget* viewport = w.run.form().findChild<QWidget*>(QStringLiteral("GalleryViewport"));
+    ASSERT_NE(viewport, nullptr);
+    int shown = 0;
+    while (const QWidget* thumb = w.run.form().findChild<QWidget*>(QString("_%1").arg(shown))) {
+        const QRect area(thumb->mapTo(viewport, QPoint(0, 0)), thumb->size());
+        EXPECT_TRUE(viewport->rect().contains(area)) << "design " << shown << " is out of sight";
+        ++shown;
+    }
+    EXPECT_GE(shown, 12);
+    ASSERT_TRUE(w.capture());
+}
+
 TEST(StartScreenScreenshot, ShowsTheWindowOnARealDisplay) {
     CaptureUnderXvfb("DISABLED_CapturesTheStartScreen", "start_screen.png");
 }
 
 TEST(GalleryScreenshot, ShowsTheTemplatesOnARealDisplay) {
     CaptureUnderXvfb("DISABLED_CapturesTheGallery", "gallery.png");
+}
+
+TEST(GalleryScreenshot, ShowsAllTwelveDesignsOnARealDisplay) {
+    CaptureUnderXvfb("DISABLED_CapturesTheWholeGallery", "gallery_all.png", "1360x1440x24");
 }

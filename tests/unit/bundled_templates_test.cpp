@@ -4,9 +4,11 @@
 
 #include "generator/edit_copies.h"
 #include "generator/menus.h"
+#include "generator/regions.h"
 #include "generator/template_library.h"
 #include "site/folder_utils.h"
 #include "site/text_file.h"
+#include "support/bundled_designs.h"
 #include "support/fixture_template.h"
 #include "support/menu_reader.h"
 
@@ -16,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMap>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -70,10 +73,9 @@ void PrintTo(const BundledTemplate& t, std::ostream* os) {
 }
 
 const BundledTemplate BundledTemplates[] = {
-    {1, 1, "1", 4},
-    {2, 2, "1b", 5},
-    {3, 3, "2", 4},
-    {4, 4, "2b", 4},
+    {1, 1, "1", 4},  {2, 2, "1b", 5}, {3, 3, "2", 4},   {4, 4, "2b", 4},
+    {5, 2, "2b", 5}, {6, 4, "1", 4},  {7, 3, "2", 4},   {8, 1, "1b", 5},
+    {9, 2, "1", 4},  {10, 1, "2", 4}, {11, 3, "1b", 4}, {12, 4, "2b", 4},
 };
 
 int Count(const QString& text, const QString& needle) {
@@ -232,6 +234,31 @@ TEST_P(BundledTemplateTest, RefersOnlyToItsOwnFilesAndThePlainCodePage) {
     EXPECT_FALSE(preview.contains("\"img.jpg\""));
 }
 
+// The region editor writes plain tags and styles nothing by hand, so a region opened and closed
+// without a change looks the same only when the design styles it through its container.
+TEST_P(BundledTemplateTest, RegionsHoldOnlyPlainTagsTheEditorWrites) {
+    static const QRegularExpression tag(QStringLiteral("<\\s*/?\\s*([A-Za-z0-9]+)([^>]*)>"));
+    static const QSet<QString> plain = {"p",      "h1", "h2",  "h3", "h4",  "h5",  "h6",
+                                        "strong", "em", "b",   "i",  "u",   "ul",  "ol",
+                                        "li",     "a",  "img", "br", "sub", "sup", "s"};
+    static const QRegularExpression styling(QStringLiteral("\\b(style|class|id)\\s*="));
+    for (const QString& name : SamplePages + QStringList{"template_preview"}) {
+        SCOPED_TRACE(name.toStdString());
+        const QString text = page(name);
+        for (int n = 1; n <= GetParam().regionCount; ++n) {
+            const QString content = GetRegionHtml(text, n); // the same cut the region editor makes
+            EXPECT_FALSE(content.trimmed().isEmpty()) << n;
+            for (auto it = tag.globalMatch(content); it.hasNext();) {
+                const QRegularExpressionMatch m = it.next();
+                EXPECT_TRUE(plain.contains(m.captured(1).toLower()))
+                    << "region " << n << ": " << m.captured(0).toStdString();
+                EXPECT_FALSE(m.captured(2).contains(styling))
+                    << "region " << n << ": " << m.captured(0).toStdString();
+            }
+        }
+    }
+}
+
 TEST_P(BundledTemplateTest, RegeneratedMenusListEveryPageWithItsOwnItemCurrent) {
     const QStringList files = {"index", "about-us", "services", "picture-gallery", "contact-us"};
     const QStringList labels = {"Home", "About Us", "Our Services", "Gallery", "Contact Us"};
@@ -266,18 +293,29 @@ TEST_P(BundledTemplateTest, RegeneratedMenusListEveryPageWithItsOwnItemCurrent) 
 
 INSTANTIATE_TEST_SUITE_P(Bundled, BundledTemplateTest, testing::ValuesIn(BundledTemplates));
 
-TEST(BundledTemplates, UseEveryMenuStyleAndAFifthRegion) {
-    QSet<int> mainStyles;
-    QSet<QString> secondStyles;
+TEST(BundledTemplates, TableListsEveryInstalledDesign) {
+    QList<int> listed;
+    for (const BundledTemplate& t : BundledTemplates)
+        listed << t.folder;
+    EXPECT_EQ(listed, BundledDesignFolders());
+}
+
+// Every menu style and the fifth region are shown by more than one design, so the gallery
+// offers a choice whatever markup a person's site is built on.
+TEST(BundledTemplates, UseEveryMenuStyleTwiceAndAFifthRegion) {
+    QMap<int, int> mainStyles;
+    QMap<QString, int> secondStyles;
     int withFifthRegion = 0;
     for (const BundledTemplate& t : BundledTemplates) {
-        mainStyles.insert(t.mainMenuStyle);
-        secondStyles.insert(t.secondMenuStyle);
+        ++mainStyles[t.mainMenuStyle];
+        ++secondStyles[t.secondMenuStyle];
         withFifthRegion += t.regionCount == 5 ? 1 : 0;
     }
-    EXPECT_EQ(mainStyles, (QSet<int>{1, 2, 3, 4}));
-    EXPECT_EQ(secondStyles, (QSet<QString>{"1", "1b", "2", "2b"}));
-    EXPECT_GE(withFifthRegion, 1);
+    EXPECT_EQ(mainStyles.keys(), (QList<int>{1, 2, 3, 4}));
+    EXPECT_EQ(secondStyles.keys(), (QStringList{"1", "1b", "2", "2b"}));
+    for (int uses : mainStyles.values() + secondStyles.values())
+        EXPECT_GE(uses, 2);
+    EXPECT_GE(withFifthRegion, 2);
 }
 
 // Applying another design replaces the files of bin/ but keeps the pages' regions, so a picture
