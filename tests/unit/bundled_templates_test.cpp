@@ -234,6 +234,15 @@ TEST_P(BundledTemplateTest, RefersOnlyToItsOwnFilesAndThePlainCodePage) {
     EXPECT_FALSE(preview.contains("\"img.jpg\""));
 }
 
+// A visitor moving through the links with the keyboard always sees where the focus is: no
+// design takes the browser's focus ring away.
+TEST_P(BundledTemplateTest, StyleSheetKeepsTheKeyboardFocusVisible) {
+    const QString css = LoadTextFile(folder() + "bin/style.css");
+    EXPECT_FALSE(css.contains(QRegularExpression(QStringLiteral("outline\\s*:\\s*(none|0)\\b"))));
+    EXPECT_TRUE(
+        css.contains(QRegularExpression(QStringLiteral("a:focus-visible\\s*\\{[^}]*outline:"))));
+}
+
 // The region editor writes plain tags and styles nothing by hand, so a region opened and closed
 // without a change looks the same only when the design styles it through its container.
 TEST_P(BundledTemplateTest, RegionsHoldOnlyPlainTagsTheEditorWrites) {
