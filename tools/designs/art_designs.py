@@ -1,5 +1,6 @@
 """The pictures of each design (see art.py for the drawing helpers)."""
 
+import math
 import random
 
 from art import (backdrop, circle, ellipse, grad, hills, leaf, noodles, path, person, plate, poly, pot,
@@ -28,8 +29,8 @@ def restaurant():
     tart = [backdrop(W, H, "#e9dcc2", "#d8c6a3"), plate(320, 240, 190, "#ffffff", "#f5f0e6"),
             circle(320, 240, 130, "#c98a3f"), circle(320, 240, 112, "#f2d14b")]
     for i in range(8):
-        tart.append(path("M320,240 L%.1f,%.1f" % (320 + 112 * __import__("math").cos(i * 0.785),
-                                                  240 + 112 * __import__("math").sin(i * 0.785)), stroke="#e0b93a", width=3))
+        tart.append(path("M320,240 L%.1f,%.1f" % (320 + 112 * math.cos(i * 0.785),
+                                                  240 + 112 * math.sin(i * 0.785)), stroke="#e0b93a", width=3))
     tart += [circle(320, 240, 16, "#ffffff"), leaf(330, 236, 30, -20, "#4c8a3a")]
     table = [backdrop(W, H, "#f1e3c8", "#d4b98c"), poly([(60, 480), (580, 480), (440, 240), (200, 240)], wood),
              poly([(60, 480), (580, 480), (580, 490), (60, 490)], edge)]
@@ -92,7 +93,6 @@ def salon():
     night = [backdrop(W, H, "#2a1325", "#140912"), rect(170, 80, 300, 300, "#3e2037", 150),
              rect(190, 100, 260, 260, "#6f4a64", 130)]
     for i in range(12):
-        import math
         a = i / 12 * 6.283
         night.append(circle(320 + 165 * math.cos(a), 230 + 165 * math.sin(a), 10, "#ffe7b0"))
     night += [rect(220, 380, 200, 100, "#5b2446", 10), rect(260, 360, 120, 30, "#7a3a60", 8)]
@@ -189,7 +189,7 @@ def community():
         supper.append(ellipse(95 + i * 115, 290, 34, 9, "#e9e2d3") + ellipse(95 + i * 115, 286, 22, 6, "#ef6f5e"))
     paint = [backdrop(W, H, "#e8f6f4", "#c7ebe6"), rect(0, 380, W, 100, "#b9dcd5"),
              path("M250,380 L320,90 L390,380 M320,90 L320,400", stroke="#8a5a3b", width=10),
-             rect(230, 110, 180, 150, "#ffffff", 4), circle(290, 170, 30, "#ffc845"), hills(W, H, 9999, []),
+             rect(230, 110, 180, 150, "#ffffff", 4), circle(290, 170, 30, "#ffc845"),
              path("M240,250 Q300,190 400,240 L400,250 Z", "#2aa198"), circle(360, 150, 18, "#ef6f5e"),
              person(480, 400, 170, "#6c8cd5", skins[1], "#2a1a12"), person(150, 400, 140, "#ef6f5e", skins[0], "#b06a2a")]
     fair = [backdrop(W, H, "#bfe6ff", "#e8f7ff"), rect(0, 330, W, 150, "#8cc269"), bunting(W, 40, cols, 30)]
@@ -374,7 +374,6 @@ def maker():
 
 def blossom(x, y, r, colour, centre):
     out = ""
-    import math
     for i in range(5):
         a = i * 1.2566
         out += circle(x + r * 0.55 * math.cos(a), y + r * 0.55 * math.sin(a), r * 0.5, colour)
@@ -409,9 +408,9 @@ def wedding():
              person(310, 470, 330, "#f6f1e8", "#e2b293", "#8a5a3a", arms_up=True), person(420, 470, 350, green, "#c68c62", "#2a1a12")]
     for i in range(24):
         about.append(circle(rnd.uniform(40, 680), rnd.uniform(30, 300), rnd.uniform(4, 9), rnd.choice([rose, "#f2d68c", "#ffffff"])))
-    garland = "".join(leaf(x, 60 + 22 * __import__("math").sin(x / 90), 46, a, c) for x, a, c in
+    garland = "".join(leaf(x, 60 + 22 * math.sin(x / 90), 46, a, c) for x, a, c in
                       [(x, (x * 37) % 360, green if (x // 40) % 2 else "#6f8a6a") for x in range(0, 1600, 40)])
-    garland += "".join(blossom(x, 62 + 22 * __import__("math").sin(x / 90), 16, rose if i % 2 else "#f4d9d4", "#e8c27a")
+    garland += "".join(blossom(x, 62 + 22 * math.sin(x / 90), 16, rose if i % 2 else "#f4d9d4", "#e8c27a")
                        for i, x in enumerate(range(60, 1600, 140)))
     flowers = svg(1600, 130, rect(0, 0, 1600, 130, ivory) + garland)
     write_design(12, [hill, orchard, ring, home, barn], about,
@@ -419,8 +418,10 @@ def wedding():
                       main="#ecc9a8", block="#eee6da", pin="#a4505a"), {"garland.svg": flowers})
 
 
+import sys
+
+
 def main():
-    import sys
     wanted = set(int(a) for a in sys.argv[1:])
     for n, make in [(5, restaurant), (6, salon), (7, portfolio), (8, community), (9, yoga), (10, guest_house),
                     (11, maker), (12, wedding)]:
