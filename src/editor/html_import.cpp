@@ -1,0 +1,25 @@
+#include "editor/html_import.h"
+
+#include "editor/rich_text_style_sheet.h"
+
+#include <QTextDocument>
+#include <QUrl>
+
+void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& baseFolder) {
+    doc.setDefaultFont(DefaultEditorFont());
+    // Pictures load when the document is laid out, so the base stays with the document.
+    doc.setBaseUrl(QUrl::fromLocalFile(baseFolder));
+    doc.setHtml(html);
+    doc.clearUndoRedoStacks();
+}
+
+QString PictureFilePath(const QTextDocument& doc, const QString& reference) {
+    const QUrl url(reference);
+    const QUrl resolved = url.isRelative() ? doc.baseUrl().resolved(url) : url;
+    if (resolved.isLocalFile())
+        return resolved.toLocalFile();
+    // A bare absolute path ("/home/...") is a file too.
+    if (resolved.scheme().isEmpty() && reference.startsWith(QLatin1Char('/')))
+        return reference;
+    return {};
+}

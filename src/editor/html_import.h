@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class QTextDocument;
+
+// Replaces doc's whole content by an HTML fragment. Relative picture references are found in
+// baseFolder (an absolute folder path with a trailing "/"); where the HTML names no font the
+// editor's default font applies. The undo history starts afresh.
+void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& baseFolder);
+
+// The local file a picture reference of doc stands for; empty for a reference that is not a
+// local file.
+QString PictureFilePath(const QTextDocument& doc, const QString& reference);

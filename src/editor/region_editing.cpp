@@ -1,0 +1,114 @@
+#include "editor/region_editing.h"
+
+#include "editor/html_import.h"
+#include "editor/picture_files.h"
+#include "generator/edit_copies.h"
+#include "generator/regions.h"
+#include "site/page_table.h"
+#include "site/text_file.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <QImage>
+#include <QTextDocument>
+
+namespace {
+
+QString importFilePath(const Folders& folders) {
+    return folders.WorkDir() + QStringLiteral("temptext_.html");
+}
+
+QString exportFilePath(const Folders& folders) {
+    return folders.WorkDir() + QStringLiteral("tempdivcontent_.html");
+}
+
+// Finds the src to write for each picture of one export; a picture used twice is written once.
+class PictureWriter {
+public:
+    PictureWriter(const QTextDocument& doc, const Folders& folders)
+        : doc_(doc), workDir_(folders.WorkDir()) {}
+
+    QString operator()(const QTextImageFormat& picture) {
+        const QString name = picture.name();
+        if (const auto known = written_.constFind(name); known != written_.constEnd())
+            return *known;
+        const QString src = write(name);
+        written_.insert(name, src);
+        return src;
+    }
+
+private:
+    QString write(const QString& name) const {
+        // A picture that already is one of ours stays as it is: a region opened and closed
+        // again refers to the same files.
+        if (IsPictureFileName(name) && QFileInfo(workDir_ + name).isFile())
+            return name;
+        QString written;
+        if (const QString path = PictureFilePath(doc_, name); QFileInfo(path).isFile())
+            written = WritePictureFile(workDir_, path);
+        else if (const QVariant held = doc_.resource(QTextDocument::ImageResource, QUrl(name));
+                 held.canConvert<QImage>())
+            written = WritePictureFile(workDir_, held.value<QImage>());
+        // A picture that cannot be read keeps its reference rather than disappearing.
+        return written.isEmpty() ? name : written;
+    }
+
+    const QTextDocument& doc_;
+    const QString workDir_;
+    QHash<QString, QString> written_;
+};
+
+} // namespace
+
+QString ReadRegionHtml(const Folders& folders, int n) {
+    return GetRegionHtml(LoadTextFile(EditingCopyPath(folders)), n);
+}
+
+void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders) {
+    SaveTextFile(html, importFilePath(folders));
+    // The text itself is imported, not the file's bytes, so characters the file's code page
+    // lacks survive.
+    ImportHtmlFragment(doc, html, folders.WorkDir());
+}
+
+QString CutHtmlBody(const QString& document) {
+    QString text = document;
+    const int body = int(text.indexOf(QLatin1String("<body")));
+    if (body >= 0) {
+        const int close = int(text.indexOf(QLatin1Char('>'), body));
+        text.remove(0, close >= 0 ? close + 1 : int(text.size()));
+    }
+    if (const int end = int(text.indexOf(QLatin1String("</body>"))); end >= 0)
+        text.truncate(end);
+    return text;
+}
+
+QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
+                         const CleanHtmlOptions& links) {
+    PictureWriter pictures(doc, folders);
+    CleanHtmlOptions options = links;
+    options.pictureSource = [&pictures](const QTextImageFormat& f) { return pictures(f); };
+    const QString body = CleanHtml(doc, options);
+    // Lines end in CR LF, as every page file's lines do.
+    QString document =
+        QStringLiteral("<html><head><title></title></head><body>") +
+        (body.isEmpty() ? QString() : QStringLiteral("\n") + body + QStringLiteral("\n")) +
+        QStringLiteral("</body></html>");
+    document.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The file is a copy for whoever looks; the cut works on the text, so a folder that
+    // cannot be written never turns the region into an old or empty one.
+    SaveTextFile(document, exportFilePath(folders));
+    return CutHtmlBody(document);
+}
+
+void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& doc) {
+    state.PageModified = true;
+    if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)
+        state.Pages[index].Changed = true;
+    ImportRegionHtml(doc, ReadRegionHtml(folders, n), folders);
+}
+
+Result SaveRegionDocument(SiteState& state, const Folders& folders, int n, const QTextDocument& doc,
+                          const CleanHtmlOptions& links) {
+    return WriteRegionToEditingCopy(state, folders, n, ExportEditorHtml(doc, folders, links));
+}

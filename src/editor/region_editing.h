@@ -1,0 +1,36 @@
+#pragma once
+
+#include "editor/clean_html_export.h"
+#include "site/folders.h"
+#include "site/result.h"
+#include "site/site_state.h"
+
+class QTextDocument;
+
+// The region editing cycle without its window: a region of the editing copy becomes a
+// document, and a document becomes the region's HTML again with its pictures written. The
+// editor screen and the tavo command both go through these.
+
+// Region n of the editing copy "editpage_.html"; empty when the copy has no such region.
+QString ReadRegionHtml(const Folders& folders, int n);
+
+// Imports region HTML into doc with WorkDir as the base folder of its pictures. The text is
+// also kept in "temptext_.html", as the importer's input always is.
+void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders);
+
+// The region HTML of doc: clean HTML written as a whole document to "tempdivcontent_.html",
+// read back and cut to the part inside <body ...> ... </body>. Every picture not yet a
+// "tavo_img" file of WorkDir is written as the next free one.
+QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
+                         const CleanHtmlOptions& links = {});
+
+// The part of an exported document between "<body ...>" and "</body>".
+QString CutHtmlBody(const QString& document);
+
+// Opening region n: marks the page modified and changed and imports the region (a region the
+// copy lacks opens as an empty document).
+void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& doc);
+
+// OK in WYSIWYG mode: the document goes back into region n of the editing copy.
+Result SaveRegionDocument(SiteState& state, const Folders& folders, int n, const QTextDocument& doc,
+                          const CleanHtmlOptions& links = {});

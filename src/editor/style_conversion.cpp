@@ -1,0 +1,30 @@
+#include "editor/style_conversion.h"
+
+#include "editor/edit_step.h"
+#include "editor/item_tags.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+
+void ConvertTextStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
+                       const std::function<QTextCharFormat(QTextCharFormat)>& change) {
+    ForEachRun(cursor, [&](const QTextCharFormat& current) {
+        const int style = sheet.FindOrAddTextStyle(change(WithoutItemTag(current)));
+        return sheet.TextStyles().at(style).format;
+    });
+}
+
+void ConvertParaStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
+                       const std::function<QTextBlockFormat(QTextBlockFormat)>& change) {
+    QTextDocument* doc = cursor.document();
+    const QTextBlock last = doc->findBlock(cursor.selectionEnd());
+    const EditStep step(cursor);
+    for (QTextBlock block = doc->findBlock(cursor.selectionStart()); block.isValid();
+         block = block.next()) {
+        const int style = sheet.FindOrAddParaStyle(change(block.blockFormat()));
+        QTextCursor at(block);
+        at.setBlockFormat(sheet.ParaStyles().at(style).format);
+        if (block == last)
+            break;
+    }
+}
