@@ -1,18 +1,10 @@
 // tavo region set FILE N: page FILE is opened, region N of its editing copy gets standard
 // input unchanged (the region editor's HTML mode, OK), then the editor's Save.
 #include "cli/cli_arguments.h"
+#include "cli/region_editor_run.h"
 #include "generator/edit_copies.h"
 
-#include <QFile>
-
 namespace {
-
-QString readStandardInput() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(in.readAll());
-}
 
 int runRegionSet(CliContext& c) {
     const std::optional<int> n = c.args.size() == 2 ? ParseCount(c.args.at(1)) : std::nullopt;
@@ -21,7 +13,7 @@ int runRegionSet(CliContext& c) {
     int status = CliContext::Done;
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
-    if (const Result set = WriteRegionToEditingCopy(c.state, c.folders, *n, readStandardInput());
+    if (const Result set = WriteRegionToEditingCopy(c.state, c.folders, *n, ReadStandardInput());
         !set)
         return c.fail(set.message);
     return Finish(c, SavePage(c.state, c.folders));

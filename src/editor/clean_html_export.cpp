@@ -117,17 +117,33 @@ private:
     }
 
     void writeFrame(QTextFrame* frame) {
-        for (auto it = frame->begin(); !it.atEnd(); ++it) {
-            if (QTextFrame* child = it.currentFrame()) {
+        struct Item {
+            QTextFrame* frame;
+            QTextBlock block;
+        };
+        std::vector<Item> items;
+        for (auto it = frame->begin(); !it.atEnd(); ++it)
+            items.push_back({it.currentFrame(), it.currentBlock()});
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (QTextFrame* child = items[i].frame) {
                 closeLists(0);
                 if (auto* table = qobject_cast<QTextTable*>(child))
                     writeTable(table);
                 else
                     writeFrame(child);
-            } else {
-                writeBlock(it.currentBlock());
+                continue;
             }
+            // The engine keeps an empty paragraph on each side of a table; it is not content.
+            const bool besideFrame =
+                (i > 0 && items[i - 1].frame) || (i + 1 < items.size() && items[i + 1].frame);
+            if (besideFrame && isBlankParagraph(items[i].block))
+                continue;
+            writeBlock(items[i].block);
         }
+    }
+
+    static bool isBlankParagraph(const QTextBlock& block) {
+        return block.length() <= 1 && !block.textList() && block.blockFormat().headingLevel() == 0;
     }
 
     void writeTable(QTextTable* table) {
@@ -158,7 +174,7 @@ private:
             if (!it.currentFrame())
                 blocks.push_back(it.currentBlock());
         if (blocks.size() == 1 && !blocks[0].textList() &&
-            blocks[0].blockFormat().headingLevel() == 0 && blockStyle(blocks[0]).isEmpty())
+            blocks[0].blockFormat().headingLevel() == 0)
             return inlineContent(blocks[0]);
         QStringList saved;
         saved.swap(lines_);
@@ -265,8 +281,17 @@ private:
         std::vector<Wrapper> open;
         bool lastWasSpace = true; // a blank at the start of a paragraph would vanish too
         const int heading = block.blockFormat().headingLevel();
+        // Blanks at the end of a paragraph show nowhere but grow with each import.
+        const QString blockText = block.text();
+        qsizetype visibleEnd = blockText.size();
+        while (visibleEnd > 0 && (blockText[visibleEnd - 1] == QLatin1Char(' ') ||
+                                  blockText[visibleEnd - 1] == QLatin1Char('\t')))
+            --visibleEnd;
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
+            const qsizetype offset = fragment.position() - block.position();
+            if (offset >= visibleEnd)
+                break;
             const QTextCharFormat format = fragment.charFormat();
             const std::vector<Wrapper> wanted = wrappersOf(format, heading);
             std::size_t common = 0;
@@ -285,7 +310,7 @@ private:
                     out += pictureTag(format.toImageFormat());
                 lastWasSpace = false;
             } else {
-                appendText(out, fragment.text(), lastWasSpace);
+                appendText(out, fragment.text().left(visibleEnd - offset), lastWasSpace);
             }
         }
         while (!open.empty()) {

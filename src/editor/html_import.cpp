@@ -9,7 +9,12 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
     doc.setDefaultFont(DefaultEditorFont());
     // Pictures load when the document is laid out, so the base stays with the document.
     doc.setBaseUrl(QUrl::fromLocalFile(baseFolder));
-    doc.setHtml(html);
+    // The parser takes a carriage return for text, which would leave a blank at the end of
+    // every paragraph of a file with CR LF line ends.
+    QString text = html;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    doc.setHtml(text);
     doc.clearUndoRedoStacks();
 }
 

@@ -1,0 +1,119 @@
+// A design must survive editing: every region of every bundled design, opened in the region
+// editor and closed with OK without a change, leaves the page looking as before.
+#include "browser/web_browser.h"
+#include "editor/region_editing.h"
+#include "generator/regions.h"
+#include "gui/browser_wait.h"
+#include "site/folder_utils.h"
+#include "site/text_file.h"
+#include "support/temp_home.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int HighestRegion = 5;
+constexpr double MostDifferingPixels = 0.005;
+const QSize ShotSize(1100, 1500);
+
+QStringList BundledDesigns() {
+    const QDir templates(QStringLiteral(TAVO_SOURCE_DIR "/data/templates"));
+    QStringList designs;
+    for (const QString& name : templates.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool number = false;
+        name.toInt(&number);
+        if (number)
+            designs << templates.filePath(name);
+    }
+    return designs;
+}
+
+// Every region of text opened and closed with OK without a change.
+QString RoundTrip(const QString& text, const Folders& folders) {
+    QString result = text;
+    for (int n = 1; n <= HighestRegion; ++n) {
+        if (!RegionContentBounds(result, n).found)
+            continue;
+        QTextDocument doc;
+        ImportRegionHtml(doc, GetRegionHtml(result, n), folders);
+        result = SetRegionHtml(result, n, ExportEditorHtml(doc, folders));
+    }
+    return result;
+}
+
+// The share of pixels that differ visibly between two shots of one size.
+double DifferingPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size())
+        return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (qAbs(qRed(p) - qRed(q)) > 8 || qAbs(qGreen(p) - qGreen(q)) > 8 ||
+                qAbs(qBlue(p) - qBlue(q)) > 8)
+                ++differing;
+        }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+struct DesignRoundTrip : ::testing::Test {
+    QTemporaryDir dir;
+    Folders folders;
+    WebBrowser browser;
+
+    void SetUp() override {
+        folders.tempFolder = dir.path() + QLatin1Char('/');
+        browser.resize(ShotSize);
+        browser.show();
+    }
+    QImage shot(const QString& path) {
+        EXPECT_TRUE(NavigateAndWait(browser, path)) << path.toStdString();
+        // Pictures and fonts settle after the document is complete.
+        for (int i = 0; i < 15; ++i)
+            QTest::qWait(40);
+        return browser.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
+    const QStringList designs = BundledDesigns();
+    ASSERT_FALSE(designs.isEmpty());
+    const QString shots = QStringLiteral(TAVO_BIN_DIR "/../screenshots/round-trip/");
+    QDir().mkpath(shots);
+    for (const QString& design : designs) {
+        const QString work = folders.WorkDir();
+        QDir(work).removeRecursively();
+        QDir().mkpath(work);
+        CopyFolder(design + QLatin1Char('/'), work);
+        QFile::copy(BuiltDataDir() + QStringLiteral("img.jpg"), work + QStringLiteral("img.jpg"));
+        for (const QString& page :
+             QDir(design).entryList({QStringLiteral("*.html")}, QDir::Files)) {
+            const QString text = LoadTextFile(work + page);
+            if (!text.contains(RegionStartMarker(1)))
+                continue;
+            SCOPED_TRACE((design + QLatin1Char('/') + page).toStdString());
+            const QString once = RoundTrip(text, folders);
+            EXPECT_EQ(RoundTrip(once, folders).toStdString(), once.toStdString());
+            ASSERT_TRUE(SaveTextFile(once, work + QStringLiteral("after_") + page));
+
+            const QImage before = shot(work + page);
+            const QImage after = shot(work + QStringLiteral("after_") + page);
+            const double differing = DifferingPixels(before, after);
+            EXPECT_LE(differing, MostDifferingPixels);
+            if (differing > MostDifferingPixels) {
+                const QString name = QDir(design).dirName() + QLatin1Char('-') + page;
+                before.save(shots + name + QStringLiteral("-before.png"));
+                after.save(shots + name + QStringLiteral("-after.png"));
+            }
+        }
+    }
+}
+
+} // namespace

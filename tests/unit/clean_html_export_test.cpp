@@ -1,0 +1,93 @@
+#include "editor/clean_html_export.h"
+#include "editor/html_import.h"
+
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Export(const QString& html) {
+    QTextDocument doc;
+    ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
+    return CleanHtml(doc);
+}
+
+struct ExportCase {
+    const char* name;
+    const char* in;
+    const char* out;
+};
+
+const ExportCase ExportCases[] = {
+    {"paragraph", "<p>Hello</p>", "<p>Hello</p>"},
+    {"blanks around blocks vanish", "\r\n<p>a</p>\r\n<p>b</p>\r\n", "<p>a</p>\n<p>b</p>"},
+    {"headings keep their level, not their weight or size", "<h1>Title</h1><h3>Sub</h3>",
+     "<h1>Title</h1>\n<h3>Sub</h3>"},
+    {"bold from either tag", "<p>A <b>bold</b> and <strong>strong</strong></p>",
+     "<p>A <strong>bold</strong> and <strong>strong</strong></p>"},
+    {"other semantic tags", "<p><i>i</i> <u>u</u> <s>s</s> H<sub>2</sub>O x<sup>2</sup></p>",
+     "<p><em>i</em> <u>u</u> <s>s</s> H<sub>2</sub>O x<sup>2</sup></p>"},
+    {"nested inline tags stay nested", "<p><b>a<i>b</i></b>c</p>",
+     "<p><strong>a<em>b</em></strong>c</p>"},
+    {"bold across a link", "<p><b>x <a href=\"a.html\">y</a></b></p>",
+     "<p><strong>x </strong><a href=\"a.html\"><strong>y</strong></a></p>"},
+    {"link without the editor's link colour", "<p><a href=\"contact-us.html\">Contact</a></p>",
+     "<p><a href=\"contact-us.html\">Contact</a></p>"},
+    {"bullet list", "<ul><li>one</li><li>two</li></ul>", "<ul>\n<li>one</li>\n<li>two</li>\n</ul>"},
+    {"numbered list then paragraph", "<ol><li>a</li></ol><p>b</p>",
+     "<ol>\n<li>a</li>\n</ol>\n<p>b</p>"},
+    {"nested list inside its item", "<ul><li>a<ul><li>b</li></ul></li><li>c</li></ul>",
+     "<ul>\n<li>a\n<ul>\n<li>b</li>\n</ul></li>\n<li>c</li>\n</ul>"},
+    {"line breaks", "<p>Mon<br>7:00</p>", "<p>Mon<br>7:00</p>"},
+    {"characters outside ASCII as entities",
+     "<p>&copy; 2026 A &amp; B &ndash; &#8594; \xC3\xA9 &lt;tag&gt;</p>",
+     "<p>&copy; 2026 A &amp; B &ndash; &#8594; &#233; &lt;tag&gt;</p>"},
+    {"picture with its attributes",
+     "<p><img src=\"x.png\" alt=\"Our &quot;cafe&quot;\" width=\"720\" height=\"540\"></p>",
+     "<p><img src=\"x.png\" alt=\"Our &quot;cafe&quot;\" width=\"720\" height=\"540\"></p>"},
+    {"alignment and indent set by hand",
+     "<p style=\"text-align:center\">c</p><p style=\"margin-left:40px\">i</p>",
+     "<p style=\"text-align:center\">c</p>\n<p style=\"margin-left:40px\">i</p>"},
+    {"colour, background, font and size set by hand",
+     "<p><span style=\"color:#ff0000\">r</span> <span style=\"background-color:#ffff00\">y</span> "
+     "<span style=\"font-family:'Arial'; font-size:14pt\">f</span></p>",
+     "<p><span style=\"color:#ff0000\">r</span> <span style=\"background-color:#ffff00\">y</span> "
+     "<span style=\"font-family:'Arial';font-size:14pt\">f</span></p>"},
+    {"the editor's own margins are never written",
+     "<p style=\"margin-top:12px; margin-bottom:12px; -qt-block-indent:0;\">x</p>", "<p>x</p>"},
+    {"classes and unknown containers drop", "<div class=\"box\"><p class=\"lead\">x</p></div>",
+     "<p>x</p>"},
+    {"empty paragraph keeps its line", "<p>a</p><p><br></p><p>b</p>",
+     "<p>a</p>\n<p><br></p>\n<p>b</p>"},
+    {"repeated blanks", "<p>a&nbsp;&nbsp;b</p>", "<p>a&nbsp;&nbsp;b</p>"},
+    {"table", "<table><tr><td>a</td><td><b>b</b></td></tr></table>",
+     "<table>\n<tr><td>a</td><td><strong>b</strong></td></tr>\n</table>"},
+    {"empty region", "", ""},
+    {"blank region", "\r\n", ""},
+};
+
+TEST(CleanHtmlExport, WritesSemanticTagsAndOnlyHandSetStyles) {
+    for (const ExportCase& c : ExportCases) {
+        SCOPED_TRACE(c.name);
+        const QString first = Export(QString::fromUtf8(c.in));
+        EXPECT_EQ(first.toStdString(), std::string(c.out));
+        // Opening and closing the result again changes nothing.
+        EXPECT_EQ(Export(first).toStdString(), first.toStdString());
+    }
+}
+
+TEST(CleanHtmlExport, PrivatePropertiesAndDefaultsOfTheEngineNeverAppear) {
+    QTextDocument doc;
+    ImportHtmlFragment(doc,
+                       QStringLiteral("<h1>T</h1><p><b>b</b> <a href=\"x.html\">l</a></p>"
+                                      "<ul><li>i</li></ul><p><img src=\"p.jpg\"></p>"),
+                       QStringLiteral("/nonexistent/"));
+    const QString html = CleanHtml(doc);
+    for (const char* banned :
+         {"-qt-", "margin", "font-family", "font-size", "Times", "color", "style="}) {
+        SCOPED_TRACE(banned);
+        EXPECT_FALSE(html.contains(QLatin1String(banned))) << html.toStdString();
+    }
+}
+
+} // namespace
