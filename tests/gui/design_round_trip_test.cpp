@@ -14,7 +14,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
+#include <QWebEnginePage>
 #include <gtest/gtest.h>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -69,16 +72,50 @@ struct DesignRoundTrip : ::testing::Test {
     WebBrowser browser;
 
     void SetUp() override {
-        folders.tempFolder = dir.path() + QLatin1Char('/');
         browser.resize(ShotSize);
         browser.show();
     }
+    bool picturesLoaded() {
+        // The answer may come after this returns, so it lands in memory of its own.
+        const auto answer = std::make_shared<std::optional<bool>>();
+        browser.page()->runJavaScript(
+            QStringLiteral("Array.from(document.images).every(i => i.complete) && "
+                           "document.fonts.status === 'loaded'"),
+            [answer](const QVariant& v) { *answer = v.toBool(); });
+        for (int i = 0; i < 100 && !answer->has_value(); ++i)
+            QTest::qWait(10);
+        return answer->value_or(false);
+    }
+    QImage grabView() { return browser.grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    // Shows path and waits until the view holds its picture: every picture decoded, the
+    // view no longer showing the magenta page shown in between, and two grabs alike.
     QImage shot(const QString& path) {
+        showBetweenPage();
         EXPECT_TRUE(NavigateAndWait(browser, path)) << path.toStdString();
-        // Pictures and fonts settle after the document is complete.
-        for (int i = 0; i < 15; ++i)
-            QTest::qWait(40);
-        return browser.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < 100 && !picturesLoaded(); ++i)
+            QTest::qWait(50);
+        QImage last = grabView();
+        for (int i = 0; i < 100; ++i) {
+            QTest::qWait(50);
+            const QImage next = grabView();
+            if (next == last && !isBetweenPage(next))
+                break;
+            last = next;
+        }
+        return last;
+    }
+    void showBetweenPage() {
+        const QString path = dir.path() + QStringLiteral("/between.html");
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly))
+            file.write("<html><body style=\"background:#ff00ff\"></body></html>");
+        file.close();
+        EXPECT_TRUE(NavigateAndWait(browser, path));
+        for (int i = 0; i < 100 && !isBetweenPage(grabView()); ++i)
+            QTest::qWait(50);
+    }
+    static bool isBetweenPage(const QImage& image) {
+        return image.pixel(image.width() / 2, image.height() / 2) == qRgb(255, 0, 255);
     }
 };
 
@@ -88,8 +125,10 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
     const QString shots = QStringLiteral(TAVO_BIN_DIR "/../screenshots/round-trip/");
     QDir().mkpath(shots);
     for (const QString& design : designs) {
+        // A folder of its own per design: the browser may remember pictures by their path.
+        folders.tempFolder =
+            dir.path() + QLatin1Char('/') + QDir(design).dirName() + QLatin1Char('/');
         const QString work = folders.WorkDir();
-        QDir(work).removeRecursively();
         QDir().mkpath(work);
         CopyFolder(design + QLatin1Char('/'), work);
         QFile::copy(BuiltDataDir() + QStringLiteral("img.jpg"), work + QStringLiteral("img.jpg"));
@@ -101,16 +140,20 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
             SCOPED_TRACE((design + QLatin1Char('/') + page).toStdString());
             const QString once = RoundTrip(text, folders);
             EXPECT_EQ(RoundTrip(once, folders).toStdString(), once.toStdString());
+            // The same HTML looks the same; only a changed page needs the browser.
+            if (once == text)
+                continue;
             ASSERT_TRUE(SaveTextFile(once, work + QStringLiteral("after_") + page));
 
             const QImage before = shot(work + page);
             const QImage after = shot(work + QStringLiteral("after_") + page);
             const double differing = DifferingPixels(before, after);
             EXPECT_LE(differing, MostDifferingPixels);
-            if (differing > MostDifferingPixels) {
+            if (differing > MostDifferingPixels || qEnvironmentVariableIsSet("TAVO_KEEP_SHOTS")) {
                 const QString name = QDir(design).dirName() + QLatin1Char('-') + page;
                 before.save(shots + name + QStringLiteral("-before.png"));
                 after.save(shots + name + QStringLiteral("-after.png"));
+                SaveTextFile(once, shots + name + QStringLiteral("-after.html"));
             }
         }
     }
