@@ -1,7 +1,7 @@
 // Times the region editor's two conversions on a region of about 50 KB of formatted text:
 // the import (opening a region) and the clean export (OK), against a plain
 // QTextDocument::toHtml of the same document.
-#include "editor/html_import.h"
+#include "editor/clean_html_export.h"
 #include "editor/region_editing.h"
 #include "site/folders.h"
 
@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folders.WorkDir());
     const QString region = formattedRegion(50 * 1024);
 
-    std::vector<double> imports, exports, plain;
+    std::vector<double> imports, exports, cleanOnly, plain;
     for (int run = 0; run < Runs; ++run) {
         QTextDocument doc;
         QElapsedTimer timer;
@@ -63,14 +63,18 @@ int main(int argc, char** argv) {
         const QString clean = ExportEditorHtml(doc, folders);
         exports.push_back(msSince(timer));
         timer.restart();
+        const QString body = CleanHtml(doc);
+        cleanOnly.push_back(msSince(timer));
+        timer.restart();
         const QString qt = doc.toHtml();
         plain.push_back(msSince(timer));
-        if (clean.isEmpty() || qt.isEmpty())
+        if (clean.isEmpty() || body.isEmpty() || qt.isEmpty())
             return 1;
     }
     std::printf("region of %lld characters, median of %d runs\n", qint64(region.size()), Runs);
     std::printf("import (open a region):   %8.2f ms\n", median(imports));
     std::printf("clean export (OK):        %8.2f ms\n", median(exports));
+    std::printf("  of it the clean HTML:  %8.2f ms\n", median(cleanOnly));
     std::printf("QTextDocument::toHtml:    %8.2f ms\n", median(plain));
     std::printf("export / toHtml:          %8.2f\n", median(exports) / median(plain));
     return 0;

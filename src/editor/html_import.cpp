@@ -11,7 +11,9 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
     doc.setBaseUrl(QUrl::fromLocalFile(baseFolder));
     // The parser takes a carriage return for text, which would leave a blank at the end of
     // every paragraph of a file with CR LF line ends.
-    QString text = html;
+    // Blanks around the fragment are no content, but would end up in its first or last
+    // paragraph.
+    QString text = html.trimmed();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     doc.setHtml(text);

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QUrl>
 #include <vector>
 
@@ -123,6 +124,10 @@ QString withoutForeignMarkup(QString html) {
     };
     for (const Re& re : removed)
         html.remove(re);
+    // The "font" shorthand carries only font and size, both dropped anyway; the parser
+    // complains about Word's tiny list-marker fonts.
+    static const Re fontShorthand(QStringLiteral("(?<![\\w-])font\\s*:[^;\"']*;?"), Options);
+    html.remove(fontShorthand);
     return html;
 }
 
@@ -139,9 +144,12 @@ QString CleanPastedHtml(const QString& clipboardHtml, const QString& baseFolder)
 
 void PasteHtml(QTextCursor cursor, const QString& clipboardHtml) {
     const QString base = cursor.document()->baseUrl().toLocalFile();
-    const QString clean = CleanPastedHtml(clipboardHtml, base);
+    // Built in a document of the editor's own defaults (inserting HTML directly would parse
+    // it against a default font of no size).
+    QTextDocument pasted;
+    ImportHtmlFragment(pasted, CleanPastedHtml(clipboardHtml, base), base);
     const EditStep step(cursor);
-    cursor.insertHtml(clean);
+    cursor.insertFragment(QTextDocumentFragment(&pasted));
 }
 
 void PastePlainText(QTextCursor cursor, const QString& text) {

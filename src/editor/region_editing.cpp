@@ -14,14 +14,6 @@
 
 namespace {
 
-QString importFilePath(const Folders& folders) {
-    return folders.WorkDir() + QStringLiteral("temptext_.html");
-}
-
-QString exportFilePath(const Folders& folders) {
-    return folders.WorkDir() + QStringLiteral("tempdivcontent_.html");
-}
-
 // Finds the src to write for each picture of one export; a picture used twice is written once.
 class PictureWriter {
 public:
@@ -65,9 +57,8 @@ QString ReadRegionHtml(const Folders& folders, int n) {
 }
 
 void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders) {
-    SaveTextFile(html, importFilePath(folders));
-    // The text itself is imported, not the file's bytes, so characters the file's code page
-    // lacks survive.
+    // The text goes to the importer directly, not through a file in the page's code page, so
+    // characters that code page lacks survive a switch from HTML mode.
     ImportHtmlFragment(doc, html, folders.WorkDir());
 }
 
@@ -95,9 +86,8 @@ QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
         (body.isEmpty() ? QString() : QStringLiteral("\n") + body + QStringLiteral("\n")) +
         QStringLiteral("</body></html>");
     document.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    // The file is a copy for whoever looks; the cut works on the text, so a folder that
-    // cannot be written never turns the region into an old or empty one.
-    SaveTextFile(document, exportFilePath(folders));
+    // Cut in memory rather than through a scratch file, so a folder that cannot be written
+    // never turns the region into an old or empty one.
     return CutHtmlBody(document);
 }
 

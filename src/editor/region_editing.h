@@ -14,12 +14,11 @@ class QTextDocument;
 // Region n of the editing copy "editpage_.html"; empty when the copy has no such region.
 QString ReadRegionHtml(const Folders& folders, int n);
 
-// Imports region HTML into doc with WorkDir as the base folder of its pictures. The text is
-// also kept in "temptext_.html", as the importer's input always is.
+// Imports region HTML into doc with WorkDir as the base folder of its pictures.
 void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders);
 
-// The region HTML of doc: clean HTML written as a whole document to "tempdivcontent_.html",
-// read back and cut to the part inside <body ...> ... </body>. Every picture not yet a
+// The region HTML of doc: clean HTML made a whole document with CR LF line ends and cut to
+// the part inside <body ...> ... </body>. Every picture not yet a
 // "tavo_img" file of WorkDir is written as the next free one.
 QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
                          const CleanHtmlOptions& links = {});
