@@ -47,12 +47,17 @@ TEST(Paste, KeepsStructureAndDropsTheSourcesFormatting) {
     }
 }
 
-TEST(Paste, InsertsAtTheCaretAsOneUndoStep) {
-    QTextDocument doc;
-    ImportHtmlFragment(doc, QStringLiteral("<p>Before</p>"), QStringLiteral("/nonexistent/"));
+// doc holding html, and a caret at its end.
+QTextCursor CaretAtEnd(QTextDocument& doc, const QString& html) {
+    ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
     QTextCursor caret(&doc);
     caret.movePosition(QTextCursor::End);
-    PasteHtml(caret, Fixture("word.html"));
+    return caret;
+}
+
+TEST(Paste, InsertsAtTheCaretAsOneUndoStep) {
+    QTextDocument doc;
+    PasteHtml(CaretAtEnd(doc, QStringLiteral("<p>Before</p>")), Fixture("word.html"));
     // As in a word processor, the first pasted paragraph continues the caret's paragraph.
     EXPECT_TRUE(CleanHtml(doc).startsWith(
         QLatin1String("<p>Before<strong>Our services</strong></p>\n<p><strong>Boilers")))
@@ -64,10 +69,8 @@ TEST(Paste, InsertsAtTheCaretAsOneUndoStep) {
 
 TEST(Paste, PlainTextTakesTheFormattingAtTheCaret) {
     QTextDocument doc;
-    ImportHtmlFragment(doc, QStringLiteral("<p><b>Bold</b></p>"), QStringLiteral("/nonexistent/"));
-    QTextCursor caret(&doc);
-    caret.movePosition(QTextCursor::End);
-    PastePlainText(caret, QStringLiteral(" <i>one</i>\r\ntwo"));
+    PastePlainText(CaretAtEnd(doc, QStringLiteral("<p><b>Bold</b></p>")),
+                   QStringLiteral(" <i>one</i>\r\ntwo"));
     EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>Bold &lt;i&gt;one&lt;/i&gt;</strong></p>\n"
                                              "<p><strong>two</strong></p>"));
     doc.undo();
