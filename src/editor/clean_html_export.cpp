@@ -1,5 +1,6 @@
 #include "editor/clean_html_export.h"
 
+#include "editor/html_import.h"
 #include "editor/item_tags.h"
 
 #include <QTextBlock>
@@ -189,6 +190,11 @@ private:
         if (isEmptyDocument(block))
             return;
         const QTextBlockFormat format = block.blockFormat();
+        if (format.hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth)) {
+            closeLists(0);
+            lines_ << QStringLiteral("<hr>");
+            return;
+        }
         QString tag = QStringLiteral("p");
         if (const QTextList* list = block.textList()) {
             enterList(list);
@@ -346,7 +352,7 @@ private:
     }
 
     Wrapper anchorWrapper(const QTextCharFormat& f) const {
-        QString href = f.anchorHref();
+        QString href = LinkHref(f);
         QString extra;
         if (const int tag = ItemTag(f); tag > 0 && options_.hyperlink) {
             QString known;
@@ -357,6 +363,8 @@ private:
             }
         }
         QString open = QStringLiteral("<a href=\"%1\"").arg(escapeAttribute(href));
+        if (const QString target = LinkTarget(f); extra.isEmpty() && !target.isEmpty())
+            extra = QStringLiteral("target=\"%1\"").arg(escapeAttribute(target));
         if (!extra.isEmpty())
             open += QLatin1Char(' ') + extra;
         return {open + QLatin1Char('>'), QStringLiteral("</a>")};

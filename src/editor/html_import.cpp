@@ -2,8 +2,61 @@
 
 #include "editor/rich_text_style_sheet.h"
 
+#include <QRegularExpression>
+#include <QTextCharFormat>
 #include <QTextDocument>
 #include <QUrl>
+
+namespace {
+
+// The engine keeps a link's href as it is written but drops its target; the import carries
+// the target on in the href behind this mark.
+const QString TargetMark = QStringLiteral("|tavo-target=");
+
+// <a ... target="_blank" ... href="x"> gets href="x|tavo-target=_blank", so a link opening in
+// a new window keeps doing so after the region is opened and closed.
+QString withLinkTargetsInHrefs(const QString& html) {
+    static const QRegularExpression anchor(QStringLiteral("<a\\b[^>]*>"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression target(
+        QStringLiteral("\\starget\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression href(
+        QStringLiteral("(\\shref\\s*=\\s*)(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString out;
+    qsizetype copied = 0;
+    for (auto it = anchor.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString tag = m.captured();
+        const auto t = target.match(tag);
+        const auto h = href.match(tag);
+        if (!t.hasMatch() || !h.hasMatch())
+            continue;
+        const QString value = t.captured(1) + t.captured(2) + t.captured(3);
+        const QString link = h.captured(2) + h.captured(3) + h.captured(4);
+        tag.replace(h.capturedStart(), h.capturedLength(),
+                    h.captured(1) + QLatin1Char('"') + link + TargetMark + value.toHtmlEscaped() +
+                        QLatin1Char('"'));
+        out += html.mid(copied, m.capturedStart() - copied) + tag;
+        copied = m.capturedEnd();
+    }
+    return copied == 0 ? html : out + html.mid(copied);
+}
+
+} // namespace
+
+QString LinkHref(const QTextCharFormat& format) {
+    const QString href = format.anchorHref();
+    const qsizetype mark = href.lastIndexOf(TargetMark);
+    return mark < 0 ? href : href.left(mark);
+}
+
+QString LinkTarget(const QTextCharFormat& format) {
+    const QString href = format.anchorHref();
+    const qsizetype mark = href.lastIndexOf(TargetMark);
+    return mark < 0 ? QString() : href.mid(mark + TargetMark.size());
+}
 
 void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& baseFolder) {
     doc.setDefaultFont(DefaultEditorFont());
@@ -16,7 +69,7 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
     QString text = html.trimmed();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    doc.setHtml(text);
+    doc.setHtml(withLinkTargetsInHrefs(text));
     doc.clearUndoRedoStacks();
 }
 

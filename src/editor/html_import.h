@@ -3,6 +3,7 @@
 #include <QString>
 
 class QTextDocument;
+class QTextCharFormat;
 
 // Replaces doc's whole content by an HTML fragment. Relative picture references are found in
 // baseFolder (an absolute folder path with a trailing "/"); where the HTML names no font the
@@ -12,3 +13,9 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
 // The local file a picture reference of doc stands for; empty for a reference that is not a
 // local file.
 QString PictureFilePath(const QTextDocument& doc, const QString& reference);
+
+// A link's href as it came in, and the target window it came in with ("_blank"; empty for
+// none). The engine has no place for the target, so the import keeps it in the href: read
+// links through these.
+QString LinkHref(const QTextCharFormat& format);
+QString LinkTarget(const QTextCharFormat& format);
