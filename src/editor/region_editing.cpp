@@ -91,6 +91,18 @@ QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
     return CutHtmlBody(document);
 }
 
+QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
+                     const CleanHtmlOptions& links) {
+    const QString html = ExportEditorHtml(doc, folders, links);
+    qsizetype first = 0;
+    qsizetype end = html.size();
+    while (first < end && html[first] <= QLatin1Char(' '))
+        ++first;
+    while (end > first && html[end - 1] <= QLatin1Char(' '))
+        --end;
+    return html.mid(first, end - first);
+}
+
 void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& doc) {
     state.PageModified = true;
     if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)

@@ -23,6 +23,13 @@ void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& fo
 QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
                          const CleanHtmlOptions& links = {});
 
+// What the HTML mode's text box shows on switching to it: the region HTML of doc without
+// the blanks and control characters around it. (Back in WYSIWYG mode the box's whole text is
+// imported with ImportRegionHtml; OK in HTML mode stores it untrimmed, see
+// WriteRegionToEditingCopy.)
+QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
+                     const CleanHtmlOptions& links = {});
+
 // The part of an exported document between "<body ...>" and "</body>".
 QString CutHtmlBody(const QString& document);
 

@@ -104,7 +104,12 @@ TEST_F(RegionFixture, AnEmptyRegionStaysEmptyAndAMissingOneIsReported) {
     EXPECT_EQ(ReadFile(EditingCopyPath(folders())), before);
 }
 
-TEST_F(RegionFixture, HtmlModeIsSavedUntrimmed) {
+TEST_F(RegionFixture, HtmlModeShowsTheRegionTrimmedAndSavesTheTextUntrimmed) {
+    setRegion(2, QStringLiteral("\r\n<p>a</p>\r\n<p>b</p>\r\n"));
+    QTextDocument doc;
+    OpenRegion(state, folders(), 2, doc);
+    EXPECT_EQ(HtmlModeText(doc, folders()), QStringLiteral("<p>a</p>\r\n<p>b</p>"));
+
     const QString typed = QStringLiteral("  \t<p>raw <blink>as typed</p>\r\n\r\n  ");
     setRegion(2, typed);
     ASSERT_TRUE(SavePage(state, folders()));
