@@ -19,5 +19,6 @@ private:
 
 // Replaces the character format of every run of the cursor's selection by change(its format)
 // (each run keeps its own formatting apart from the change), as one undo step. A cursor
-// without a selection changes the format that typing at the caret uses.
+// without a selection changes the format that this cursor types next: an editor hands it
+// back with QTextEdit::setTextCursor.
 void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCharFormat)>& change);
