@@ -5,6 +5,7 @@
 #include "editor/html_import.h"
 
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QUrl>
@@ -148,6 +149,17 @@ void PasteHtml(QTextCursor cursor, const QString& clipboardHtml) {
     // it against a default font of no size).
     QTextDocument pasted;
     ImportHtmlFragment(pasted, CleanPastedHtml(clipboardHtml, base), base);
+    // Into a paragraph with text, the first pasted paragraph becomes part of it; a heading's
+    // own size and weight do not come along as if the user had set them.
+    if (cursor.block().length() > 1 && pasted.begin().blockFormat().headingLevel() > 0) {
+        QTextCursor first(pasted.begin());
+        first.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        ForEachRun(first, [](QTextCharFormat f) {
+            f.clearProperty(QTextFormat::FontWeight);
+            f.clearProperty(QTextFormat::FontSizeAdjustment);
+            return f;
+        });
+    }
     const EditStep step(cursor);
     cursor.insertFragment(QTextDocumentFragment(&pasted));
 }

@@ -59,8 +59,8 @@ TEST(Paste, InsertsAtTheCaretAsOneUndoStep) {
     QTextDocument doc;
     PasteHtml(CaretAtEnd(doc, QStringLiteral("<p>Before</p>")), Fixture("word.html"));
     // As in a word processor, the first pasted paragraph continues the caret's paragraph.
-    EXPECT_TRUE(CleanHtml(doc).startsWith(
-        QLatin1String("<p>Before<strong>Our services</strong></p>\n<p><strong>Boilers")))
+    EXPECT_TRUE(
+        CleanHtml(doc).startsWith(QLatin1String("<p>BeforeOur services</p>\n<p><strong>Boilers")))
         << CleanHtml(doc).toStdString();
     EXPECT_TRUE(CleanHtml(doc).contains(QLatin1String("<li>We come to you</li>")));
     doc.undo();
