@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-webengine-dev libgl-dev
     libcurl4-openssl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    python3 python3-pyftpdlib php-cli php-sqlite3 curl
+    python3 python3-pyftpdlib python3-openssl python3-cryptography python3-paramiko
+    php-cli php-sqlite3 curl
     chromium python3-websocket
     xvfb xauth tidy
     fonts-dejavu-core

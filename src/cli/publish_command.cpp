@@ -1,6 +1,7 @@
 // tavo publish [...]: the Publish screen filled from the stored own-FTP settings, the given
-// fields typed, "Save && Publish".
+// fields typed, "Save && Publish"; --progress prints the busy card's lines as they happen.
 #include "cli/cli_arguments.h"
+#include "cli/own_ftp_options.h"
 #include "cli/service_cli.h"
 #include "publish/own_server_upload.h"
 #include "publish/publish_run.h"
@@ -8,29 +9,17 @@
 
 namespace {
 
-constexpr char UsageText[] =
-    "publish [--host X] [--user X] [--password X] [--port N] [--directory X]";
+constexpr char UsageText[] = "publish [--host X] [--user X] [--password X] [--port N] "
+                             "[--directory X] [--protocol ftp|ftps|sftp] [--progress]";
 const QString Usage = QLatin1String(UsageText);
 
 int runPublish(CliContext& c) {
     CliOptions options;
-    if (!ParseCliOptions(c.args,
-                         {QStringLiteral("--host"), QStringLiteral("--user"),
-                          QStringLiteral("--password"), QStringLiteral("--port"),
-                          QStringLiteral("--directory")},
-                         {}, options))
+    if (!ParseCliOptions(c.args, OwnFtpOptionNames(), {QStringLiteral("--progress")}, options))
         return c.usage(Usage);
     TOwnFtpSettings& ftp = c.state.OwnFtpSettings;
-    ftp.FTPHost = options.value("--host").value_or(ftp.FTPHost);
-    ftp.FTPUsername = options.value("--user").value_or(ftp.FTPUsername);
-    ftp.FTPPassword = options.value("--password").value_or(ftp.FTPPassword);
-    ftp.FTPDirectory = options.value("--directory").value_or(ftp.FTPDirectory);
-    if (const auto port = options.value("--port")) {
-        const std::optional<int> parsed = ParsePort(*port);
-        if (!parsed)
-            return c.usage(Usage);
-        ftp.FTPPort = *parsed;
-    }
+    if (!ApplyOwnFtpOptions(options, ftp))
+        return c.usage(Usage);
 
     if (!SiteExists(c))
         return NoSiteYet(c);
@@ -41,7 +30,11 @@ int runPublish(CliContext& c) {
         return c.fail(InvalidFieldMessage());
     if (const Result saved = SaveOwnFtpSettings(c.state, c.folders); !saved)
         return c.fail(saved.message);
-    return FinishServiceOutcome(c, PublishRun(c.state, c.folders, *config).outcome);
+
+    PublishControl control;
+    if (options.switches.contains(QStringLiteral("--progress")))
+        control.progress = [&c](const QString& line) { c.out << line << Qt::endl; };
+    return FinishServiceOutcome(c, PublishRun(c.state, c.folders, *config, control).outcome);
 }
 
 const CliCommand publish("publish", UsageText, runPublish);

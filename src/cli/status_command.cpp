@@ -26,11 +26,10 @@ QList<Field> accountFields(const TAccount& a) {
 }
 
 QList<Field> ownFtpFields(const TOwnFtpSettings& f) {
-    return {{"FTPHost", JsonString(f.FTPHost)},
-            {"FTPUsername", JsonString(f.FTPUsername)},
-            {"FTPPassword", JsonString(f.FTPPassword)},
-            {"FTPDirectory", JsonString(f.FTPDirectory)},
-            {"FTPPort", QString::number(f.FTPPort)}};
+    return {
+        {"FTPHost", JsonString(f.FTPHost)},         {"FTPUsername", JsonString(f.FTPUsername)},
+        {"FTPPassword", JsonString(f.FTPPassword)}, {"FTPDirectory", JsonString(f.FTPDirectory)},
+        {"FTPPort", QString::number(f.FTPPort)},    {"FTPProtocol", JsonString(f.FTPProtocol)}};
 }
 
 QList<Field> pageFields(const TSitePage& p) {

@@ -1,6 +1,6 @@
 #include "publish/own_server_upload.h"
 
-#include "publish/page_puts.h"
+#include "publish/upload_items.h"
 
 #include <QDir>
 
@@ -29,36 +29,38 @@ QString InvalidFieldMessage() {
     return QStringLiteral("Invalid. Please try again.");
 }
 
+void ChooseFtpProtocol(TOwnFtpSettings& settings, FtpProtocol protocol) {
+    if (settings.FTPPort == DefaultFtpPort(StoredFtpProtocol(settings.FTPProtocol)))
+        settings.FTPPort = DefaultFtpPort(protocol);
+    settings.FTPProtocol = FtpProtocolName(protocol);
+}
+
+FtpTarget OwnServerTarget(const TOwnFtpSettings& settings, const ServiceConfig& config) {
+    return {settings.FTPHost,
+            settings.FTPPort,
+            settings.FTPUsername,
+            settings.FTPPassword,
+            settings.FTPDirectory,
+            config.Timeouts,
+            StoredFtpProtocol(settings.FTPProtocol),
+            config.Trust};
+}
+
 QString StaticPageText(QString html) {
     return html.replace(QLatin1String(".php"), QLatin1String(".html"), Qt::CaseInsensitive);
 }
 
 UploadReport UploadOwnServerSite(SiteState& state, const Folders& folders, const FtpTarget& target,
-                                 const QString& templateBinFolder) {
+                                 const QString& templateBinFolder, const PublishControl& control) {
     UploadReport report;
-    FtpConnection connection(target.host, target.port, target.user, target.password);
-    if (OpenConnection(connection, target, report)) {
-        const PagePutRule rule{false, StaticPageText, QStringLiteral(".html")};
-        const QString sent = PutPages(connection, state, folders, rule, report);
-        PutImages(connection, sent, folders, report);
-
-        const QFileInfoList assets =
-            QDir(templateBinFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-        if (!connection.broken()) {
-            const FtpProblem opened =
-                connection.changeFolder(WithTrailingSlash(target.folder) + QStringLiteral("bin/"));
-            report.add(opened);
-            for (const QFileInfo& asset : assets) {
-                if (!opened.isNone() || connection.broken())
-                    break;
-                const FtpProblem problem =
-                    connection.put(asset.absoluteFilePath(), asset.fileName());
-                report.add(problem);
-                if (problem.isNone())
-                    report.countPut();
-            }
-        }
-    }
-    report.setConnectionsOpened(connection.connectionsOpened());
+    const QString folder = WithTrailingSlash(target.folder);
+    const PagePutRule rule{false, StaticPageText, QStringLiteral(".html")};
+    QList<UploadItem> items = PageUploadItems(state, folders, rule, folder, report);
+    const QFileInfoList assets =
+        QDir(templateBinFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QFileInfo& asset : assets)
+        items.append({asset.fileName(), folder + QStringLiteral("bin/"), QByteArray(),
+                      asset.absoluteFilePath(), -1});
+    SendUploadItems(items, state, target, control, report);
     return report;
 }

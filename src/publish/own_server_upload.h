@@ -1,6 +1,8 @@
 #pragma once
 
-#include "publish/upload_report.h"
+#include "net/upload_report.h"
+#include "publish/publish_control.h"
+#include "service/service_config.h"
 #include "site/account.h"
 #include "site/folders.h"
 #include "site/site_state.h"
@@ -20,7 +22,15 @@ QString InvalidFieldMessage();
 // pictures they use and every file of templateBinFolder (into "bin/") to the user's own
 // server, over one connection. Changed is cleared only for pages whose put succeeded.
 UploadReport UploadOwnServerSite(SiteState& state, const Folders& folders, const FtpTarget& target,
-                                 const QString& templateBinFolder);
+                                 const QString& templateBinFolder,
+                                 const PublishControl& control = {});
+
+// The protocol choice of the publishing screen. A port still at the old protocol's usual one
+// follows to the new protocol's (21 for FTP and FTPS, 22 for SFTP); a port the user set stays.
+void ChooseFtpProtocol(TOwnFtpSettings& settings, FtpProtocol protocol);
+
+// The user's own server as stored, with the program's time-outs and trust.
+FtpTarget OwnServerTarget(const TOwnFtpSettings& settings, const ServiceConfig& config);
 
 // A page as it is published outside the hosting service: ".php" becomes ".html", any case.
 QString StaticPageText(QString html);

@@ -1,6 +1,6 @@
 #include "service/account_save.h"
 
-#include "publish/hosted_upload.h"
+#include "service/hosted_file.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "service/site_address.h"
@@ -13,9 +13,12 @@ namespace {
 // publish run puts the real home page there.
 void uploadPlaceholder(const Folders& folders, const ServiceConfig& config, const SiteState& state,
                        const QString& sentName) {
-    const FtpTarget target{config.ServiceFtpHost, config.ServiceFtpPort, config.ServiceFtpUser,
+    const FtpTarget target{config.ServiceFtpHost,
+                           config.ServiceFtpPort,
+                           config.ServiceFtpUser,
                            config.ServiceFtpPlaceholderPassword,
-                           QStringLiteral("/tavosites/") + sentName + QLatin1Char('/')};
+                           QStringLiteral("/tavosites/") + sentName + QLatin1Char('/'),
+                           config.Timeouts};
     const PhpPageTarget php{config.ServiceBaseUrl, sentName, state.SelectedTemplateIndex};
     UploadHostedFile(target, folders.appDataDir + PlaceholderPageFileName(),
                      QStringLiteral("index.html"), php);
@@ -61,13 +64,14 @@ ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const Se
         return ServiceOutcome::error(created.message);
 
     if (account.UnixName != oldUnixName) {
-        const QString renamed =
-            FetchServiceReply(ChangeUnixUrl(config, oldUnixName, account.UnixName), folders);
+        const QString renamed = FetchServiceReply(
+            ChangeUnixUrl(config, oldUnixName, account.UnixName), folders, config.Timeouts);
         if (!renamed.isEmpty())
             account.UnixName = renamed;
     }
 
-    const QString reply = FetchServiceReply(UpdateAccUrl(config, account), folders);
+    const QString reply =
+        FetchServiceReply(UpdateAccUrl(config, account), folders, config.Timeouts);
     if (reply.isEmpty())
         return ServiceOutcome::error(QStringLiteral("There was a problem saving your account "
                                                     "information. Please check your internet "

@@ -31,7 +31,7 @@ Result restorePage(const ServiceConfig& config, const QString& unixName, const Q
     const QString path = workDir + fileName + QStringLiteral(".html");
     // A page that cannot be fetched starts empty: a file of that name may be left from
     // another site, and publishing it later would put that site's text on this one.
-    if (!DownloadUrlToFile(PublishedPageUrl(config, unixName, fileName), path))
+    if (!DownloadUrlToFile(PublishedPageUrl(config, unixName, fileName), path, config.Timeouts))
         return SaveTextFile(QString(), path);
     return SaveTextFile(StripServiceTemplateAddresses(LoadTextFile(path), config), path);
 }
@@ -56,7 +56,8 @@ QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config)
 
 ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                         const QString& email, const QString& password) {
-    const QString replyText = FetchServiceReply(LoginUrl(config, email, password), folders);
+    const QString replyText =
+        FetchServiceReply(LoginUrl(config, email, password), folders, config.Timeouts);
     if (replyText.size() < ShortestAccountReply)
         return ServiceOutcome::refused(LoginRefusedMessage());
     const AccountReply reply = ParseAccountReply(replyText);
@@ -88,7 +89,8 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
 
 ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& config,
                                const QString& email) {
-    if (FetchServiceReply(EmailPasswordUrl(config, email), folders) == QLatin1String("done"))
+    if (FetchServiceReply(EmailPasswordUrl(config, email), folders, config.Timeouts) ==
+        QLatin1String("done"))
         return ServiceOutcome::information(QStringLiteral("Your password has been sent to ") +
                                            email + QLatin1Char('.'));
     return ServiceOutcome::error(QStringLiteral("There was a problem sending your password. "

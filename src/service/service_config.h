@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/network_timeouts.h"
+#include "net/transfer_trust.h"
 #include "site/result.h"
 
 #include <QString>
@@ -15,6 +17,9 @@ struct ServiceConfig {
     QString ServiceFtpPassword = QStringLiteral("H3d>?Tq5mz");           // hosted-site upload
     QString ServiceFtpPlaceholderPassword = QStringLiteral("r8k2WqNvc"); // placeholder page
     QString ShopBaseUrl;
+    // Not read from the file: the defaults serve the program, tests pass their own.
+    NetworkTimeouts Timeouts;
+    TransferTrust Trust;
 };
 
 // Reads the [service] section of an INI file. Keys that are absent keep their defaults; a

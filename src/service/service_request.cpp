@@ -1,6 +1,6 @@
 #include "service/service_request.h"
 
-#include "service/curl_easy.h"
+#include "net/curl_easy.h"
 #include "site/windows1252.h"
 
 #include <QFile>
@@ -18,7 +18,7 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
 
 } // namespace
 
-bool DownloadUrlToFile(const QString& url, const QString& path) {
+bool DownloadUrlToFile(const QString& url, const QString& path, const NetworkTimeouts& timeouts) {
     CurlEasy curl;
     if (!curl)
         return false;
@@ -27,7 +27,7 @@ bool DownloadUrlToFile(const QString& url, const QString& path) {
         return false;
     const QByteArray address = url.toUtf8();
     CURL* h = curl.get();
-    ApplyCommonOptions(h, RequestTimeoutSeconds);
+    ApplyCommonOptions(h, timeouts, timeouts.requestSeconds);
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
@@ -41,11 +41,12 @@ bool DownloadUrlToFile(const QString& url, const QString& path) {
     return file.commit();
 }
 
-QString FetchServiceReply(const QString& url, const Folders& folders) {
+QString FetchServiceReply(const QString& url, const Folders& folders,
+                          const NetworkTimeouts& timeouts) {
     const QString replyFile = folders.ReplyFile();
     // A failed request must never be answered with the reply of an earlier one.
     QFile::remove(replyFile);
-    DownloadUrlToFile(url, replyFile);
+    DownloadUrlToFile(url, replyFile, timeouts);
 
     // A reply file that is missing or cannot be read counts as no reply.
     QFile file(replyFile);

@@ -17,7 +17,8 @@ Result EnsureSiteAddress(SiteState& state, const Folders& folders, const Service
     TAccount& account = state.Account;
     if (account.UnixCreated)
         return Result::success();
-    const QString reply = FetchServiceReply(NewUnixUrl(config, account.UnixName), folders);
+    const QString reply =
+        FetchServiceReply(NewUnixUrl(config, account.UnixName), folders, config.Timeouts);
     if (!reply.isEmpty()) {
         if (whenCreated)
             whenCreated(account.UnixName);

@@ -30,6 +30,7 @@ struct TOwnFtpSettings {
     QString FTPPassword;
     QString FTPDirectory;
     int FTPPort = 21;
+    QString FTPProtocol = QStringLiteral("ftp"); // "ftp", "ftps" or "sftp"
 
     bool operator==(const TOwnFtpSettings&) const = default;
 };

@@ -166,6 +166,9 @@ bool LoadSite(SiteState& state, const Folders& folders) {
     ftp.FTPPassword = store.read("FTPPassword");
     ftp.FTPDirectory = store.read("FTPDirectory");
     ftp.FTPPort = digitsOr(store.read("FTPPort"), 21);
+    // Stores from before the protocol choice hold no value: they keep plain FTP.
+    const QString protocol = store.read("FTPProtocol");
+    ftp.FTPProtocol = protocol.isEmpty() ? QStringLiteral("ftp") : protocol;
 
     if (store.read("UnixName").isEmpty())
         return false;
@@ -260,5 +263,6 @@ Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders) {
                                 {"FTPUsername", ftp.FTPUsername},
                                 {"FTPPassword", ftp.FTPPassword},
                                 {"FTPDirectory", ftp.FTPDirectory},
-                                {"FTPPort", QString::number(ftp.FTPPort)}});
+                                {"FTPPort", QString::number(ftp.FTPPort)},
+                                {"FTPProtocol", ftp.FTPProtocol}});
 }

@@ -31,9 +31,12 @@ QString LoadTextFile(const QString& path) {
     return DecodeWindows1252(lines);
 }
 
+QByteArray TextFileBytes(const QString& text) {
+    return EncodeWindows1252(text) + "\r\n";
+}
+
 Result SaveTextFile(const QString& text, const QString& path) {
-    QByteArray bytes = EncodeWindows1252(text);
-    bytes.append("\r\n", 2);
+    const QByteArray bytes = TextFileBytes(text);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));

@@ -19,7 +19,8 @@ TEST(CliStatus, FreshUserPrintsTheDefaults) {
             "\"Password\": \"\", \"UnixName\": \"\", \"Domain\": \"\", \"HostingPackage\": "
             "\"basic\", \"TavoSiteStatus\": false, \"UnixCreated\": false }, "
             "\"selectedTemplateIndex\": 0, \"ownFtp\": { \"FTPHost\": \"\", \"FTPUsername\": "
-            "\"\", \"FTPPassword\": \"\", \"FTPDirectory\": \"\", \"FTPPort\": 21 }, "
+            "\"\", \"FTPPassword\": \"\", \"FTPDirectory\": \"\", \"FTPPort\": 21, "
+            "\"FTPProtocol\": \"ftp\" }, "
             "\"pages\": [], \"workDir\": \"%1\", \"dataDir\": \"%2\" }\n")
             .arg(home.folders().WorkDir(), BuiltDataDir());
     EXPECT_EQ(QString::fromUtf8(run.out), expected);

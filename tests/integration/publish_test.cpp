@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -197,13 +198,14 @@ TEST_F(Publish, AServerThatIsDownOrRefusesThePasswordIsReportedAndKeepsTheFlags)
     EXPECT_FALSE(down.outcome.ok);
     EXPECT_EQ(down.outcome.message,
               QStringLiteral("There was a problem publishing your site: the FTP server 127.0.0.1 "
-                             "could not be reached. Please check your internet connection."));
+                             "refused the connection. Please check your internet connection."));
     EXPECT_EQ(changedFlags(state), (QList<bool>{true, true, false}));
     EXPECT_EQ(storedChangedFlags(), (QList<bool>{true, true, false}));
 }
 
 TEST_F(Publish, AServerThatNeverAnswersEndsTheRunWithAMessage) {
     const SilentServer silent;
+    config.Timeouts = SilentServer::timeouts();
     useOwnServer(ftp.password());
     state.OwnFtpSettings.FTPPort = silent.port();
     const PublishOutcome result = PublishRun(state, folders, config);
@@ -241,6 +243,88 @@ TEST_F(Publish, AFailedPutIsReportedAndSentNextTime) {
     EXPECT_EQ(changedFlags(state), (QList<bool>{false, true, false}));
     EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, true, false}));
     EXPECT_EQ(ftp.connectionCount(), 1);
+}
+
+// The busy card's lines, and a way to act in the middle of a run.
+struct ProgressLog {
+    QStringList lines;
+    std::atomic<bool> cancel{false};
+    std::function<void(const QString&)> onLine;
+
+    PublishControl control() {
+        return {[this](const QString& line) {
+                    lines << line;
+                    if (onLine)
+                        onLine(line);
+                },
+                &cancel};
+    }
+};
+
+TEST_F(Publish, ProgressCountsEveryFileAndASecondRunIsAlreadyUpToDate) {
+    ProgressLog log;
+    const PublishOutcome result = PublishRun(state, folders, config, log.control());
+    ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
+    EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Sending the page list"),
+                                      QStringLiteral("Connecting to 127.0.0.1"),
+                                      QStringLiteral("Uploading 1 of 4: index.html.php"),
+                                      QStringLiteral("Uploading 2 of 4: tricky.html.php"),
+                                      QStringLiteral("Uploading 3 of 4: tavo_img1.jpg"),
+                                      QStringLiteral("Uploading 4 of 4: tavo_img2.jpg")}));
+    EXPECT_EQ(result.report.uploaded(),
+              (QStringList{QStringLiteral("index.html.php"), QStringLiteral("tricky.html.php"),
+                           QStringLiteral("tavo_img1.jpg"), QStringLiteral("tavo_img2.jpg")}));
+    EXPECT_TRUE(result.report.failed().isEmpty());
+
+    // Nothing changed since: no panel claiming a publish, and no connection at all.
+    const PublishOutcome again = PublishRun(state, folders, config);
+    EXPECT_TRUE(again.outcome.ok);
+    EXPECT_EQ(again.outcome.message, QStringLiteral("Your site is already up to date."));
+    EXPECT_EQ(again.outcome.next, ServiceOutcome::Next::Stay);
+    EXPECT_EQ(ftp.connectionCount(), 1);
+}
+
+TEST_F(Publish, CancelStopsAfterTheCurrentFileAndTheUnsentPagesKeepChanged) {
+    ProgressLog log;
+    log.onLine = [&log](const QString& line) {
+        if (line.startsWith(QLatin1String("Uploading 1 of")))
+            log.cancel = true;
+    };
+    const PublishOutcome result = PublishRun(state, folders, config, log.control());
+    EXPECT_FALSE(result.outcome.ok);
+    EXPECT_NE(result.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_EQ(result.outcome.message, PublishStoppedMessage(1, 4));
+    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/index.html.php")});
+    EXPECT_EQ(changedFlags(state), (QList<bool>{false, true, false}));
+    EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, true, false}));
+    ASSERT_EQ(result.report.failed().size(), 3);
+    EXPECT_EQ(result.report.failed()[0].name, QStringLiteral("tricky.html.php"));
+    EXPECT_EQ(result.report.failed()[0].reason, QStringLiteral("not sent: publishing was stopped"));
+}
+
+TEST_F(Publish, AServerStoppedMidRunEndsWithItsMessageAndTheNextRunSendsTheRest) {
+    useOwnServer(ftp.password());
+    ProgressLog log;
+    log.onLine = [this](const QString& line) {
+        if (line.startsWith(QLatin1String("Uploading 2 of")))
+            ftp.stop();
+    };
+    const PublishOutcome broken = PublishRun(state, folders, config, log.control());
+    EXPECT_FALSE(broken.outcome.ok);
+    EXPECT_NE(broken.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_TRUE(broken.outcome.message.startsWith(
+        QStringLiteral("There was a problem publishing your site: ")))
+        << broken.outcome.message.toStdString();
+    EXPECT_TRUE(broken.outcome.message.contains(QStringLiteral("tricky.html")))
+        << broken.outcome.message.toStdString();
+    EXPECT_EQ(changedFlags(state), (QList<bool>{false, true, false}));
+    EXPECT_FALSE(broken.report.failed().isEmpty());
+
+    ASSERT_TRUE(ftp.start());
+    const PublishOutcome rest = PublishRun(state, folders, config);
+    ASSERT_TRUE(rest.outcome.ok) << rest.outcome.message.toStdString();
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/tricky.html")));
+    EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, false, false}));
 }
 
 TEST_F(Publish, NoPageListReplyMeansNoUpload) {

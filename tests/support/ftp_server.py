@@ -1,12 +1,59 @@
 """A real FTP server for the tests: one user on 127.0.0.1, a free port printed on the first
-line of standard output, one line per control connection appended to the connection log."""
+line of standard output, one line per control connection appended to the connection log.
+With --tls FOLDER it speaks FTPS (explicit TLS, required on both connections) with the
+certificate FOLDER/cert.pem for 127.0.0.1, made on the first start, so a test can trust it."""
 import argparse
+import datetime
+import ipaddress
 import logging
+import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
+
+
+class EarlyHandshakeDataHandler(TLS_DTPHandler):
+    """libcurl starts a data connection's TLS handshake before it sends STOR, as real servers
+    allow; pyftpdlib would take the early bytes for a hang-up and close the connection."""
+
+    def readable(self):
+        if self._ssl_accepting:
+            return True
+        if not self.receive and not self._initialized:
+            return self._ssl_established or self.close()
+        return self.receive
+
+
+def make_certificate(folder):
+    cert_path = os.path.join(folder, "cert.pem")
+    key_path = os.path.join(folder, "key.pem")
+    if os.path.exists(cert_path):
+        return cert_path, key_path
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import rsa
+    from cryptography.x509.oid import NameOID
+
+    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+    now = datetime.datetime.utcnow()
+    cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name)
+            .public_key(key.public_key()).serial_number(x509.random_serial_number())
+            .not_valid_before(now - datetime.timedelta(days=1))
+            .not_valid_after(now + datetime.timedelta(days=30))
+            .add_extension(x509.SubjectAlternativeName(
+                [x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]), critical=False)
+            .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+            .sign(key, hashes.SHA256()))
+    with open(key_path, "wb") as f:
+        f.write(key.private_bytes(serialization.Encoding.PEM,
+                                  serialization.PrivateFormat.TraditionalOpenSSL,
+                                  serialization.NoEncryption()))
+    with open(cert_path, "wb") as f:
+        f.write(cert.public_bytes(serialization.Encoding.PEM))
+    return cert_path, key_path
 
 
 def main():
@@ -16,13 +63,16 @@ def main():
     parser.add_argument("--password", required=True)
     parser.add_argument("--connections", required=True)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--tls")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.ERROR)
     authorizer = DummyAuthorizer()
     authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
-    class Handler(FTPHandler):
+    base = TLS_FTPHandler if args.tls else FTPHandler
+
+    class Handler(base):
         auth_failed_timeout = 0.05
 
         def on_connect(self):
@@ -30,6 +80,11 @@ def main():
                 log.write("connect\n")
 
     Handler.authorizer = authorizer
+    if args.tls:
+        Handler.certfile, Handler.keyfile = make_certificate(args.tls)
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
+        Handler.dtp_handler = EarlyHandshakeDataHandler
     server = FTPServer(("127.0.0.1", args.port), Handler)
     server.max_cons = 256
     print(server.address[1], flush=True)

@@ -1,6 +1,5 @@
 #include "support/local_servers.h"
 
-#include "service/curl_easy.h"
 #include "site/windows1252.h"
 
 #include <QDir>
@@ -74,28 +73,41 @@ bool LocalServerProcess::startScript(const QString& script, const QStringList& a
     return ok && port_ > 0;
 }
 
-FtpServer::FtpServer(QString user, QString password)
+FileServer::FileServer(QString user, QString password)
     : user_(std::move(user)), password_(std::move(password)) {
     QDir().mkpath(root());
 }
 
-bool FtpServer::start() {
-    const bool started =
-        startScript(scriptPath("ftp_server.py"),
-                    {QStringLiteral("--root"), root(), QStringLiteral("--user"), user_,
-                     QStringLiteral("--password"), password_, QStringLiteral("--connections"),
-                     dir_.path() + QStringLiteral("/connections.log"), QStringLiteral("--port"),
-                     QString::number(fixedPort_)});
+bool FileServer::startServer(const char* script, const QStringList& extraArguments) {
+    const bool started = startScript(
+        scriptPath(script),
+        QStringList{QStringLiteral("--root"), root(), QStringLiteral("--user"), user_,
+                    QStringLiteral("--password"), password_, QStringLiteral("--connections"),
+                    privatePath(QStringLiteral("connections.log")), QStringLiteral("--port"),
+                    QString::number(fixedPort_)} +
+            extraArguments);
     if (started)
         fixedPort_ = port();
     return started;
 }
 
-int FtpServer::connectionCount() const {
-    return int(readFile(dir_.path() + QStringLiteral("/connections.log")).count('\n'));
+bool FtpServer::start() {
+    if (!tls_)
+        return startServer("ftp_server.py", {});
+    QDir().mkpath(privatePath(QStringLiteral("tls")));
+    return startServer("ftp_server.py",
+                       {QStringLiteral("--tls"), privatePath(QStringLiteral("tls"))});
 }
 
-QStringList FtpServer::files() const {
+bool SftpServer::start() {
+    return startServer("sftp_server.py", {QStringLiteral("--known-hosts"), knownHostsFile()});
+}
+
+int FileServer::connectionCount() const {
+    return int(readFile(privatePath(QStringLiteral("connections.log"))).count('\n'));
+}
+
+QStringList FileServer::files() const {
     QStringList result;
     QDirIterator it(root(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext())
@@ -104,7 +116,7 @@ QStringList FtpServer::files() const {
     return result;
 }
 
-QByteArray FtpServer::file(const QString& relativePath) const {
+QByteArray FileServer::file(const QString& relativePath) const {
     return readFile(root() + relativePath);
 }
 
@@ -202,11 +214,9 @@ SilentServer::SilentServer() {
         ::listen(socket_, 16) == 0 &&
         ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &length) == 0)
         port_ = ntohs(address.sin_port);
-    CapNetworkTimeouts(1);
 }
 
 SilentServer::~SilentServer() {
-    CapNetworkTimeouts(0);
     if (socket_ >= 0)
         ::close(socket_);
 }

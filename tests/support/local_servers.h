@@ -25,25 +25,53 @@ private:
     int port_ = 0;
 };
 
-// A real FTP server (pyftpdlib) with one user whose home is root().
-class FtpServer : public LocalServerProcess {
+// A server with one user whose home is root(), started again after stop() on the same port
+// with the same files.
+class FileServer : public LocalServerProcess {
 public:
-    FtpServer(QString user = QStringLiteral("tester"), QString password = QStringLiteral("s3cret"));
-    bool start(); // again after stop(): on the same port, same files
+    FileServer(QString user, QString password);
     QString root() const { return dir_.path() + QStringLiteral("/root/"); }
     const QString& user() const { return user_; }
     const QString& password() const { return password_; }
-    // Control connections opened so far.
+    // Connections opened so far.
     int connectionCount() const;
     // Relative paths of every file below root(), sorted.
     QStringList files() const;
     QByteArray file(const QString& relativePath) const;
+
+protected:
+    bool startServer(const char* script, const QStringList& extraArguments);
+    QString privatePath(const QString& name) const { return dir_.path() + QLatin1Char('/') + name; }
 
 private:
     QTemporaryDir dir_;
     QString user_;
     QString password_;
     int fixedPort_ = 0;
+};
+
+// A real FTP server (pyftpdlib); with useTls() before start() an FTPS server (explicit TLS
+// required) whose certificate for 127.0.0.1 is certificateFile().
+class FtpServer : public FileServer {
+public:
+    FtpServer(QString user = QStringLiteral("tester"), QString password = QStringLiteral("s3cret"))
+        : FileServer(std::move(user), std::move(password)) {}
+    void useTls() { tls_ = true; }
+    bool start();
+    QString certificateFile() const { return privatePath(QStringLiteral("tls/cert.pem")); }
+
+private:
+    bool tls_ = false;
+};
+
+// A real SFTP server (paramiko) with password log-in; its host key is listed in
+// knownHostsFile() once it runs.
+class SftpServer : public FileServer {
+public:
+    SftpServer(QString user = QStringLiteral("tester"), QString password = QStringLiteral("s3cret"))
+        : FileServer(std::move(user), std::move(password)) {}
+    bool start();
+    QString knownHostsFile() const { return privatePath(QStringLiteral("known_hosts")); }
 };
 
 // The hosting service's stand-in: replies from files below root(), every request recorded.
@@ -73,8 +101,8 @@ private:
 };
 
 // A server that takes connections and never says a word: the listening socket's queue
-// accepts them, nobody reads or answers. Network time-outs are capped at one second while it
-// exists, so the calls that meet it end soon.
+// accepts them, nobody reads or answers. Calls that meet it pass timeouts(), so they end
+// soon.
 class SilentServer {
 public:
     SilentServer();
@@ -82,6 +110,7 @@ public:
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     int port() const { return port_; }
+    static NetworkTimeouts timeouts() { return NetworkTimeouts{}.cappedAt(1); }
 
 private:
     int socket_ = -1;

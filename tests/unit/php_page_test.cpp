@@ -1,4 +1,4 @@
-#include "publish/php_page.h"
+#include "service/php_page.h"
 #include "support/qt_print.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "net/upload_report.h"
 #include "publish/image_asset_loop.h"
 #include "publish/own_server_upload.h"
 #include "publish/publish_run.h"
-#include "publish/upload_report.h"
 
 #include "support/qt_print.h"
 #include <QDir>
@@ -132,6 +132,32 @@ TEST(UploadReport, NamesWhatFailedAndBlamesTheNetworkOnlyWhenItIs) {
                              "is missing; index.html.php could not be uploaded. Please check "
                              "your internet connection."));
     EXPECT_TRUE(UploadReport().ok());
+}
+
+} // namespace
+
+namespace {
+
+TEST(OwnFtpSettings, TheProtocolChoiceTakesTheUsualPortUnlessTheUserSetOne) {
+    const struct {
+        const char* from;
+        int port;
+        FtpProtocol to;
+        int expected;
+    } cases[] = {{"ftp", 21, FtpProtocol::Sftp, 22},
+                 {"sftp", 22, FtpProtocol::Ftps, 21},
+                 {"ftp", 2121, FtpProtocol::Sftp, 2121},
+                 {"ftps", 21, FtpProtocol::Ftp, 21},
+                 {"", 21, FtpProtocol::Sftp, 22}};
+    for (const auto& c : cases) {
+        TOwnFtpSettings settings;
+        settings.FTPProtocol = QLatin1String(c.from);
+        settings.FTPPort = c.port;
+        ChooseFtpProtocol(settings, c.to);
+        EXPECT_EQ(settings.FTPPort, c.expected) << c.from << " " << c.port;
+        EXPECT_EQ(settings.FTPProtocol, FtpProtocolName(c.to));
+    }
+    EXPECT_EQ(FtpProtocolFromName(QStringLiteral("SFTP")), std::nullopt);
 }
 
 } // namespace

@@ -75,7 +75,7 @@ TEST_F(SettingsStoreTest, FreshUserGetsTheDefaults) {
 
 TEST_F(SettingsStoreTest, SavedSiteLoadsBackWholeAndPrivate) {
     SiteState saved = threePageSite();
-    saved.OwnFtpSettings = {"ftp.example.org", "me", "secret", "/www", 2121};
+    saved.OwnFtpSettings = {"ftp.example.org", "me", "secret", "/www", 2121, "sftp"};
     ASSERT_TRUE(SaveAccount(saved, folders));
     ASSERT_TRUE(SavePages(saved, folders));
     ASSERT_TRUE(SaveOwnFtpSettings(saved, folders));
@@ -87,6 +87,10 @@ TEST_F(SettingsStoreTest, SavedSiteLoadsBackWholeAndPrivate) {
     EXPECT_EQ(state.SelectedTemplateIndex, 2);
     EXPECT_EQ(state.OwnFtpSettings, saved.OwnFtpSettings);
     ASSERT_EQ(state.PageSelector, saved.PageSelector);
+
+    // A store from before the protocol choice publishes over plain FTP, as it did.
+    QSettings(folders.settingsFile, QSettings::IniFormat).remove("FTPProtocol");
+    EXPECT_EQ(load().OwnFtpSettings.FTPProtocol, QStringLiteral("ftp"));
     EXPECT_EQ(state.LastPageIndex, 2);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(state.Pages[i], saved.Pages[i]) << i;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/network_timeouts.h"
+
 #include <curl/curl.h>
 
 // One libcurl easy handle, owned, with the multi handle that runs its transfers and keeps its
@@ -25,18 +27,6 @@ private:
     CURLM* multi_ = nullptr;
 };
 
-// Time-outs of every network call, so a dead server ends an operation with a message rather
-// than freezing it.
-inline constexpr long ConnectTimeoutSeconds = 15;
-inline constexpr long RequestTimeoutSeconds = 60;   // one service request or page download
-inline constexpr long TransferTimeoutSeconds = 300; // one FTP put
-inline constexpr long StallSeconds = 30;            // no progress for this long ends a call
-
-// Caps every time-out above at seconds from now on (0 removes the cap), so a check can meet
-// a silent server without waiting half a minute.
-void CapNetworkTimeouts(long seconds);
-// seconds, or the cap when that is lower.
-long NetworkTimeout(long seconds);
-
-// Applies the time-outs above and the options every call shares.
-void ApplyCommonOptions(CURL* handle, long totalSeconds);
+// Applies the time-outs and the options every call shares; totalSeconds is the whole call's
+// limit, one of timeouts' values.
+void ApplyCommonOptions(CURL* handle, const NetworkTimeouts& timeouts, long totalSeconds);

@@ -1,6 +1,5 @@
-#include "service/curl_easy.h"
+#include "net/curl_easy.h"
 
-#include <atomic>
 #include <mutex>
 
 CurlEasy::CurlEasy() {
@@ -42,24 +41,11 @@ CURLcode CurlEasy::perform() {
     return result;
 }
 
-namespace {
-std::atomic<long> timeoutCap{0};
-} // namespace
-
-void CapNetworkTimeouts(long seconds) {
-    timeoutCap = seconds;
-}
-
-long NetworkTimeout(long seconds) {
-    const long cap = timeoutCap;
-    return cap > 0 && cap < seconds ? cap : seconds;
-}
-
-void ApplyCommonOptions(CURL* handle, long totalSeconds) {
+void ApplyCommonOptions(CURL* handle, const NetworkTimeouts& timeouts, long totalSeconds) {
     // Signals cannot be used for time-outs on worker threads.
     curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, NetworkTimeout(ConnectTimeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, NetworkTimeout(totalSeconds));
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, timeouts.connectSeconds);
+    curl_easy_setopt(handle, CURLOPT_TIMEOUT, totalSeconds);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, NetworkTimeout(StallSeconds));
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, timeouts.stallSeconds);
 }

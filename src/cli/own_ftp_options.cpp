@@ -1,0 +1,28 @@
+#include "cli/own_ftp_options.h"
+
+#include "publish/own_server_upload.h"
+
+QStringList OwnFtpOptionNames() {
+    return {QStringLiteral("--host"), QStringLiteral("--user"),      QStringLiteral("--password"),
+            QStringLiteral("--port"), QStringLiteral("--directory"), QStringLiteral("--protocol")};
+}
+
+bool ApplyOwnFtpOptions(const CliOptions& options, TOwnFtpSettings& settings) {
+    settings.FTPHost = options.value("--host").value_or(settings.FTPHost);
+    settings.FTPUsername = options.value("--user").value_or(settings.FTPUsername);
+    settings.FTPPassword = options.value("--password").value_or(settings.FTPPassword);
+    settings.FTPDirectory = options.value("--directory").value_or(settings.FTPDirectory);
+    if (const auto name = options.value("--protocol")) {
+        const std::optional<FtpProtocol> protocol = FtpProtocolFromName(*name);
+        if (!protocol)
+            return false;
+        ChooseFtpProtocol(settings, *protocol);
+    }
+    if (const auto port = options.value("--port")) {
+        const std::optional<int> parsed = ParsePort(*port);
+        if (!parsed)
+            return false;
+        settings.FTPPort = *parsed;
+    }
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "net/curl_easy.h"
+#include "net/ftp_protocol.h"
+#include "net/network_timeouts.h"
+#include "net/transfer_trust.h"
+
+#include <QIODevice>
+#include <QString>
+
+// The server, account and folder of one upload.
+struct FtpTarget {
+    QString host;
+    int port = 21;
+    QString user;
+    QString password;
+    QString folder;
+    NetworkTimeouts timeouts = {};
+    FtpProtocol protocol = FtpProtocol::Ftp;
+    TransferTrust trust = {};
+};
+
+// The folder with a "/" at its end.
+QString WithTrailingSlash(QString folder);
+
+// What went wrong in one FTP step.
+struct FtpProblem {
+    enum class Kind {
+        None,
+        HostNotFound,
+        Unreachable, // the connection was refused
+        NoAnswer,
+        NotThatServer, // something answered, but not a server of the chosen protocol
+        TlsRefused,    // the server offers no encryption (FTPS)
+        CertificateNotTrusted,
+        HostKeyNotTrusted,
+        LoginRefused,
+        FolderRefused, // cannot be opened or created
+        FolderMissing, // checked without creating it
+        PutFailed,
+    };
+    Kind kind = Kind::None;
+    QString subject;      // the host, the folder or the remote file name of the failed step
+    bool network = false; // the network is the likely cause
+    bool fatal = false;   // the session is gone: later steps cannot succeed
+    QString detail = {};  // libcurl's own words, for a failed put
+
+    bool isNone() const { return kind == Kind::None; }
+};
+
+// One session to one server, over FTP (passive), FTPS (explicit TLS) or SFTP: the connection
+// is opened once and reused for every put (one libcurl handle), folders are created as
+// needed, certificates and host keys are verified, and every step has time-outs.
+class FtpConnection {
+public:
+    explicit FtpConnection(const FtpTarget& target);
+
+    // Connects, logs in and changes to folder (absolute, ending in "/"), creating it when
+    // missing.
+    FtpProblem open(const QString& folder);
+    // Connects, logs in and checks that folder exists, creating and storing nothing.
+    FtpProblem checkFolder(const QString& folder);
+    // Stores localPath as remoteName in the current folder.
+    FtpProblem put(const QString& localPath, const QString& remoteName);
+    // Stores bytes as remoteName in the current folder.
+    FtpProblem putData(const QByteArray& bytes, const QString& remoteName);
+    // Changes to folder, creating it when missing, like open().
+    FtpProblem changeFolder(const QString& folder);
+    const QString& folder() const { return folder_; }
+
+    // How many control connections were opened so far (one for a healthy session).
+    int connectionsOpened() const { return connections_; }
+    // The session is unusable after a fatal problem; later puts are not tried.
+    bool broken() const { return broken_; }
+
+private:
+    QByteArray urlFor(const QString& name) const;
+    // accessDenied: what a refused remote access means for this step.
+    FtpProblem perform(const QString& subject, FtpProblem::Kind accessDenied);
+    FtpProblem upload(QIODevice& source, const QString& remoteName);
+    void setFolderRequest(const QString& folder, bool create);
+
+    CurlEasy curl_;
+    QString host_;
+    int port_;
+    FtpProtocol protocol_;
+    QByteArray user_;
+    QByteArray password_;
+    QByteArray certificateFile_;
+    QByteArray knownHostsFile_;
+    QString folder_ = QStringLiteral("/");
+    int connections_ = 0;
+    long controlPort_ = 0;
+    bool broken_ = false;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <atomic>
+#include <functional>
+
+// How the window (or tavo) follows and steers a publish run on its worker: each step is
+// reported as a line for the busy card, and a set cancel flag stops the run after the file
+// being sent. Both are optional.
+struct PublishControl {
+    std::function<void(const QString& line)> progress; // called on the worker thread
+    const std::atomic<bool>* cancel = nullptr;         // owned by the caller
+
+    void report(const QString& line) const {
+        if (progress)
+            progress(line);
+    }
+    bool cancelled() const { return cancel && cancel->load(); }
+};
+
+// The busy card's lines.
+QString SendingPageListLine();               // "Sending the page list"
+QString ConnectingLine(const QString& host); // "Connecting to ftp.example.com"
+QString UploadingLine(int number, int total, const QString& name); // "Uploading 12 of 40: a.html"

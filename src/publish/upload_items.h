@@ -1,0 +1,37 @@
+#pragma once
+
+#include "net/upload_report.h"
+#include "publish/publish_control.h"
+#include "site/folders.h"
+#include "site/site_state.h"
+
+#include <QList>
+#include <functional>
+
+// One file of an upload run, decided before anything is sent, so the run can say "12 of 40".
+struct UploadItem {
+    QString remoteName;
+    QString folder;     // absolute remote folder, ending in "/"
+    QByteArray bytes;   // the content, for a file made in memory (a page as it is sent)
+    QString localPath;  // otherwise the local file, sent as it is
+    int pageIndex = -1; // the page whose Changed clears once this went up
+};
+
+struct PagePutRule {
+    bool changedOnly = false;                              // skip pages whose Changed is clear
+    std::function<QString(const QString& html)> transform; // page text as it is sent
+    QString remoteSuffix;                                  // ".html.php" or ".html"
+};
+
+// The pages by rule, as they are sent, then the pictures those pages use, all into folder.
+// A page whose file is missing is reported and left out.
+QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
+                                  const PagePutRule& rule, const QString& folder,
+                                  UploadReport& report);
+
+// Sends the items in order over one connection to target (nothing at all when there are
+// none). A page's Changed is cleared when its file went up, and only then. Before each file
+// the progress line is reported; a cancel stops before the next file, and the files not sent
+// are listed in the report with the reason.
+void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
+                     const PublishControl& control, UploadReport& report);
