@@ -3,6 +3,9 @@
 #include "support/qt_print.h"
 #include "support/temp_home.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -73,8 +76,8 @@ TEST_F(CliService, LoginThenPublishPutsTheSiteUpAndADeadServerKeepsItChanged) {
     ftp.stop();
     const ProcessResult down = tavo(publishArgs);
     EXPECT_EQ(down.exitCode, 1);
-    EXPECT_EQ(down.err, "There was a problem publishing your site: the FTP server 127.0.0.1 could "
-                        "not be reached. Please check your internet connection.\n");
+    EXPECT_EQ(down.err, "There was a problem publishing your site: the FTP server 127.0.0.1 "
+                        "refused the connection. Please check your internet connection.\n");
     EXPECT_EQ(storedChanged(), (QList<bool>{true, true, true}));
 
     ASSERT_TRUE(ftp.start());
@@ -110,6 +113,116 @@ TEST_F(CliService, GoldPublishesToTheGivenServerAndFolder) {
     const ProcessResult status = tavo({QStringLiteral("status"), QStringLiteral("--json")});
     EXPECT_EQ(QJsonDocument::fromJson(status.out).object()["ownFtp"].toObject()["FTPDirectory"],
               QStringLiteral("/site/www/"));
+}
+
+TEST_F(CliService, GoldOverSftpPrintsProgressAndStoresTheProtocol) {
+    AccountReply gold;
+    gold.UnixName = QStringLiteral("mysite");
+    gold.HostingPackage = QStringLiteral("gold");
+    TSitePage page;
+    page.FileName = QStringLiteral("index");
+    gold.Pages << page;
+    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
+    ASSERT_EQ(tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode, 0);
+    SftpServer sftp;
+    ASSERT_TRUE(sftp.start());
+    // The user's own known hosts list the server, as after a first ssh to it.
+    QDir().mkpath(home.path() + QStringLiteral("/.ssh"));
+    QFile::copy(sftp.knownHostsFile(), home.path() + QStringLiteral("/.ssh/known_hosts"));
+
+    const QStringList server{QStringLiteral("--host"),     QStringLiteral("127.0.0.1"),
+                             QStringLiteral("--user"),     sftp.user(),
+                             QStringLiteral("--password"), sftp.password(),
+                             QStringLiteral("--port"),     QString::number(sftp.port()),
+                             QStringLiteral("--protocol"), QStringLiteral("sftp")};
+    const ProcessResult tested = tavo(QStringList{QStringLiteral("test-connection")} + server);
+    ASSERT_EQ(tested.exitCode, 0) << tested.err.toStdString();
+    EXPECT_EQ(tested.out, QStringLiteral("Connected to 127.0.0.1 on port %1 (SFTP).\nLogged in as "
+                                         "tester.\nFound the folder /.\n")
+                              .arg(sftp.port())
+                              .toUtf8());
+    const ProcessResult untouched = tavo({QStringLiteral("status"), QStringLiteral("--json")});
+    EXPECT_EQ(QJsonDocument::fromJson(untouched.out).object()["ownFtp"].toObject()["FTPHost"],
+              QString());
+
+    const ProcessResult published =
+        tavo(QStringList{QStringLiteral("publish"), QStringLiteral("--progress")} + server);
+    ASSERT_EQ(published.exitCode, 0) << published.err.toStdString();
+    const QStringList lines =
+        QString::fromUtf8(published.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_EQ(lines[0], QStringLiteral("Sending the page list"));
+    EXPECT_EQ(lines[1], QStringLiteral("Connecting to 127.0.0.1"));
+    const int total = int(lines.size()) - 2;
+    EXPECT_EQ(lines[2], QStringLiteral("Uploading 1 of %1: index.html").arg(total));
+    EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Uploading %1 of %1: ").arg(total)));
+    EXPECT_TRUE(sftp.files().contains(QStringLiteral("index.html")));
+    EXPECT_FALSE(sftp.files().filter(QStringLiteral("bin/")).isEmpty());
+
+    const QJsonObject ownFtp =
+        QJsonDocument::fromJson(tavo({QStringLiteral("status"), QStringLiteral("--json")}).out)
+            .object()["ownFtp"]
+            .toObject();
+    EXPECT_EQ(ownFtp["FTPProtocol"], QStringLiteral("sftp"));
+    EXPECT_EQ(ownFtp["FTPPort"], sftp.port());
+
+    // Without the server in the known hosts the same run is refused, and says why.
+    QFile::remove(home.path() + QStringLiteral("/.ssh/known_hosts"));
+    const ProcessResult refused = tavo(QStringList{QStringLiteral("test-connection")} + server);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(refused.err, "The host key of the SFTP server 127.0.0.1 is not trusted (it is not "
+                           "listed in your known hosts, or it has changed).\n");
+}
+
+TEST_F(CliService, TestConnectionSaysWhatFailed) {
+    const QStringList server{QStringLiteral("test-connection"),
+                             QStringLiteral("--host"),
+                             QStringLiteral("127.0.0.1"),
+                             QStringLiteral("--user"),
+                             ftp.user(),
+                             QStringLiteral("--port"),
+                             QString::number(ftp.port())};
+    const ProcessResult wrong =
+        tavo(server + QStringList{QStringLiteral("--password"), QStringLiteral("nope")});
+    EXPECT_EQ(wrong.exitCode, 1);
+    EXPECT_EQ(
+        wrong.out,
+        QStringLiteral("Connected to 127.0.0.1 on port %1 (FTP).\n").arg(ftp.port()).toUtf8());
+    EXPECT_EQ(wrong.err, "The FTP server 127.0.0.1 refused the user name or password.\n");
+
+    const ProcessResult missing =
+        tavo(server + QStringList{QStringLiteral("--password"), ftp.password(),
+                                  QStringLiteral("--directory"), QStringLiteral("www")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, "The folder /www/ does not exist on the FTP server.\n");
+    EXPECT_TRUE(ftp.files().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ftp.root() + QStringLiteral("www")));
+
+    EXPECT_EQ(tavo(server + QStringList{QStringLiteral("--password"), QStringLiteral("x"),
+                                        QStringLiteral("--protocol"), QStringLiteral("scp")})
+                  .exitCode,
+              2);
+    const ProcessResult noHost = tavo({QStringLiteral("test-connection")});
+    EXPECT_EQ(noHost.exitCode, 1);
+    EXPECT_EQ(noHost.err, "Invalid. Please try again.\n");
+}
+
+TEST_F(CliService, CheckPrintsTheFindingsAsLinesOrJson) {
+    ASSERT_EQ(tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode, 0);
+    const ProcessResult lines = tavo({QStringLiteral("check")});
+    ASSERT_EQ(lines.exitCode, 0) << lines.err.toStdString();
+    EXPECT_TRUE(lines.out.startsWith("index\twindow-title\tThe window title is empty.\n"
+                                     "index\tdescription\tThe page has no description.\n"))
+        << lines.out.toStdString();
+
+    const ProcessResult json = tavo({QStringLiteral("check"), QStringLiteral("--json")});
+    ASSERT_EQ(json.exitCode, 0);
+    const QJsonArray findings = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(findings.size(), lines.out.count('\n'));
+    const QJsonObject first = findings.first().toObject();
+    EXPECT_EQ(first.keys(), (QStringList{"detail", "file", "kind"}));
+    EXPECT_EQ(first["kind"], QStringLiteral("window-title"));
+    EXPECT_EQ(tavo({QStringLiteral("check"), QStringLiteral("--xml")}).exitCode, 2);
 }
 
 TEST_F(CliService, RefusalsAndUsage) {
