@@ -1,5 +1,10 @@
-// A "gold" publish of 200 pages and 50 pictures to a local FTP server (pyftpdlib), against the
-// floor of the curl tool uploading the same files over one connection in one invocation.
+// A "gold" publish of 200 pages and 50 pictures to local servers (pyftpdlib), measured in
+// pairs within one run:
+//  - over FTP, against the floor of the curl tool uploading the same files over one connection;
+//  - with the busy card's progress lines reported, against the same run without them
+//    (goal: at most 1.1x);
+//  - over FTPS, against the curl tool uploading the same files over FTPS on one connection
+//    (goal: at most 1.5x).
 #include "generator/template_library.h"
 #include "publish/publish_run.h"
 #include "site/page_table.h"
@@ -15,14 +20,17 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace {
 
 constexpr int PageCount = 200;
 constexpr int PictureCount = 50;
-constexpr int Rounds = 5;
+constexpr int Rounds = 11;    // the two tavo runs, cheap
+constexpr int CurlRounds = 3; // the curl tool waits on every data connection: slow
 const QString FtpUser = QStringLiteral("bench");
 const QString FtpPassword = QStringLiteral("bench-pw");
 
@@ -96,11 +104,14 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-// The same files the publish puts, in one curl invocation (one connection).
-QString curlConfig(const QString& path, const Folders& folders, const QString& binFolder,
-                   int port) {
+// The same files the publish puts, in one curl invocation (one connection); with a
+// certificate, over FTPS trusting it.
+QString curlConfig(const QString& path, const Folders& folders, const QString& binFolder, int port,
+                   const QString& certificate = {}) {
     QString text = QStringLiteral("user = \"%1:%2\"\nftp-create-dirs\nsilent\nshow-error\n")
                        .arg(FtpUser, FtpPassword);
+    if (!certificate.isEmpty())
+        text += QStringLiteral("ssl-reqd\ncacert = \"%1\"\n").arg(certificate);
     const QString base = QStringLiteral("ftp://127.0.0.1:%1/%2Fcurl/").arg(port);
     const auto add = [&](const QString& local, const QString& remote) {
         text += QStringLiteral("upload-file = \"%1\"\nurl = \"%2%3\"\n").arg(local, base, remote);
@@ -117,13 +128,62 @@ QString curlConfig(const QString& path, const Folders& folders, const QString& b
     return path;
 }
 
+// The median and best of timed runs of a and of b, taken in turns (a b, b a, ...) so neither
+// the machine's load nor going first favours one; the server's root is emptied before each.
+struct Timing {
+    double median = 0;
+    double best = 0;
+};
+
+std::pair<Timing, Timing> measurePair(const QString& root, int rounds,
+                                      const std::function<void()>& a,
+                                      const std::function<void()>& b) {
+    std::vector<double> ms[2];
+    const std::function<void()>* runs[2] = {&a, &b};
+    for (int round = 0; round < rounds; ++round) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int which = turn ^ (round & 1);
+            QDir(root).removeRecursively();
+            QDir().mkpath(root);
+            QElapsedTimer timer;
+            timer.start();
+            (*runs[which])();
+            ms[which].push_back(timer.nsecsElapsed() / 1e6);
+        }
+    }
+    const auto timing = [](const std::vector<double>& v) {
+        return Timing{median(v), *std::min_element(v.begin(), v.end())};
+    };
+    return {timing(ms[0]), timing(ms[1])};
+}
+
+void runCurl(const QString& configFile) {
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("-K"), configFile});
+    curl.waitForFinished(300000);
+    if (curl.exitCode() != 0)
+        qFatal("curl failed: %s", curl.readAllStandardError().constData());
+}
+
+void printPair(const char* what, const char* ours, const Timing& a, const char* theirs,
+               const Timing& b, const char* goal) {
+    std::printf("%s\n  %-22s median %8.1f ms  best %8.1f ms\n  %-22s median %8.1f ms  best "
+                "%8.1f ms\n  ratio %.2f median, %.2f best (goal: %s)\n",
+                what, ours, a.median, a.best, theirs, b.median, b.best, a.median / b.median,
+                a.best / b.best, goal);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString root = dir.path() + QStringLiteral("/ftp-root");
+    const QString tlsRoot = dir.path() + QStringLiteral("/ftps-root");
+    const QString tlsFolder = dir.path() + QStringLiteral("/tls");
     QDir().mkpath(root);
+    QDir().mkpath(tlsRoot);
+    QDir().mkpath(tlsFolder);
     Folders folders{dir.path() + QStringLiteral("/temp/"), AppDataDir(),
                     dir.path() + QStringLiteral("/settings.ini")};
     SiteState state = buildSite(folders);
@@ -131,9 +191,12 @@ int main(int argc, char** argv) {
     const int assetCount = int(QDir(binFolder).entryList(QDir::Files).size());
 
     const QString connections = dir.path() + QStringLiteral("/connections.log");
-    const Server ftp("ftp_server.py", {QStringLiteral("--root"), root, QStringLiteral("--user"),
-                                       FtpUser, QStringLiteral("--password"), FtpPassword,
-                                       QStringLiteral("--connections"), connections});
+    const QStringList account{QStringLiteral("--user"),        FtpUser,
+                              QStringLiteral("--password"),    FtpPassword,
+                              QStringLiteral("--connections"), connections};
+    const Server ftp("ftp_server.py", QStringList{QStringLiteral("--root"), root} + account);
+    const Server ftps("ftp_server.py", QStringList{QStringLiteral("--root"), tlsRoot} + account +
+                                           QStringList{QStringLiteral("--tls"), tlsFolder});
     const QString serviceRoot = dir.path() + QStringLiteral("/service");
     writeFile(serviceRoot + QStringLiteral("/zeb/updatepages.php"), "ok");
     const Server http("http_service.py",
@@ -141,47 +204,53 @@ int main(int argc, char** argv) {
                        dir.path() + QStringLiteral("/requests.log")});
     ServiceConfig config;
     config.ServiceBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(http.port);
-    state.OwnFtpSettings = {QStringLiteral("127.0.0.1"), FtpUser, FtpPassword,
-                            QStringLiteral("/site/"), ftp.port};
-    const QString config_file =
+    config.Trust.certificateFile = tlsFolder + QStringLiteral("/cert.pem");
+    const QString curlFtp =
         curlConfig(dir.path() + QStringLiteral("/curl.conf"), folders, binFolder, ftp.port);
+    const QString curlFtps = curlConfig(dir.path() + QStringLiteral("/curl-tls.conf"), folders,
+                                        binFolder, ftps.port, config.Trust.certificateFile);
 
-    std::vector<double> ours, theirs;
-    int filesPut = 0, connectionsOpened = 0, serverConnections = 0;
-    for (int round = 0; round < Rounds; ++round) {
-        QDir(root).removeRecursively();
-        QDir().mkpath(root);
-        const int before = countLines(connections);
-        QElapsedTimer timer;
-        timer.start();
-        const PublishOutcome result = PublishRun(state, folders, config);
-        ours.push_back(timer.nsecsElapsed() / 1e6);
+    int filesPut = 0, connectionsOpened = 0, progressLines = 0;
+    const auto publish = [&](const char* protocol, int port, const PublishControl& control) {
+        state.OwnFtpSettings = {QStringLiteral("127.0.0.1"), FtpUser, FtpPassword,
+                                QStringLiteral("/site/"),    port,    QLatin1String(protocol)};
+        const PublishOutcome result = PublishRun(state, folders, config, control);
         if (!result.outcome.ok)
             qFatal("publish failed: %s", qPrintable(result.outcome.message));
         filesPut = result.filesPut;
         connectionsOpened = result.connectionsOpened;
-        serverConnections = countLines(connections) - before;
+    };
+    // What the window does with each line: hand it to the GUI thread under a lock.
+    std::mutex lineLock;
+    QString lastLine;
+    PublishControl withProgress;
+    withProgress.progress = [&](const QString& line) {
+        const std::lock_guard<std::mutex> lock(lineLock);
+        lastLine = line;
+        ++progressLines;
+    };
 
-        QProcess curl;
-        timer.restart();
-        curl.start(QStringLiteral("curl"), {QStringLiteral("-K"), config_file});
-        curl.waitForFinished(300000);
-        theirs.push_back(timer.nsecsElapsed() / 1e6);
-        if (curl.exitCode() != 0)
-            qFatal("curl failed: %s", curl.readAllStandardError().constData());
-    }
+    const int before = countLines(connections);
+    const auto [progress, plain] = measurePair(
+        root, Rounds, [&] { publish("ftp", ftp.port, withProgress); },
+        [&] { publish("ftp", ftp.port, {}); });
+    const int serverConnections = (countLines(connections) - before) / (2 * Rounds);
+    const auto [ours, curl] = measurePair(
+        root, CurlRounds, [&] { publish("ftp", ftp.port, {}); }, [&] { runCurl(curlFtp); });
+    const auto [secure, curlSecure] = measurePair(
+        tlsRoot, CurlRounds, [&] { publish("ftps", ftps.port, {}); }, [&] { runCurl(curlFtps); });
 
-    const double ms = median(ours), curlMs = median(theirs);
-    const double best = *std::min_element(ours.begin(), ours.end());
-    const double curlBest = *std::min_element(theirs.begin(), theirs.end());
-    std::printf("gold publish: %d pages, %d pictures, %d template assets\n", PageCount,
-                PictureCount, assetCount);
-    std::printf("  tavo  median %8.1f ms  %6.0f files/s  connections %d (server saw %d)\n", ms,
-                filesPut / (ms / 1000), connectionsOpened, serverConnections);
-    std::printf("  curl  median %8.1f ms  %6.0f files/s  (one invocation, one connection)\n",
-                curlMs, filesPut / (curlMs / 1000));
-    std::printf("  best of %d: tavo %.1f ms, curl %.1f ms\n", Rounds, best, curlBest);
-    std::printf("  ratio tavo/curl %.2f median, %.2f best (goal: one connection, at most 1.5)\n",
-                ms / curlMs, best / curlBest);
+    std::printf("gold publish: %d pages, %d pictures, %d template assets = %d files, %d rounds "
+                "(tavo pair) and %d rounds (curl pairs); tavo used %d connection(s) per run "
+                "(server saw %d)\n",
+                PageCount, PictureCount, assetCount, filesPut, Rounds, CurlRounds,
+                connectionsOpened, serverConnections);
+    printPair("FTP, against curl:", "tavo", ours, "curl, one connection", curl,
+              "one connection, at most 1.5");
+    printPair("Progress reporting:", "tavo with progress", progress, "tavo without", plain,
+              "at most 1.1");
+    std::printf("  progress lines per run: %d\n", progressLines / Rounds);
+    printPair("FTPS, against curl:", "tavo over FTPS", secure, "curl over FTPS", curlSecure,
+              "at most 1.5");
     return 0;
 }
