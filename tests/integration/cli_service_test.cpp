@@ -56,6 +56,18 @@ protected:
         return flags;
     }
 
+    // The tier comes from the service at login: a one-page "gold" site.
+    bool logInToAGoldSite() {
+        AccountReply gold;
+        gold.UnixName = QStringLiteral("mysite");
+        gold.HostingPackage = QStringLiteral("gold");
+        TSitePage page;
+        page.FileName = QStringLiteral("index");
+        gold.Pages << page;
+        http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
+        return tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode == 0;
+    }
+
     const QStringList publishArgs{
         QStringLiteral("publish"), QStringLiteral("--host"), QStringLiteral("ftp.unused.test"),
         QStringLiteral("--user"),  QStringLiteral("u"),      QStringLiteral("--password"),
@@ -91,15 +103,7 @@ TEST_F(CliService, LoginThenPublishPutsTheSiteUpAndADeadServerKeepsItChanged) {
 }
 
 TEST_F(CliService, GoldPublishesToTheGivenServerAndFolder) {
-    // The tier comes from the service at login; make this site "gold".
-    AccountReply gold;
-    gold.UnixName = QStringLiteral("mysite");
-    gold.HostingPackage = QStringLiteral("gold");
-    TSitePage page;
-    page.FileName = QStringLiteral("index");
-    gold.Pages << page;
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
-    ASSERT_EQ(tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode, 0);
+    ASSERT_TRUE(logInToAGoldSite());
 
     const ProcessResult published =
         tavo({QStringLiteral("publish"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
@@ -116,14 +120,7 @@ TEST_F(CliService, GoldPublishesToTheGivenServerAndFolder) {
 }
 
 TEST_F(CliService, GoldOverSftpPrintsProgressAndStoresTheProtocol) {
-    AccountReply gold;
-    gold.UnixName = QStringLiteral("mysite");
-    gold.HostingPackage = QStringLiteral("gold");
-    TSitePage page;
-    page.FileName = QStringLiteral("index");
-    gold.Pages << page;
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
-    ASSERT_EQ(tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode, 0);
+    ASSERT_TRUE(logInToAGoldSite());
     SftpServer sftp;
     ASSERT_TRUE(sftp.start());
     // The user's own known hosts list the server, as after a first ssh to it.
