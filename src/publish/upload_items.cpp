@@ -57,6 +57,7 @@ void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const Ftp
 
     const int total = int(items.size());
     QString refusedFolder;
+    FtpProblem folderProblem;
     for (int i = 0; i < total; ++i) {
         const UploadItem& item = items.at(i);
         if (control.cancelled()) {
@@ -70,14 +71,14 @@ void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const Ftp
         }
         if (item.folder == refusedFolder) {
             report.notSent(item.remoteName,
-                           QStringLiteral("not sent: ") + FtpProblemClause(lastProblem));
+                           QStringLiteral("not sent: ") + FtpProblemClause(folderProblem));
             continue;
         }
         if (item.folder != connection.folder()) {
             const FtpProblem changed = connection.changeFolder(item.folder);
             report.add(changed);
             if (!changed.isNone()) {
-                lastProblem = changed;
+                lastProblem = folderProblem = changed;
                 refusedFolder = item.folder;
                 --i; // reported with the others of its folder
                 continue;

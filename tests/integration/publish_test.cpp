@@ -327,6 +327,29 @@ TEST_F(Publish, AServerStoppedMidRunEndsWithItsMessageAndTheNextRunSendsTheRest)
     EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, false, false}));
 }
 
+TEST_F(Publish, AnAssetFolderThatCannotBeMadeIsNamedAndThePagesStillGoUp) {
+    installTemplate();
+    useOwnServer(ftp.password());
+    // A file in the folder's place: the server can neither open nor make it.
+    QDir().mkpath(ftp.root() + QStringLiteral("www"));
+    QFile blocker(ftp.root() + QStringLiteral("www/bin"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    const PublishOutcome result = PublishRun(state, folders, config);
+    EXPECT_FALSE(result.outcome.ok);
+    EXPECT_EQ(result.outcome.message,
+              QStringLiteral("There was a problem publishing your site: the folder /www/bin/ "
+                             "could not be opened on the FTP server; logo.png, style.css were "
+                             "not sent."));
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/index.html")));
+    EXPECT_EQ(changedFlags(state), (QList<bool>{false, false, false}));
+    ASSERT_EQ(result.report.failed().size(), 2);
+    EXPECT_EQ(result.report.failed()[1].reason,
+              QStringLiteral("not sent: the folder /www/bin/ could not be opened on the FTP "
+                             "server"));
+}
+
 TEST_F(Publish, NoPageListReplyMeansNoUpload) {
     http.removeReply(QStringLiteral("updatepages.php"));
     const PublishOutcome result = PublishRun(state, folders, config);
