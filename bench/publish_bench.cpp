@@ -77,7 +77,7 @@ SiteState buildSite(const Folders& folders) {
     for (int i = 0; i < PageCount; ++i) {
         const QString name = QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        AppendPage(state, name, &slot);
+        (void)AppendPage(state, name, &slot); // far below the capacity
         state.Pages[slot].Changed = true;
         const int picture = i % PictureCount + 1;
         writeFile(folders.WorkDir() + name + QStringLiteral(".html"),

@@ -31,7 +31,7 @@ SiteState makeSite(const Folders& folders, int pageCount) {
     for (int i = 0; i < pageCount; ++i) {
         const QString name = i == 0 ? QStringLiteral("index") : QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        AppendPage(state, name, &slot);
+        (void)AppendPage(state, name, &slot);
         TSitePage& page = state.Pages[slot];
         page.FileName = name;
         page.Label_ = i == 0 ? QStringLiteral("Home") : QStringLiteral("Page %1").arg(i);
@@ -48,7 +48,7 @@ void measure(int pageCount) {
                     dir.path() + QStringLiteral("/store.ini")};
     QDir().mkpath(folders.PreviewDir());
     SiteState state = makeSite(folders, pageCount);
-    RegenerateMenus(state, folders); // the sample menus become the site's menus
+    (void)RegenerateMenus(state, folders); // the sample menus become the site's menus
 
     std::vector<double> regenerate;
     MenuRunStats stats;
@@ -71,7 +71,7 @@ void measure(int pageCount) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < pageCount; ++i)
-            SaveTextFile(texts[i], PageFilePath(folders, state.PageSelector.at(i)));
+            (void)SaveTextFile(texts[i], PageFilePath(folders, state.PageSelector.at(i)));
         floor.push_back(timer.nsecsElapsed() / 1e6);
     }
 

@@ -21,7 +21,7 @@ SiteState fullTable() {
     const QString filler(60, QLatin1Char('x'));
     for (int i = 0; i < PageCapacity; ++i) {
         int slot = 0;
-        AppendPage(state, QStringLiteral("page-number-%1").arg(i), &slot);
+        (void)AppendPage(state, QStringLiteral("page-number-%1").arg(i), &slot);
         TSitePage& p = state.Pages[slot];
         p.Label_ = QStringLiteral("Page number %1").arg(i);
         p.WindowTitle = QStringLiteral("Window title of page %1").arg(i);
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
     // the run before left, the way a site's store is rewritten while it is being edited.
     SiteState withAccount;
     withAccount.Account.UnixName = "bench";
-    SaveAccount(withAccount, folders);
+    (void)SaveAccount(withAccount, folders);
 
     std::vector<double> save, load, floorWrite, floorRead;
     for (int r = 0; r < runs; ++r) {

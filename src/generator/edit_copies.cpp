@@ -30,13 +30,15 @@ Result LoadPageForEditing(SiteState& state, const Folders& folders, const QStrin
         return Result::failure(
             QStringLiteral("There is no page \"%1\" in this site.").arg(fileName));
     const QString pagePath = PageFilePath(folders, fileName);
-    if (!QFileInfo(pagePath).isFile())
+    if (!QFileInfo::exists(pagePath))
         return Result::failure(
             QStringLiteral("The page \"%1\" cannot be opened: its file %2 is missing.")
                 .arg(fileName, pagePath));
 
-    const Result written =
-        SaveTextFile(MakeLinksInert(LoadTextFile(pagePath)), EditingCopyPath(folders));
+    QString page;
+    if (const Result read = LoadTextFile(pagePath, page); !read)
+        return read;
+    const Result written = SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
     if (!written)
         return written;
     state.PageModified = false;
@@ -48,12 +50,18 @@ Result SavePage(SiteState& state, const Folders& folders) {
     if (state.CurrentPageFileName.isEmpty())
         return Result::success();
     const QString copy = EditingCopyPath(folders);
-    if (!QFileInfo(copy).isFile())
+    if (!QFileInfo::exists(copy))
         return Result::failure(
             QStringLiteral("The page \"%1\" was not saved: its editing copy %2 is missing.")
                 .arg(state.CurrentPageFileName, copy));
-    const Result written = SaveTextFile(MakeLinksReal(LoadTextFile(copy)),
-                                        PageFilePath(folders, state.CurrentPageFileName));
+    // An editing copy that cannot be read must not be saved over the page as an empty text.
+    QString edited;
+    if (const Result read = LoadTextFile(copy, edited); !read)
+        return Result::failure(
+            QStringLiteral("The page \"%1\" was not saved. ").arg(state.CurrentPageFileName) +
+            read.message);
+    const Result written =
+        SaveTextFile(MakeLinksReal(edited), PageFilePath(folders, state.CurrentPageFileName));
     if (!written)
         return written;
     state.PageModified = false;
@@ -63,13 +71,16 @@ Result SavePage(SiteState& state, const Folders& folders) {
 }
 
 Result PreviewSite(const SiteState& state, const Folders& folders, QString* previewFile) {
-    QDir().mkpath(folders.PreviewDir());
     Result result;
+    if (!QDir().mkpath(folders.PreviewDir()))
+        result = Result::failure(
+            QStringLiteral("The folder %1 could not be made.").arg(folders.PreviewDir()));
     for (int i = 0; i < state.pageCount(); ++i) {
         const QString name = state.PageSelector.at(i);
-        const Result written =
-            SaveTextFile(MakePreviewLinks(LoadTextFile(PageFilePath(folders, name))),
-                         PreviewFilePath(folders, name));
+        QString page;
+        Result written = LoadTextFile(PageFilePath(folders, name), page);
+        if (written)
+            written = SaveTextFile(MakePreviewLinks(page), PreviewFilePath(folders, name));
         if (!written && result)
             result = written;
     }
@@ -80,7 +91,9 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
             break;
         const QString target = folders.PreviewDir() + picture;
         QFile::remove(target);
-        QFile::copy(source, target);
+        if (!QFile::copy(source, target) && result)
+            result = Result::failure(
+                QStringLiteral("The picture %1 could not be copied to %2.").arg(source, target));
     }
     if (previewFile) {
         const int selected = state.SelectedPageIndex;
@@ -95,7 +108,9 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
 Result WriteRegionToEditingCopy(SiteState& state, const Folders& folders, int n,
                                 const QString& content) {
     const QString copy = EditingCopyPath(folders);
-    const QString text = LoadTextFile(copy);
+    QString text;
+    if (const Result read = LoadTextFile(copy, text); !read)
+        return read;
     if (!RegionContentBounds(text, n).found)
         return Result::failure(QStringLiteral("The page \"%1\" has no editable region %2.")
                                    .arg(state.CurrentPageFileName)

@@ -3,15 +3,28 @@
 #include <QFile>
 #include <QSaveFile>
 
-void FileBackup::remember(const QString& path) {
+Result FileBackup::remember(const QString& path) {
     for (const Saved& s : saved_)
         if (s.path == path)
-            return;
+            return Result::success();
     QFile file(path);
     Saved saved{path, file.exists(), {}};
-    if (saved.existed && file.open(QIODevice::ReadOnly))
+    if (saved.existed) {
+        if (!file.open(QIODevice::ReadOnly))
+            return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
         saved.bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
+    }
     saved_.push_back(std::move(saved));
+    return Result::success();
+}
+
+Result FileBackup::remember(const QStringList& paths) {
+    for (const QString& path : paths)
+        if (const Result remembered = remember(path); !remembered)
+            return remembered;
+    return Result::success();
 }
 
 void FileBackup::restore() const {
@@ -22,6 +35,6 @@ void FileBackup::restore() const {
         }
         QSaveFile file(s.path);
         if (file.open(QIODevice::WriteOnly) && file.write(s.bytes) == s.bytes.size())
-            file.commit();
+            (void)file.commit();
     }
 }

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "site/result.h"
+
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // Remembers files before an operation overwrites them, so a failed operation can put them
 // back as they were (or remove them when they did not exist).
 class FileBackup {
 public:
-    void remember(const QString& path);
+    // Fails for a file that exists but cannot be read: it could not be put back.
+    [[nodiscard]] Result remember(const QString& path);
+    [[nodiscard]] Result remember(const QStringList& paths);
     void restore() const;
 
 private:

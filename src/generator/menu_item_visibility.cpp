@@ -1,8 +1,10 @@
 #include "generator/menu_item_visibility.h"
 
 #include "generator/menu_styles.h"
+#include "site/html_text.h"
 
-bool HideMenuItem(QString& page, const QString& label) {
+bool HideMenuItem(QString& page, const QString& typedLabel) {
+    const QString label = EscapeHtmlText(typedLabel);
     const qsizetype menu = page.indexOf(MainMenuMarker());
     if (menu < 0 || label.isEmpty())
         return false;
@@ -22,7 +24,8 @@ bool HideMenuItem(QString& page, const QString& label) {
     return true;
 }
 
-bool ShowMenuItem(QString& page, const QString& label) {
+bool ShowMenuItem(QString& page, const QString& typedLabel) {
+    const QString label = EscapeHtmlText(typedLabel);
     const qsizetype menu = page.indexOf(MainMenuMarker());
     if (menu < 0 || label.isEmpty())
         return false;

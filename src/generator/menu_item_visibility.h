@@ -4,7 +4,8 @@
 
 // A hidden menu item keeps its markup; only its text becomes the comment "<!-- label -->".
 // Both search the menu part of the page only (after "sys_navigation"), without regard to case,
-// and change the first matching item; they return false and leave the page as it was when
+// and change the first matching item; the label is given as typed and found as the menu holds
+// it, written as HTML text; they return false and leave the page as it was when
 // there is no such item.
 
 // Replaces the text from the label (after a ">") up to the next "</a>" by the comment. An item

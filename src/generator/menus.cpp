@@ -4,6 +4,7 @@
 #include "generator/menu_item_visibility.h"
 #include "generator/menu_styles.h"
 #include "generator/template_library.h"
+#include "site/html_text.h"
 #include "site/text_file.h"
 
 #include <QFileInfo>
@@ -50,7 +51,7 @@ QString pageItem(const QString& sample, SampleLabel label, const TSitePage& page
     if (sample.isNull())
         return {};
     QString item = sample;
-    item.replace(QLatin1String(SampleLabels[label]), page.Label_);
+    item.replace(QLatin1String(SampleLabels[label]), EscapeHtmlText(page.Label_));
     item = CrLf + item + CrLf + separator;
     const QString target = page.FileName + QStringLiteral(".html");
     for (const char* link :
@@ -106,13 +107,15 @@ class MenuRun {
 public:
     MenuRun(const SiteState& state, const QString& templateFolder, MenuRunStats& stats)
         : state_(state) {
-        for (std::size_t m = 0; m < ModelFiles.size(); ++m) {
-            models_[m] = LoadTextFile(templateFolder + QLatin1String(ModelFiles[m]));
+        for (std::size_t m = 0; m < ModelFiles.size() && loaded_; ++m) {
+            loaded_ = LoadTextFile(templateFolder + QLatin1String(ModelFiles[m]), models_[m]);
             ++stats.modelFilesRead;
         }
         mainStyle_ = MainMenuStyleNumber(models_[IndexModel]);
     }
 
+    // A model that cannot be read would leave every page without menu items.
+    const Result& loaded() const { return loaded_; }
     int mainStyle() const { return mainStyle_; }
 
     // Replaces the menu after marker in page with the items of page i.
@@ -160,24 +163,28 @@ private:
 
     using Key = std::pair<int, const MenuStyle*>;
     const SiteState& state_;
+    Result loaded_;
     std::array<QString, 3> models_;
     int mainStyle_ = 0;
     std::map<Key, ModelItems> items_;
 };
 
 // Loads every existing page file, lets edit change it, and writes back the pages edit
-// changed, setting their Changed. Reports the first page that could not be written.
+// changed, setting their Changed. Reports the first page that could not be read or written; a
+// page that cannot be read is left as it is.
 template <typename Edit>
 Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& stats, Edit edit) {
     Result result;
     for (int i = 0; i < state.pageCount(); ++i) {
         const QString path = PageFilePath(folders, state.Pages[i].FileName);
-        if (!QFileInfo(path).isFile())
+        if (!QFileInfo::exists(path))
             continue;
-        QString page = LoadTextFile(path);
-        if (!edit(page, i))
+        QString page;
+        Result written = LoadTextFile(path, page);
+        if (written && !edit(page, i))
             continue;
-        const Result written = SaveTextFile(page, path);
+        if (written)
+            written = SaveTextFile(page, path);
         if (written) {
             state.Pages[i].Changed = true;
             ++stats.pageFilesWritten;
@@ -198,6 +205,8 @@ Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* s
     MenuRunStats localStats;
     MenuRunStats& counts = stats ? *stats : localStats;
     MenuRun run(state, templateFolder, counts);
+    if (!run.loaded())
+        return run.loaded();
     return editEveryPage(state, folders, counts, [&run, &state](QString& page, int i) {
         if (run.mainStyle() != 0)
             run.rebuild(page, i, MainMenuMarker(), MainMenuStyle(run.mainStyle()));

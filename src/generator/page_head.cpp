@@ -1,5 +1,7 @@
 #include "generator/page_head.h"
 
+#include "site/html_text.h"
+
 namespace {
 
 // 0-based span [first, last) of a head value.
@@ -31,14 +33,15 @@ Span metaSpan(const QString& text, const QString& metaName) {
 }
 
 QString spanText(const QString& text, Span span) {
-    return span.found() ? text.mid(span.first, span.last - span.first) : QString();
+    return span.found() ? UnescapeHtmlText(text.mid(span.first, span.last - span.first))
+                        : QString();
 }
 
 QString replaceSpan(const QString& text, Span span, const QString& value) {
     if (!span.found())
         return text;
     QString out = text;
-    out.replace(span.first, span.last - span.first, value);
+    out.replace(span.first, span.last - span.first, EscapeHtmlText(value));
     return out;
 }
 

@@ -7,7 +7,8 @@
 // The three head values a page keeps both in its file and in its record. They are found by
 // fixed texts: the first "<title>" ... "</title", and meta tags written exactly as
 // <meta name="description" content="..."> and <meta name="keywords" content="...">.
-// Values are inserted as stored, without escaping.
+// Values are written as HTML text (& < > " escaped) and read back unescaped, so the fields show
+// what the user typed and a quote cannot cut a meta tag short.
 struct TPageHead {
     QString WindowTitle;
     QString Description;

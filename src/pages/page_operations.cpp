@@ -29,12 +29,24 @@ Result missingEditingCopy(const Folders& folders) {
             .arg(EditingCopyPath(folders)));
 }
 
+// The editing copy's text; a copy that is missing or cannot be read is reported, so nothing is
+// written from it.
+Result readEditingCopy(const Folders& folders, QString& text) {
+    const QString copy = EditingCopyPath(folders);
+    if (!QFileInfo::exists(copy))
+        return missingEditingCopy(folders);
+    return LoadTextFile(copy, text);
+}
+
 // Writes a new page's file and its preview copy; a failure puts both back as they were.
 Result writeNewPageFiles(const Folders& folders, const QString& name, const QString& text) {
     FileBackup backup;
     const QString files[] = {PreviewFilePath(folders, name), PageFilePath(folders, name)};
     for (const QString& file : files) {
-        backup.remember(file);
+        if (const Result remembered = backup.remember(file); !remembered) {
+            backup.restore();
+            return remembered;
+        }
         if (const Result written = SaveTextFile(text, file); !written) {
             backup.restore();
             return written;
@@ -46,7 +58,7 @@ Result writeNewPageFiles(const Folders& folders, const QString& name, const QStr
 // Appends the page, selects it and gives it a fresh record with New Page's flags.
 TSitePage& appendNewPage(SiteState& state, const PageNameFields& fields) {
     int slot = 0;
-    AppendPage(state, fields.FileName, &slot);
+    (void)AppendPage(state, fields.FileName, &slot); // the callers have checked for room
     SelectPage(state, slot);
     TSitePage& page = state.Pages[slot];
     page = TSitePage{};
@@ -94,7 +106,10 @@ Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields)
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
         return found;
-    const QString text = LoadTextFile(templateFolder + QStringLiteral("index.html"));
+    QString text;
+    if (const Result read = LoadTextFile(templateFolder + QStringLiteral("index.html"), text);
+        !read)
+        return read;
     if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
         return written;
 
@@ -111,10 +126,10 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
         return checked;
     if (const Result room = checkRoom(state); !room)
         return room;
-    const QString copy = EditingCopyPath(folders);
-    if (!QFileInfo(copy).isFile())
-        return missingEditingCopy(folders);
-    const QString text = MakeLinksReal(LoadTextFile(copy));
+    QString edited;
+    if (const Result read = readEditingCopy(folders, edited); !read)
+        return read;
+    const QString text = MakeLinksReal(edited);
     if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
         return written;
 
@@ -178,14 +193,14 @@ Result SetPageProperties(SiteState& state, const Folders& folders, const TPageHe
     const int index = openPageIndex(state);
     if (index < 0)
         return noOpenPage();
-    const QString copy = EditingCopyPath(folders);
-    if (!QFileInfo(copy).isFile())
-        return missingEditingCopy(folders);
+    QString edited;
+    if (const Result read = readEditingCopy(folders, edited); !read)
+        return read;
     TSitePage& page = state.Pages[index];
     setHead(page, head);
     page.Changed = true;
-    const QString text = WritePageHead(LoadTextFile(copy), page);
-    Result result = SaveTextFile(text, copy);
+    const QString text = WritePageHead(edited, page);
+    Result result = SaveTextFile(text, EditingCopyPath(folders));
     result = FirstFailure(result,
                           SaveTextFile(MakeLinksReal(text), PageFilePath(folders, page.FileName)));
     state.PageModified = true;

@@ -53,7 +53,8 @@ Result ExportSiteToFolder(const SiteState& state, const Folders& folders, const 
         if (!replaceCopy(workDir + name, target + name))
             notCopied << name;
     });
-    CopyFolder(workDir + QStringLiteral("bin/"), target + QStringLiteral("bin/"));
+    const Result assets =
+        CopyFolder(workDir + QStringLiteral("bin/"), target + QStringLiteral("bin/"));
 
     if (!missing.isEmpty())
         return Result::failure(
@@ -63,5 +64,9 @@ Result ExportSiteToFolder(const SiteState& state, const Folders& folders, const 
         return Result::failure(QStringLiteral("The site was exported, but these pictures could "
                                               "not be copied: %1.")
                                    .arg(notCopied.join(QStringLiteral(", "))));
+    if (!assets)
+        return Result::failure(QStringLiteral("The site was exported, but its design files could "
+                                              "not all be copied. ") +
+                               assets.message);
     return {true, DoneExportingMessage()};
 }

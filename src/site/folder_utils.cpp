@@ -4,27 +4,46 @@
 #include <QFile>
 #include <QFileInfo>
 
-void CopyFolder(const QString& source, const QString& target) {
+namespace {
+
+Result keepFirst(const Result& earlier, const Result& later) {
+    return earlier ? later : earlier;
+}
+
+} // namespace
+
+Result CopyFolder(const QString& source, const QString& target) {
     QDir targetDir(target);
     if (!targetDir.exists() && !QDir().mkdir(target))
-        return;
+        return Result::failure(QStringLiteral("The folder %1 could not be made.").arg(target));
     const QDir sourceDir(source);
     const auto entries = sourceDir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                  QDir::NoDotAndDotDot);
+    Result result;
     for (const QFileInfo& entry : entries) {
         const QString destination = targetDir.filePath(entry.fileName());
         if (entry.isDir())
-            CopyFolder(entry.absoluteFilePath(), destination);
-        else if (!QFileInfo::exists(destination))
-            QFile::copy(entry.absoluteFilePath(), destination);
+            result = keepFirst(result, CopyFolder(entry.absoluteFilePath(), destination));
+        else if (!QFileInfo::exists(destination) &&
+                 !QFile::copy(entry.absoluteFilePath(), destination))
+            result =
+                keepFirst(result, Result::failure(QStringLiteral("The file %1 could not be "
+                                                                 "copied to %2.")
+                                                      .arg(entry.absoluteFilePath(), destination)));
     }
+    return result;
 }
 
-void ClearFolder(const QString& folder) {
+Result ClearFolder(const QString& folder) {
     const QDir dir(folder);
     if (!dir.exists())
-        return;
+        return Result::success();
     const auto files = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    Result result;
     for (const QFileInfo& file : files)
-        QFile::remove(file.absoluteFilePath());
+        if (!QFile::remove(file.absoluteFilePath()))
+            result = keepFirst(result, Result::failure(QStringLiteral("The file %1 could not be "
+                                                                      "deleted.")
+                                                           .arg(file.absoluteFilePath())));
+    return result;
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "site/result.h"
+
 #include <QString>
 
 // Copies source into target recursively, creating target (one level) when missing. Files the
-// target already has are left as they are. Failures of single entries are skipped.
-void CopyFolder(const QString& source, const QString& target);
+// target already has are left as they are. Goes on past an entry that cannot be copied and
+// reports the first one.
+Result CopyFolder(const QString& source, const QString& target);
 
-// Deletes the files directly inside folder; sub-folders and their contents stay.
-void ClearFolder(const QString& folder);
+// Deletes the files directly inside folder; sub-folders and their contents stay. Goes on past
+// a file that cannot be deleted and reports the first one.
+Result ClearFolder(const QString& folder);

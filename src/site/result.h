@@ -3,7 +3,8 @@
 #include <QString>
 
 // What a core operation reports to its caller: success, or the message the user is shown.
-struct Result {
+// Ignoring one is how a failed write goes unreported, so the compiler warns about it.
+struct [[nodiscard]] Result {
     bool ok = true;
     QString message;
 

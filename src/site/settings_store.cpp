@@ -119,19 +119,19 @@ Result lockFailure(const Folders& folders) {
         QStringLiteral("The settings could not be saved to %1.").arg(folders.settingsFile));
 }
 
+bool isOneOf(const StoreFile::NewValues& values, std::string_view name) {
+    for (const auto& [written, value] : values)
+        if (std::string_view(written.constData(), std::size_t(written.size())) == name)
+            return true;
+    return false;
+}
+
 Result saveValues(const Folders& folders, const StoreFile::NewValues& values) {
     const StoreLock lock(folders.settingsFile);
     if (!lock.locked())
         return lockFailure(folders);
     return StoreFile(folders.settingsFile)
-        .save(
-            [&values](std::string_view name) {
-                for (const auto& [written, value] : values)
-                    if (std::string_view(written.constData(), std::size_t(written.size())) == name)
-                        return true;
-                return false;
-            },
-            values);
+        .save([&values](std::string_view name) { return isOneOf(values, name); }, values);
 }
 
 void readAccountNames(const StoreFile& store, TAccount& account) {
@@ -143,6 +143,10 @@ void readAccountNames(const StoreFile& store, TAccount& account) {
 }
 
 } // namespace
+
+Result CheckSettingsStore(const Folders& folders) {
+    return StoreFile(folders.settingsFile).readResult();
+}
 
 void LoadAccount(SiteState& state, const Folders& folders) {
     const StoreFile store(folders.settingsFile);
@@ -206,24 +210,27 @@ bool LoadSite(SiteState& state, const Folders& folders) {
     return true;
 }
 
-Result SaveAccount(const SiteState& state, const Folders& folders) {
+namespace {
+
+StoreFile::NewValues accountValues(const SiteState& state) {
     const TAccount& account = state.Account;
-    return saveValues(folders,
-                      {{"FirstName", account.FirstName},
-                       {"LastName", account.LastName},
-                       {"Email", account.Email},
-                       {"Password", account.Password},
-                       {"UnixName", account.UnixName},
-                       {"Domain", account.Domain},
-                       {"HostingPackage", account.HostingPackage},
-                       {"SelectedTemplateIndex", QString::number(state.SelectedTemplateIndex)},
-                       {"TavoSiteStatus", boolText(account.TavoSiteStatus)},
-                       {"UnixCreated", boolText(account.UnixCreated)}});
+    return {{"FirstName", account.FirstName},
+            {"LastName", account.LastName},
+            {"Email", account.Email},
+            {"Password", account.Password},
+            {"UnixName", account.UnixName},
+            {"Domain", account.Domain},
+            {"HostingPackage", account.HostingPackage},
+            {"SelectedTemplateIndex", QString::number(state.SelectedTemplateIndex)},
+            {"TavoSiteStatus", boolText(account.TavoSiteStatus)},
+            {"UnixCreated", boolText(account.UnixCreated)}};
 }
 
-Result SavePages(const SiteState& state, const Folders& folders) {
-    // The text values of the old table go; its flags stay, as nothing reads them past
-    // PageCount. An unreadable old count removes nothing rather than blocking every save.
+// Writes the page table and, when account is given, the account values, in one rewrite of
+// the store. The text values of the old table go; its flags stay, as nothing reads them past
+// PageCount. An unreadable old count removes nothing rather than blocking every save.
+Result savePageTable(const SiteState& state, const Folders& folders,
+                     const StoreFile::NewValues* account) {
     const StoreLock lock(folders.settingsFile);
     if (!lock.locked())
         return lockFailure(folders);
@@ -232,6 +239,9 @@ Result SavePages(const SiteState& state, const Folders& folders) {
     const int count = state.pageCount();
 
     const auto writeTable = [&](StoreValueWriter& writer) {
+        if (account)
+            for (const auto& [name, value] : *account)
+                writer.add(std::string_view(name.constData(), std::size_t(name.size())), value);
         writer.add("PageCount", QString::number(count - 1));
         for (int i = 0; i < count; ++i) {
             const TSitePage& page = state.Pages[i];
@@ -243,7 +253,7 @@ Result SavePages(const SiteState& state, const Folders& folders) {
     };
 
     const auto drop = [&](std::string_view name) {
-        if (name == "PageCount")
+        if (name == "PageCount" || (account && isOneOf(*account, name)))
             return true;
         const PageValueName page = splitPageValueName(name);
         if (page.index < 0)
@@ -255,6 +265,21 @@ Result SavePages(const SiteState& state, const Folders& folders) {
     };
     // About a line of name and value per text, as the old table took.
     return store.save(drop, writeTable, qsizetype(count) * 15 * 48);
+}
+
+} // namespace
+
+Result SaveAccount(const SiteState& state, const Folders& folders) {
+    return saveValues(folders, accountValues(state));
+}
+
+Result SavePages(const SiteState& state, const Folders& folders) {
+    return savePageTable(state, folders, nullptr);
+}
+
+Result SaveAccountAndPages(const SiteState& state, const Folders& folders) {
+    const StoreFile::NewValues account = accountValues(state);
+    return savePageTable(state, folders, &account);
 }
 
 Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders) {

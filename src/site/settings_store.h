@@ -8,6 +8,11 @@
 // the store once and, when it writes, commits once, atomically, so a crash leaves either
 // the old or the new values, never a mix.
 
+// Whether the store can be read: a missing one can (it is a first run), while one that exists
+// but cannot be read or parsed is reported. Such a store loads as empty and every save
+// refuses to replace it, so the program says so at start instead of showing no site.
+Result CheckSettingsStore(const Folders& folders);
+
 // Start-up, first pass: the account values, with their defaults for absent or unusable text.
 void LoadAccount(SiteState& state, const Folders& folders);
 
@@ -18,4 +23,7 @@ bool LoadSite(SiteState& state, const Folders& folders);
 
 Result SaveAccount(const SiteState& state, const Folders& folders);
 Result SavePages(const SiteState& state, const Folders& folders);
+// SaveAccount and SavePages in one rewrite of the store: an operation that changes both keeps
+// either both old or both new, never a new account beside an old page table.
+Result SaveAccountAndPages(const SiteState& state, const Folders& folders);
 Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders);

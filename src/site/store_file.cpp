@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <cerrno>
@@ -97,9 +98,32 @@ std::uint32_t nameHash(std::string_view name) {
     return hash;
 }
 
-QByteArray readAll(const QString& path) {
+// The store's bytes, or a failure that names the file when it exists but cannot be read, or
+// holds what no save of ours writes (a NUL byte, text that is not UTF-8).
+Result readAll(const QString& path, QByteArray& bytes) {
+    bytes.clear();
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (!file.exists())
+        return Result::success();
+    const Result unreadable = Result::failure(
+        QStringLiteral("The settings file %1 cannot be read. Nothing has been changed: please "
+                       "check the file, or move it away to start afresh.")
+            .arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return unreadable;
+    bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError || bytes.contains('\0')) {
+        bytes.clear();
+        return unreadable;
+    }
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes); // converted only when taken as a QString
+    Q_UNUSED(text);
+    if (utf8.hasError()) {
+        bytes.clear();
+        return unreadable;
+    }
+    return Result::success();
 }
 
 } // namespace
@@ -227,7 +251,7 @@ QString DecodeStoreValue(std::string_view raw) {
     return out;
 }
 
-StoreFile::StoreFile(const QString& path) : path_(path), bytes_(readAll(path)) {
+StoreFile::StoreFile(const QString& path) : path_(path), readResult_(readAll(path, bytes_)) {
     const std::string_view all(bytes_.constData(), std::size_t(bytes_.size()));
     lines_.reserve(std::size_t(bytes_.size() / 40));
     std::size_t at = 0;
@@ -314,6 +338,9 @@ Result StoreFile::save(const std::function<bool(std::string_view)>& drop,
                        qsizetype extraBytes) const {
     const Result failed =
         Result::failure(QStringLiteral("The settings could not be saved to %1.").arg(path_));
+    // Saving over a store that could not be read would lose the account and the page table.
+    if (!readResult_)
+        return readResult_;
     if (!preparePrivateFile(path_))
         return failed;
 

@@ -25,8 +25,10 @@ private:
 // one atomic rewrite.
 class StoreFile {
 public:
-    // Reads the whole file; a missing or unreadable file is an empty store.
+    // Reads the whole file; a missing file is an empty store. A file that cannot be read or
+    // parsed reads as empty too, but readResult() says so and save() refuses to replace it.
     explicit StoreFile(const QString& path);
+    const Result& readResult() const { return readResult_; }
 
     // The value of name, or the empty text when absent.
     QString read(std::string_view name) const;
@@ -51,6 +53,7 @@ private:
     };
     QString path_;
     QByteArray bytes_;
+    Result readResult_;
     std::vector<Line> lines_; // the general section's lines
     std::string_view rest_;   // other sections, kept verbatim
     // An open-addressing index over lines_ by name: a full table holds some twenty thousand

@@ -5,11 +5,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-QString LoadTextFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
+namespace {
+
+QString linesOf(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
 
@@ -29,6 +27,28 @@ QString LoadTextFile(const QString& path) {
         lineStart = lineEnd + 1;
     }
     return DecodeWindows1252(lines);
+}
+
+} // namespace
+
+QString LoadTextFile(const QString& path) {
+    QString text;
+    (void)LoadTextFile(path, text);
+    return text;
+}
+
+Result LoadTextFile(const QString& path, QString& text) {
+    text.clear();
+    QFile file(path);
+    if (!file.exists())
+        return Result::success();
+    if (!file.open(QIODevice::ReadOnly))
+        return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
+    text = linesOf(bytes);
+    return Result::success();
 }
 
 QByteArray TextFileBytes(const QString& text) {

@@ -5,12 +5,17 @@
 #include <QString>
 
 // The whole file as lines, each followed by CR LF, decoded from windows-1252. A missing file
-// gives the empty text.
+// gives the empty text, and so does one that cannot be read: use the overload below wherever
+// the text is written back somewhere.
 QString LoadTextFile(const QString& path);
+
+// The same, telling the two apart: a missing file is the empty text, while a file that exists
+// but cannot be read is a failure, so an operation never writes a page from a text it lost.
+[[nodiscard]] Result LoadTextFile(const QString& path, QString& text);
 
 // Creates or truncates path and writes text and one CR LF in windows-1252. A file that
 // cannot be written is reported, and an existing file is never left half-written.
-Result SaveTextFile(const QString& text, const QString& path);
+[[nodiscard]] Result SaveTextFile(const QString& text, const QString& path);
 
 // The bytes SaveTextFile writes for text: windows-1252 and one CR LF.
 QByteArray TextFileBytes(const QString& text);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <gtest/gtest.h>
 
 // A scratch user and the windows of a run, as start-up creates them.
 struct ShellRun {
@@ -27,10 +28,10 @@ struct ShellRun {
         SiteState stored;
         stored.Account.UnixName = QLatin1String(siteName);
         stored.Account.FirstName = QStringLiteral("Ann");
-        AppendPage(stored, QStringLiteral("index"));
-        AppendPage(stored, QStringLiteral("about"));
-        SaveAccount(stored, home.folders());
-        SavePages(stored, home.folders());
+        EXPECT_TRUE(AppendPage(stored, QStringLiteral("index")));
+        EXPECT_TRUE(AppendPage(stored, QStringLiteral("about")));
+        EXPECT_TRUE(SaveAccount(stored, home.folders()));
+        EXPECT_TRUE(SavePages(stored, home.folders()));
     }
 
 private:

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -129,6 +130,41 @@ TEST_F(AccountService, APageThatCannotBeFetchedStartsEmptyNotWithAnotherSitesTex
               "<p>About</p>\r\n\r\n");
 }
 
+TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
+    WriteWorkFile(home.folders(), QStringLiteral("index.html"), "<p>my own page</p>\r\n");
+    state.Account.UnixName = QStringLiteral("mine");
+    ASSERT_TRUE(SaveAccountAndPages(state, home.folders()));
+    const auto snapshot = [this] {
+        QMap<QString, QByteArray> files;
+        for (const QString& file : workFiles())
+            if (!file.endsWith(QStringLiteral("t1988.txt")))
+                files[file] = ReadFileBytes(file);
+        return files;
+    };
+    const QMap<QString, QByteArray> before = snapshot();
+    const SiteState site = state;
+
+    http.stop();
+    const ServiceOutcome unreachable =
+        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    EXPECT_FALSE(unreachable.ok);
+    EXPECT_EQ(unreachable.kind, ServiceOutcome::Message::Error);
+    EXPECT_EQ(unreachable.message, QStringLiteral("There was a problem logging in. Please check "
+                                                  "your internet connection."));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state.Account, site.Account);
+
+    // A short reply that did arrive still means wrong details.
+    ASSERT_TRUE(http.start());
+    config = LocalServiceConfig(http, ftp);
+    http.setReply(QStringLiteral("login.php"), "no");
+    EXPECT_EQ(
+        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"))
+            .message,
+        LoginRefusedMessage());
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(AccountService, LoginRefusesShortRepliesAndForeignFileNames) {
     const char* badNames[] = {"../evil", "sub/page", "a b", "", " index", "x.html", "a\\b"};
     QList<QByteArray> replies{"", "12345678"};
@@ -245,7 +281,7 @@ TEST_F(AccountSave, RenamesTheAddressAndUpdatesTheAccount) {
 
 TEST_F(AccountSave, ReportsAFailedUpdateAndARefusedConfirmation) {
     state.Account.UnixCreated = true;
-    SaveAccount(state, home.folders());
+    EXPECT_TRUE(SaveAccount(state, home.folders()));
     http.removeReply(QStringLiteral("updateacc.php"));
     AccountForm typed = form();
     typed.FirstName = QStringLiteral("Changed");

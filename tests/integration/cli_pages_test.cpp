@@ -157,3 +157,42 @@ TEST(CliPages, RegionsPropertiesCopiesAndRenames) {
 }
 
 } // namespace
+
+namespace {
+
+// Text typed into Page Properties and page labels goes into the pages as HTML text, reads back
+// as typed, and survives hiding, showing and a change of design.
+TEST(CliPages, TypedQuotesAndAmpersandsSurviveAsText) {
+    Site site;
+    site.run({"new-site", "My Shop", "--template", "0"});
+    const QString title = QStringLiteral("Fish & <Chips>");
+    const QString description = QStringLiteral("He said \"hi\" & left");
+    const QString keywords = QStringLiteral("a, \"b\"");
+    site.run({"page", "props", "index", title, description, keywords});
+    EXPECT_TRUE(site.page("index").contains(
+        QStringLiteral("content=\"He said &quot;hi&quot; &amp; left\"")));
+    const TPageHead typed{title, description, keywords};
+    EXPECT_EQ(ReadPageHead(site.page("index")), typed);
+    EXPECT_EQ(site.stored().Pages[0].Description, description); // the store keeps raw text
+
+    site.run({"page", "new", "deals", "Deals & <More>"});
+    const QString escaped = QStringLiteral("Deals &amp; &lt;More&gt;");
+    const QStringList files = site.stored().PageSelector;
+    const auto labelIn = [&](const QString& file) {
+        return ReadMainMenu(site.page(file), site.templateIndex()).value(4).label;
+    };
+    for (const QString& file : files)
+        EXPECT_EQ(labelIn(file), escaped) << file;
+    site.run({"page", "toggle-menu", "deals"});
+    for (const QString& file : files)
+        EXPECT_EQ(labelIn(file), QString()) << file;
+    site.run({"page", "toggle-menu", "deals"});
+    for (const QString& file : files)
+        EXPECT_EQ(labelIn(file), escaped) << file;
+
+    site.run({"apply-template", "1"});
+    EXPECT_EQ(ReadPageHead(site.page("index")), typed);
+    EXPECT_EQ(labelIn(QStringLiteral("index")), escaped);
+}
+
+} // namespace

@@ -32,7 +32,7 @@ TEST(CliStatus, PrintsTheStoredPagesInOrder) {
     state.Account.UnixName = "shop";
     for (const char* name : {"index", "about-us", "contact-us"}) {
         int slot = 0;
-        AppendPage(state, name, &slot);
+        EXPECT_TRUE(AppendPage(state, name, &slot));
         state.Pages[slot].Label_ = QString("\"%1\"").arg(name);
         state.Pages[slot].ShowInMenu = true;
     }

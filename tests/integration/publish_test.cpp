@@ -46,8 +46,8 @@ protected:
         for (const char* image : {"img.jpg", "tavo_img1.jpg", "tavo_img2.jpg", "tavo_img3.jpg"})
             WriteWorkFile(folders, QLatin1String(image), QByteArray("JPEG ") + image);
         WriteWorkFile(folders, QStringLiteral("bin/style.css"), "body{}");
-        SaveAccount(state, folders);
-        SavePages(state, folders);
+        EXPECT_TRUE(SaveAccount(state, folders));
+        EXPECT_TRUE(SavePages(state, folders));
     }
 
     // The design template of a "gold" run, in an installation folder of the test's own.

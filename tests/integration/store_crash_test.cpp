@@ -16,7 +16,7 @@ SiteState tableOf(int pages, const QString& tag) {
     state.Account.UnixName = "crash-test";
     for (int i = 0; i < pages; ++i) {
         int slot = 0;
-        AppendPage(state, QStringLiteral("%1-page-%2").arg(tag).arg(i), &slot);
+        EXPECT_TRUE(AppendPage(state, QStringLiteral("%1-page-%2").arg(tag).arg(i), &slot));
         TSitePage& p = state.Pages[slot];
         p.Label_ = tag + " label";
         p.WindowTitle = tag + " title";
@@ -50,7 +50,7 @@ TEST(StoreCrash, KillDuringSavePagesLeavesTheOldOrTheNewTable) {
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int n = 0;; ++n)
-                SavePages(n % 2 ? oldTable : newTable, home.folders());
+                (void)SavePages(n % 2 ? oldTable : newTable, home.folders());
             _exit(0);
         }
         // Each round kills the writer at another point of its save.

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -134,7 +135,7 @@ void FixtureSite::makeSite(SiteState& state, const QStringList& fileNames,
     const QString index = SelectedTemplateFolder(state, folders_) + QStringLiteral("index.html");
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
         int slot = 0;
-        AppendPage(state, fileNames.at(i), &slot);
+        EXPECT_TRUE(AppendPage(state, fileNames.at(i), &slot));
         TSitePage& page = state.Pages[slot];
         page = TSitePage{};
         page.FileName = fileNames.at(i);

@@ -6,6 +6,11 @@
 #include <QStringList>
 #include <ostream>
 
+// And stream them into a failure message with <<.
+inline std::ostream& operator<<(std::ostream& os, const QString& text) {
+    return os << text.toStdString();
+}
+
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
 }

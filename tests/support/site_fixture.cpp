@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <gtest/gtest.h>
 
 void WriteWorkFile(const Folders& folders, const QString& relativePath, const QByteArray& bytes) {
     const QString path = folders.WorkDir() + relativePath;
@@ -17,7 +18,7 @@ void WriteWorkFile(const Folders& folders, const QString& relativePath, const QB
 TSitePage& AddSitePage(SiteState& state, const Folders& folders, const QString& fileName,
                        const QByteArray& html, bool changed) {
     int slot = 0;
-    AppendPage(state, fileName, &slot);
+    EXPECT_TRUE(AppendPage(state, fileName, &slot));
     TSitePage& page = state.Pages[slot];
     page = TSitePage{};
     page.FileName = fileName;

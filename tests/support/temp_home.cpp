@@ -29,9 +29,14 @@ QProcessEnvironment TempHome::environment() const {
 }
 
 ProcessResult RunTavo(const TempHome& home, const QStringList& args, const QByteArray& input) {
+    return RunProgramAs(home, QStringLiteral(TAVO_BIN_DIR "/tavo"), args, input);
+}
+
+ProcessResult RunProgramAs(const TempHome& home, const QString& program, const QStringList& args,
+                           const QByteArray& input) {
     QProcess process;
     process.setProcessEnvironment(home.environment());
-    process.start(QStringLiteral(TAVO_BIN_DIR "/tavo"), args);
+    process.start(program, args);
     ProcessResult result;
     if (!process.waitForStarted(10000))
         return result;

@@ -272,7 +272,7 @@ TEST_P(BundledTemplateTest, RegeneratedMenusListEveryPageWithItsOwnItemCurrent) 
     const QStringList files = {"index", "about-us", "services", "picture-gallery", "contact-us"};
     const QStringList labels = {"Home", "About Us", "Our Services", "Gallery", "Contact Us"};
     FixtureSite site;
-    CopyFolder(folder(), TemplateFolder(site.folders(), 1));
+    ASSERT_TRUE(CopyFolder(folder(), TemplateFolder(site.folders(), 1)));
     SiteState state;
     site.makeSite(state, files, labels);
     ASSERT_TRUE(RegenerateMenus(state, site.folders()));

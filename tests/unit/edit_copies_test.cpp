@@ -2,6 +2,7 @@
 #include "site/text_file.h"
 #include "support/fixture_template.h"
 
+#include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -56,11 +57,19 @@ TEST_F(EditFixture, AMissingPageOrPageFileIsReportedAndNothingChanges) {
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
 }
 
-TEST_F(EditFixture, SavingWithoutAnEditingCopyDoesNotEmptyThePage) {
+TEST_F(EditFixture, SavingFromAMissingOrUnreadableEditingCopyDoesNotEmptyThePage) {
     ASSERT_TRUE(LoadPageForEditing(state, site.folders(), QStringLiteral("index")));
     const QString page = file(QStringLiteral("index.html"));
     QFile::remove(EditingCopyPath(site.folders()));
     EXPECT_FALSE(SavePage(state, site.folders()));
+    EXPECT_EQ(file(QStringLiteral("index.html")), page);
+
+    // A copy that exists but cannot be read (a folder stands in for one even when the tests
+    // run as root) is reported by name, and the page file stays as it was.
+    ASSERT_TRUE(QDir().mkpath(EditingCopyPath(site.folders())));
+    const Result saved = SavePage(state, site.folders());
+    EXPECT_FALSE(saved);
+    EXPECT_TRUE(saved.message.contains(QStringLiteral("could not be read"))) << saved.message;
     EXPECT_EQ(file(QStringLiteral("index.html")), page);
 }
 

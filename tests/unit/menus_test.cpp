@@ -145,10 +145,10 @@ TEST(Menus, HidingTurnsTheLabelIntoACommentAndShowingPutsItBack) {
     ASSERT_TRUE(RegenerateMenus(state, site.folders()));
     // A title that reads like the label must not be taken for the menu item.
     const QString aboutPath = PageFilePath(site.folders(), QStringLiteral("about-us"));
-    SaveTextFile(
+    ASSERT_TRUE(SaveTextFile(
         pageText(site, QStringLiteral("about-us"))
             .replace(QStringLiteral("<title>Sample Title"), QStringLiteral("<title>About Us")),
-        aboutPath);
+        aboutPath));
 
     state.Pages[1].ShowInMenu = false;
     ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 1, false));

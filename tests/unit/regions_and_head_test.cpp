@@ -88,22 +88,29 @@ TEST(PageHead, ReadsWhatItCanFind) {
     }
 }
 
-TEST(PageHead, WritesVerbatimAndLeavesMissingTagsAlone) {
+TEST(PageHead, WritesHtmlTextThatReadsBackAsTypedAndLeavesMissingTagsAlone) {
     TSitePage page;
-    page.WindowTitle = QStringLiteral("Fish & Chips");
-    page.Description = QStringLiteral("say \"hi\" now");
-    page.Keywords = QStringLiteral("a, b");
+    page.WindowTitle = QStringLiteral("Fish & Chips <cheap>");
+    page.Description = QStringLiteral("He said \"hi\" & left");
+    page.Keywords = QStringLiteral("a, b, &amp;");
     const QString html =
         QStringLiteral("<title></title><meta name=\"description\" content=\"old\"><p>body</p>");
     const QString out = WritePageHead(html, page);
-    EXPECT_EQ(out, QStringLiteral("<title>Fish & Chips</title><meta name=\"description\" "
-                                  "content=\"say \"hi\" now\"><p>body</p>"));
-    // The quote ends the value: only the part before it reads back, and the next write
-    // replaces only that part.
-    EXPECT_EQ(ReadPageHead(out).Description, QStringLiteral("say "));
-    EXPECT_EQ(WritePageMeta(out, QStringLiteral("description"), QStringLiteral("x")),
-              QStringLiteral("<title>Fish & Chips</title><meta name=\"description\" "
-                             "content=\"x\"hi\" now\"><p>body</p>"));
+    EXPECT_EQ(out, QStringLiteral("<title>Fish &amp; Chips &lt;cheap&gt;</title><meta "
+                                  "name=\"description\" content=\"He said &quot;hi&quot; &amp; "
+                                  "left\"><p>body</p>"));
+    // What the Page Properties fields show is what was typed; writing it again changes nothing.
+    const TPageHead read = ReadPageHead(out);
+    EXPECT_EQ(read.WindowTitle, page.WindowTitle);
+    EXPECT_EQ(read.Description, page.Description);
+    EXPECT_EQ(WritePageHead(out, page), out);
+    page.Keywords = QStringLiteral("k");
+    const QString withKeywords =
+        WritePageHead(out + QStringLiteral("<meta name=\"keywords\" content=\"x\">"), page);
+    EXPECT_EQ(ReadPageHead(withKeywords), (TPageHead{page.WindowTitle, page.Description, "k"}));
+    // A template's own references read as their characters.
+    EXPECT_EQ(ReadPageHead(QStringLiteral("<title>Tom&#39;s &amp;lt;b&gt;</title>")).WindowTitle,
+              QStringLiteral("Tom's &lt;b>"));
     EXPECT_EQ(WritePageTitle(QStringLiteral("<p>no head</p>"), QStringLiteral("T")),
               QStringLiteral("<p>no head</p>"));
 }

@@ -3,6 +3,7 @@
 #include "site/store_file.h"
 #include "support/temp_home.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <csignal>
@@ -46,7 +47,7 @@ SiteState threePageSite() {
     const char* names[] = {"index", "about-us", "contact-us"};
     for (int i = 0; i < 3; ++i) {
         int slot = 0;
-        AppendPage(state, names[i], &slot);
+        EXPECT_TRUE(AppendPage(state, names[i], &slot));
         TSitePage& p = state.Pages[slot];
         p.Label_ = QString("Label %1, with comma").arg(i);
         p.WindowTitle = "Title " + QString::number(i);
@@ -189,6 +190,49 @@ TEST_F(SettingsStoreTest, DomainIsReadOnlyByTheFirstPass) {
     EXPECT_EQ(state.Account.Domain, "");
     LoadAccount(state, folders);
     EXPECT_EQ(state.Account.Domain, "example.com");
+}
+
+// A store that exists but cannot be read or parsed must not pass for an empty one: saving
+// over it would lose the account and the page table.
+TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsNeitherReplacedNorReadAsEmpty) {
+    ASSERT_TRUE(SaveAccountAndPages(threePageSite(), folders));
+    const QByteArray whole = [&] {
+        QFile f(folders.settingsFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    struct Spoiled {
+        const char* name;
+        QByteArray bytes; // empty: a folder in the file's place
+    };
+    const Spoiled cases[] = {{"a folder", {}},
+                             {"a NUL byte", whole + QByteArray("\0junk", 5)},
+                             {"not UTF-8", whole + "Page_Label_9=\xff\xfe\n"}};
+    for (const Spoiled& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(folders.settingsFile);
+        if (c.bytes.isEmpty()) {
+            ASSERT_TRUE(QDir().mkpath(folders.settingsFile));
+        } else {
+            QFile f(folders.settingsFile);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(c.bytes);
+        }
+        const Result check = CheckSettingsStore(folders);
+        EXPECT_FALSE(check);
+        EXPECT_TRUE(check.message.contains(folders.settingsFile)) << check.message;
+        for (const Result& saved :
+             {SaveAccount(SiteState{}, folders), SavePages(SiteState{}, folders),
+              SaveOwnFtpSettings(SiteState{}, folders), SaveAccountAndPages(SiteState{}, folders)})
+            EXPECT_EQ(saved.message, check.message);
+        if (!c.bytes.isEmpty()) {
+            QFile f(folders.settingsFile);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            EXPECT_EQ(f.readAll(), c.bytes);
+        }
+        QDir(folders.settingsFile).removeRecursively();
+    }
+    QFile::remove(folders.settingsFile);
+    EXPECT_TRUE(CheckSettingsStore(folders)); // a first run: nothing there yet
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReported) {

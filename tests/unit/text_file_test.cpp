@@ -40,8 +40,19 @@ TEST(LoadTextFile, EndsEveryLineWithCrLf) {
     }
 }
 
-TEST(LoadTextFile, MissingFileIsEmpty) {
+TEST(LoadTextFile, MissingFileIsEmptyAndAnUnreadableOneIsReported) {
     EXPECT_EQ(LoadTextFile("/nonexistent/folder/page.html"), QString());
+    QString text = QStringLiteral("stale");
+    EXPECT_TRUE(LoadTextFile("/nonexistent/folder/page.html", text));
+    EXPECT_EQ(text, QString());
+
+    // A folder in the file's place exists but cannot be read as text, even by root.
+    QTemporaryDir dir;
+    text = QStringLiteral("stale");
+    const Result read = LoadTextFile(dir.path(), text);
+    EXPECT_FALSE(read);
+    EXPECT_TRUE(read.message.contains(dir.path())) << read.message;
+    EXPECT_EQ(text, QString());
 }
 
 TEST(Windows1252, MapsTheHighControlsAndReplacesWhatItCannotHold) {
