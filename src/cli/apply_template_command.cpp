@@ -1,7 +1,6 @@
 // tavo apply-template K: the design tab with gallery entry K selected, then Save.
 #include "cli/cli_arguments.h"
 #include "generator/apply_template.h"
-#include "generator/template_library.h"
 
 namespace {
 
@@ -11,11 +10,7 @@ int runApplyTemplate(CliContext& c) {
         return c.usage(QStringLiteral("apply-template K"));
     if (!SiteExists(c))
         return NoSiteYet(c);
-    if (const Result selected = SelectGalleryEntry(c.state, c.folders, *k); !selected)
-        return c.fail(selected.message);
-    if (const Result applied = ApplyTemplate(c.state, c.folders); !applied)
-        return c.fail(applied.message);
-    return CliContext::Done;
+    return Finish(c, ApplyTemplate(c.state, c.folders, *k));
 }
 
 const CliCommand applyTemplate("apply-template", "apply-template K", runApplyTemplate);

@@ -1,51 +1,96 @@
 #include "generator/apply_template.h"
 
 #include "generator/edit_copies.h"
+#include "generator/file_backup.h"
 #include "generator/menus.h"
-#include "generator/new_site.h"
 #include "generator/page_head.h"
 #include "generator/regions.h"
-#include "generator/result_chain.h"
+#include "generator/template_assets.h"
 #include "generator/template_library.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
 
 #include <QFileInfo>
 
+namespace {
+
+Result notChanged(const Result& failure) {
+    return Result::failure(QStringLiteral("The design could not be changed. ") + failure.message);
+}
+
+// The files a template change rewrites: every page file and the editing copy.
+QStringList pageFiles(const SiteState& state, const Folders& folders) {
+    QStringList files = {EditingCopyPath(folders)};
+    for (const QString& name : state.PageSelector)
+        files << PageFilePath(folders, name);
+    return files;
+}
+
+} // namespace
+
 Result ApplyTemplateToPages(SiteState& state, const Folders& folders) {
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
         return found;
-    const QString templateText = LoadTextFile(templateFolder + QStringLiteral("index.html"));
+    QString templateText;
+    if (const Result read =
+            LoadTextFile(templateFolder + QStringLiteral("index.html"), templateText);
+        !read)
+        return read;
 
-    Result result;
     for (int i = 0; i < state.pageCount(); ++i) {
         TSitePage& page = state.Pages[i];
         const QString path = PageFilePath(folders, page.FileName);
-        if (!QFileInfo(path).isFile())
+        if (!QFileInfo::exists(path))
             continue;
-        QString text = LoadTextFile(path);
+        QString text;
+        if (const Result read = LoadTextFile(path, text); !read)
+            return read;
         if (HasTransplantableRegions(text))
             text = TransplantRegions(text, templateText);
-        const Result written = SaveTextFile(WritePageHead(text, page), path);
-        if (written)
-            page.Changed = true;
-        result = FirstFailure(result, written);
+        if (const Result written = SaveTextFile(WritePageHead(text, page), path); !written)
+            return written;
+        page.Changed = true;
     }
-    return result;
+    return Result::success();
 }
 
-Result ApplyTemplate(SiteState& state, const Folders& folders) {
+Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex) {
+    // Work on a copy: the site in memory, the old design index included, changes only when
+    // everything has succeeded.
+    SiteState next = state;
+    if (const Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
+        return selected;
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
-        return found;
-    InstallTemplateAssets(templateFolder, folders);
-    Result result = ApplyTemplateToPages(state, folders);
+    if (const Result found = FindSelectedTemplateFolder(next, folders, &templateFolder); !found)
+        return notChanged(found);
+
+    FileBackup backup;
+    if (const Result remembered = backup.remember(pageFiles(next, folders)); !remembered)
+        return notChanged(remembered);
+    TemplateAssets assets(folders);
+    Result done = assets.stage(templateFolder);
+    if (done)
+        done = ApplyTemplateToPages(next, folders);
     // The regeneration leaves exactly the pages hidden whose ShowInMenu is false.
-    result = FirstFailure(result, RegenerateMenus(state, folders));
-    result = FirstFailure(result, LoadPageForEditing(state, folders, QStringLiteral("index")));
-    result = FirstFailure(result, SaveAccount(state, folders));
-    // Every page now differs from its upload: keep that in the store, or a publish after a
-    // restart would leave the old design on the server.
-    return FirstFailure(result, SavePages(state, folders));
+    if (done)
+        done = RegenerateMenus(next, folders);
+    if (done)
+        done = LoadPageForEditing(next, folders, QStringLiteral("index"));
+    if (done)
+        done = assets.swapIn();
+    // The account keeps the new design index, and the page table the pages marked changed, or
+    // a publish after a restart would leave the old design on the server. One write: the store
+    // names the new design exactly when the files have it.
+    if (done) {
+        done = SaveAccountAndPages(next, folders);
+        if (!done)
+            assets.undo();
+    }
+    if (!done) {
+        backup.restore();
+        return notChanged(done);
+    }
+    state = std::move(next);
+    return Result::success();
 }

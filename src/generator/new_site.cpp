@@ -2,7 +2,9 @@
 
 #include "generator/edit_copies.h"
 #include "generator/file_backup.h"
+#include "generator/new_site_name.h"
 #include "generator/page_head.h"
+#include "generator/template_assets.h"
 #include "generator/template_library.h"
 #include "site/folder_utils.h"
 #include "site/page_table.h"
@@ -28,18 +30,22 @@ constexpr std::array<DefaultPage, 4> DefaultPages = {{{"Home", "index"},
                                                       {"Picture Gallery", "picture-gallery"},
                                                       {"Contact Us", "contact-us"}}};
 
-void replaceFile(const QString& source, const QString& target) {
+// An installation without the default picture leaves the target as it is: the pages still
+// show, only without that picture.
+Result replaceFile(const QString& source, const QString& target) {
+    if (!QFileInfo::exists(source))
+        return Result::success();
     QFile::remove(target);
-    QFile::copy(source, target);
+    if (!QFile::copy(source, target))
+        return Result::failure(
+            QStringLiteral("The file %1 could not be copied to %2.").arg(source, target));
+    return Result::success();
 }
 
 Result makeWorkingFolders(const Folders& folders) {
     for (const QString& folder : {folders.WorkDir(), folders.PreviewDir()})
         if (!QDir().mkpath(folder))
-            return Result::failure(
-                QStringLiteral("The new site could not be created: the folder %1 could not be "
-                               "made.")
-                    .arg(folder));
+            return Result::failure(QStringLiteral("The folder %1 could not be made.").arg(folder));
     return Result::success();
 }
 
@@ -47,21 +53,61 @@ Result makeWorkingFolders(const Folders& folders) {
 // none of that name.
 QString samplePage(const QString& templateFolder, const QString& fileName) {
     const QString sample = templateFolder + fileName + QStringLiteral(".html");
-    if (QFileInfo(sample).isFile())
+    if (QFileInfo::exists(sample))
         return sample;
     return templateFolder + QStringLiteral("index.html");
 }
 
-} // namespace
-
-void InstallTemplateAssets(const QString& templateFolder, const Folders& folders) {
-    const QString source = templateFolder + QStringLiteral("bin/");
-    for (const QString& target : {folders.WorkDir() + QStringLiteral("bin/"),
-                                  folders.PreviewDir() + QStringLiteral("bin/")}) {
-        ClearFolder(target);
-        CopyFolder(source, target);
-    }
+Result notCreated(const Result& failure) {
+    return Result::failure(QStringLiteral("The new site could not be created. ") + failure.message);
 }
+
+// Every file a creation may replace, so a failure can put it back.
+QStringList siteFiles(const Folders& folders) {
+    QStringList files = {folders.WorkDir() + QStringLiteral("img.jpg"),
+                         folders.PreviewDir() + QStringLiteral("img.jpg"),
+                         EditingCopyPath(folders)};
+    for (const DefaultPage& d : DefaultPages)
+        files << PageFilePath(folders, QLatin1String(d.fileName))
+              << PreviewFilePath(folders, QLatin1String(d.fileName));
+    return files;
+}
+
+// The four default pages' records and files.
+Result writeDefaultPages(SiteState& next, const Folders& folders, const QString& templateFolder) {
+    ClearPageSelector(next);
+    next.LastPageIndex = -1;
+    for (const DefaultPage& d : DefaultPages)
+        if (const Result added = AddTemplatePage(next, folders, templateFolder,
+                                                 QLatin1String(d.label), QLatin1String(d.fileName));
+            !added)
+            return added;
+    SelectPage(next, 0);
+
+    for (int i = 0; i < next.pageCount(); ++i) {
+        TSitePage& page = next.Pages[i];
+        page.ShowInMenu = true;
+        page.WindowTitle = DefaultWindowTitle;
+        QString text;
+        Result written = LoadTextFile(samplePage(templateFolder, page.FileName), text);
+        if (written)
+            written = SaveTextFile(WritePageTitle(text, page.WindowTitle),
+                                   PageFilePath(folders, page.FileName));
+        if (!written)
+            return written;
+        if (i == 0)
+            page.IsHomePage = true;
+    }
+    const QString picture = folders.appDataDir + QStringLiteral("img.jpg");
+    for (const QString& target : {folders.WorkDir() + QStringLiteral("img.jpg"),
+                                  folders.PreviewDir() + QStringLiteral("img.jpg")})
+        if (const Result copied = replaceFile(picture, target); !copied)
+            return copied;
+    QFile::remove(folders.WorkDir() + QStringLiteral("editor_.html"));
+    return Result::success();
+}
+
+} // namespace
 
 Result AddTemplatePage(SiteState& state, const Folders& folders, const QString& templateFolder,
                        const QString& label, const QString& fileName) {
@@ -75,8 +121,9 @@ Result AddTemplatePage(SiteState& state, const Folders& folders, const QString& 
     page.Label_ = label;
     page.FileName = fileName;
     const QString preview = PreviewFilePath(folders, fileName);
-    if (!QFileInfo::exists(preview))
-        QFile::copy(templateFolder + QStringLiteral("index.html"), preview);
+    if (!QFileInfo::exists(preview) &&
+        !QFile::copy(templateFolder + QStringLiteral("index.html"), preview))
+        return Result::failure(QStringLiteral("The file %1 could not be made.").arg(preview));
     return Result::success();
 }
 
@@ -85,57 +132,45 @@ Result CreateSiteRun(SiteState& state, const Folders& folders) {
     SiteState next = state;
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(next, folders, &templateFolder); !found)
-        return Result::failure(QStringLiteral("The new site could not be created. ") +
-                               found.message);
+        return notCreated(found);
     if (const Result made = makeWorkingFolders(folders); !made)
-        return made;
+        return notCreated(made);
 
     FileBackup backup;
-    for (const DefaultPage& d : DefaultPages) {
-        backup.remember(PageFilePath(folders, QLatin1String(d.fileName)));
-        backup.remember(PreviewFilePath(folders, QLatin1String(d.fileName)));
+    if (const Result remembered = backup.remember(siteFiles(folders)); !remembered)
+        return notCreated(remembered);
+    TemplateAssets assets(folders);
+    Result done = writeDefaultPages(next, folders, templateFolder);
+    if (done)
+        done = assets.stage(templateFolder);
+    if (done)
+        done = LoadPageForEditing(next, folders, QStringLiteral("index"));
+    if (done)
+        done = assets.swapIn();
+    // The store goes last: once it names the new site, the site is there.
+    if (done) {
+        done = SaveAccountAndPages(next, folders);
+        if (!done)
+            assets.undo();
     }
-    const auto fail = [&backup](const Result& failure) {
+    if (!done) {
         backup.restore();
-        return Result::failure(QStringLiteral("The new site could not be created. ") +
-                               failure.message);
-    };
-
-    ClearPageSelector(next);
-    next.LastPageIndex = -1;
-    for (const DefaultPage& d : DefaultPages)
-        if (const Result added = AddTemplatePage(next, folders, templateFolder,
-                                                 QLatin1String(d.label), QLatin1String(d.fileName));
-            !added)
-            return fail(added);
-    SelectPage(next, 0);
-
-    for (int i = 0; i < next.pageCount(); ++i) {
-        TSitePage& page = next.Pages[i];
-        page.ShowInMenu = true;
-        page.WindowTitle = DefaultWindowTitle;
-        const QString text = LoadTextFile(samplePage(templateFolder, page.FileName));
-        if (const Result written = SaveTextFile(WritePageTitle(text, page.WindowTitle),
-                                                PageFilePath(folders, page.FileName));
-            !written)
-            return fail(written);
-        if (i == 0)
-            page.IsHomePage = true;
+        return notCreated(done);
     }
+    state = std::move(next);
+    return Result::success();
+}
 
-    if (const Result saved = SaveAccount(next, folders); !saved)
-        return fail(saved);
-    if (const Result saved = SavePages(next, folders); !saved) {
-        SaveAccount(state, folders);
-        return fail(saved);
-    }
-    // The design's files go in last: they cannot be put back, and the open site must keep
-    // its own look when anything before fails.
-    const QString picture = folders.appDataDir + QStringLiteral("img.jpg");
-    replaceFile(picture, folders.WorkDir() + QStringLiteral("img.jpg"));
-    replaceFile(picture, folders.PreviewDir() + QStringLiteral("img.jpg"));
-    QFile::remove(folders.WorkDir() + QStringLiteral("editor_.html"));
-    InstallTemplateAssets(templateFolder, folders);
+Result CreateNewSite(SiteState& state, const Folders& folders, const QString& typedName,
+                     int galleryIndex) {
+    if (const Result checked = CheckNewSiteName(typedName); !checked)
+        return checked;
+    SiteState next = state;
+    ResetAccountForNewSite(next.Account, typedName);
+    if (const Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
+        return selected;
+    if (const Result created = CreateSiteRun(next, folders); !created)
+        return created;
     state = std::move(next);
     return Result::success();
 }

@@ -12,13 +12,15 @@ Result AddTemplatePage(SiteState& state, const Folders& folders, const QString& 
 // The worker part of creating a site from the chosen template: four default pages from the
 // template's sample pages (its "index.html" standing in for a missing one), the template's
 // assets and the default picture in the working folder, the account and the page table
-// saved, page "index" selected. A failure is reported and leaves the site, its page files
-// and the stored values as they were.
+// saved, page "index" opened for editing. A failure is reported and leaves the site, its page
+// files, design files and the stored values as they were.
 Result CreateSiteRun(SiteState& state, const Folders& folders);
 
-// Copies the chosen template's "bin/" into WorkDir "bin/" and "preview/bin/" after clearing
-// their top-level files.
-void InstallTemplateAssets(const QString& templateFolder, const Folders& folders);
+// The whole of creating a new site, as the start panel, the gallery's Next and "tavo new-site"
+// do it: the typed name checked, the account reset for it, gallery entry galleryIndex chosen,
+// and the site created (CreateSiteRun). A refused or failed creation leaves state as it was.
+Result CreateNewSite(SiteState& state, const Folders& folders, const QString& typedName,
+                     int galleryIndex);
 
 // The worker's wait at the end of a creation that took elapsedMs: one faster than 2000 ms
 // waits a further full 2000 ms, so the busy overlay stays up long enough to be read.

@@ -7,9 +7,10 @@
 
 // The worker's login: asks the service for the account and page list of email and password,
 // downloads every page into WorkDir (template asset addresses turned back into "bin/"), and
-// stores account and pages. A reply that is too short, or that names a page file the
-// program would not create itself, is refused and changes nothing. On success the window
-// opens the page list.
+// stores account and pages. A service that cannot be reached is reported as such; a reply
+// that is too short, or that names a page file the program would not create itself, is
+// refused. All or nothing: any failure leaves state, the page files and the store as they
+// were. On success the window opens the page list.
 ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                         const QString& email, const QString& password);
 
@@ -18,6 +19,7 @@ ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& conf
                                const QString& email);
 
 QString LoginRefusedMessage();
+QString LoginNetworkMessage();
 QString EnterEmailMessage();
 QString EnterPasswordMessage();
 

@@ -42,11 +42,13 @@ bool DownloadUrlToFile(const QString& url, const QString& path, const NetworkTim
 }
 
 QString FetchServiceReply(const QString& url, const Folders& folders,
-                          const NetworkTimeouts& timeouts) {
+                          const NetworkTimeouts& timeouts, bool* reached) {
     const QString replyFile = folders.ReplyFile();
     // A failed request must never be answered with the reply of an earlier one.
     QFile::remove(replyFile);
-    DownloadUrlToFile(url, replyFile, timeouts);
+    const bool downloaded = DownloadUrlToFile(url, replyFile, timeouts);
+    if (reached)
+        *reached = downloaded;
 
     // A reply file that is missing or cannot be read counts as no reply.
     QFile file(replyFile);

@@ -12,7 +12,10 @@
 #include "support/menu_reader.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
@@ -167,22 +170,21 @@ TEST_F(NewSite, ApplyingAnotherTemplateKeepsRegionsHeadsAndHiddenPages) {
         p.WindowTitle = QStringLiteral("Title %1").arg(i);
         p.Keywords = QStringLiteral("kw %1").arg(i);
         const QString path = PageFilePath(site.folders(), p.FileName);
-        SaveTextFile(
+        ASSERT_TRUE(SaveTextFile(
             SetRegionHtml(LoadTextFile(path), 2, QStringLiteral("words of %1").arg(p.FileName)),
-            path);
+            path));
     }
     // A page without region 3 keeps its own text; only its head follows the record.
     const QString shopPath = PageFilePath(site.folders(), QStringLiteral("shop"));
-    SaveTextFile(
+    ASSERT_TRUE(SaveTextFile(
         LoadTextFile(shopPath).replace(QStringLiteral("tavodiv3"), QStringLiteral("other3")),
-        shopPath);
+        shopPath));
     state.Pages[4].ShowInMenu = false;
     state.Account.UnixName = QStringLiteral("shop");
     ASSERT_TRUE(SaveAccount(state, site.folders()));
 
-    ASSERT_TRUE(SelectGalleryEntry(state, site.folders(), 1));
-    EXPECT_FALSE(SelectGalleryEntry(state, site.folders(), 2));
-    ASSERT_TRUE(ApplyTemplate(state, site.folders()));
+    EXPECT_FALSE(ApplyTemplate(state, site.folders(), 2));
+    ASSERT_TRUE(ApplyTemplate(state, site.folders(), 1));
 
     const QString newIndex =
         LoadTextFile(TemplateFolder(site.folders(), 2) + QStringLiteral("index.html"));
@@ -215,6 +217,61 @@ TEST_F(NewSite, ApplyingAnotherTemplateKeepsRegionsHeadsAndHiddenPages) {
     LoadSite(stored, site.folders());
     EXPECT_EQ(stored.SelectedTemplateIndex, 1);
     EXPECT_TRUE(stored.Pages[5].Changed);
+}
+
+} // namespace
+
+namespace {
+
+// Every file below folder with its bytes, by path.
+QMap<QString, QByteArray> filesBelow(const QString& folder) {
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        files[path] = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+    }
+    return files;
+}
+
+TEST_F(NewSite, ATemplateChangeThatFailsHalfwayLeavesEveryFileAsItWas) {
+    site.addTemplate(1);
+    site.addTemplate(2);
+    ASSERT_TRUE(CreateNewSite(state, site.folders(), QStringLiteral("My Shop"), 0));
+    EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
+    state.Pages[1].Description = QStringLiteral("He said \"hi\" & left");
+    ASSERT_TRUE(SaveAccountAndPages(state, site.folders()));
+    // The second design's pages are rebuilt from its index.html, then its menu model cannot be
+    // read: the failure comes after every page file has been rewritten.
+    const QString second = TemplateFolder(site.folders(), 2);
+    WriteFile(second + QStringLiteral("bin/style.css"), QStringLiteral("the second look"));
+    ASSERT_TRUE(QFile::remove(second + QStringLiteral("about-us.html")));
+    ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("about-us.html")));
+
+    const QMap<QString, QByteArray> workFiles = filesBelow(site.folders().tempFolder);
+    const QMap<QString, QByteArray> store =
+        filesBelow(QFileInfo(site.folders().settingsFile).path());
+    const SiteState before = state;
+    const Result applied = ApplyTemplate(state, site.folders(), 1);
+    EXPECT_FALSE(applied);
+    EXPECT_TRUE(applied.message.startsWith(QStringLiteral("The design could not be changed.")))
+        << applied.message;
+    EXPECT_TRUE(applied.message.contains(QStringLiteral("about-us.html"))) << applied.message;
+    EXPECT_EQ(filesBelow(site.folders().tempFolder), workFiles);
+    EXPECT_EQ(filesBelow(QFileInfo(site.folders().settingsFile).path()), store);
+    EXPECT_EQ(state.SelectedTemplateIndex, 0);
+    EXPECT_EQ(state.Pages, before.Pages);
+
+    // Mended, the same change goes through and the description survives it as typed.
+    ASSERT_TRUE(QDir(second + QStringLiteral("about-us.html")).removeRecursively());
+    WriteFixtureTemplate(second);
+    ASSERT_TRUE(ApplyTemplate(state, site.folders(), 1));
+    EXPECT_EQ(state.SelectedTemplateIndex, 1);
+    EXPECT_EQ(ReadPageHead(page(QStringLiteral("about-us"))).Description,
+              QStringLiteral("He said \"hi\" & left"));
+    EXPECT_EQ(ReadFile(work() + QStringLiteral("bin/style.css")),
+              ReadFile(second + QStringLiteral("bin/style.css")));
 }
 
 } // namespace

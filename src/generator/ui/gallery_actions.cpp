@@ -3,7 +3,6 @@
 #include "editor/ui/edit_view.h"
 #include "generator/apply_template.h"
 #include "generator/new_site.h"
-#include "generator/new_site_name.h"
 #include "generator/ui/preview_panel.h"
 #include "generator/ui/template_gallery.h"
 #include "generator/ui/template_gallery_screen.h"
@@ -44,16 +43,15 @@ void GalleryActions::CreateSiteFromTemplate() {
     // The worker builds the site on its own copy; the window's site stays as it is until the
     // creation has succeeded, so a failure leaves nothing half-made.
     SiteState next = form_.state();
-    ResetAccountForNewSite(next.Account, typedName_);
-    next.SelectedTemplateIndex = screen_.gallery()->ChosenGalleryEntry();
+    const int entry = screen_.gallery()->ChosenGalleryEntry();
     const Folders folders = form_.folders();
     auto created = std::make_shared<SiteState>();
     RunOnWorkerThread<Result>(
         this,
-        [next, folders, created]() mutable {
+        [next, folders, created, typedName = typedName_, entry]() mutable {
             QElapsedTimer clock;
             clock.start();
-            const Result result = CreateSiteRun(next, folders);
+            const Result result = CreateNewSite(next, folders, typedName, entry);
             if (!result)
                 return result;
             // Long enough for the busy overlay to be read.
@@ -94,12 +92,9 @@ void GalleryActions::Timer6Timer() {
 void GalleryActions::ApplyTemplate() {
     if (form_.SaveLock)
         return;
-    SiteState& site = form_.state();
-    const int previous = site.SelectedTemplateIndex;
-    site.SelectedTemplateIndex = screen_.gallery()->ChosenGalleryEntry();
-    const Result applied = ::ApplyTemplate(site, form_.folders());
+    const Result applied =
+        ::ApplyTemplate(form_.state(), form_.folders(), screen_.gallery()->ChosenGalleryEntry());
     if (!applied) {
-        site.SelectedTemplateIndex = previous;
         ShowErrorMessage(&form_, applied.message);
         return;
     }
