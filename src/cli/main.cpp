@@ -1,6 +1,7 @@
 // tavo: the window's operations without a window, on the same store and working folder.
 #include "cli/cli_command.h"
 #include "site/settings_store.h"
+#include "site/site_lock.h"
 
 #include <QCoreApplication>
 
@@ -19,6 +20,18 @@ const CliCommandEntry* findCommand(const QStringList& args, int& wordCount) {
         }
     }
     return best;
+}
+
+// Commands that only read the site: they take no lock, so they answer while the window is
+// open or another command runs. The store is whole on disk at every moment.
+bool onlyReads(const CliCommandEntry& command) {
+    static const QList<QStringList> readers = {{QStringLiteral("status")},
+                                               {QStringLiteral("templates")},
+                                               {QStringLiteral("region"), QStringLiteral("get")},
+                                               {QStringLiteral("check")},
+                                               {QStringLiteral("password-strength")},
+                                               {QStringLiteral("test-connection")}};
+    return readers.contains(command.words);
 }
 
 void printUsage(QTextStream& err) {
@@ -51,6 +64,19 @@ int main(int argc, char** argv) {
     if (!command) {
         printUsage(err);
         return CliContext::Usage;
+    }
+
+    // A changing command holds the site from loading it until it has saved.
+    SiteLock siteLock(folders);
+    if (!onlyReads(*command))
+        if (const Result locked = siteLock.lockForCommand(); !locked) {
+            err << locked.message << Qt::endl;
+            return CliContext::Failed;
+        }
+    // A store that cannot be read is reported, never shown or saved over as an empty one.
+    if (const Result readable = CheckSettingsStore(folders); !readable) {
+        err << readable.message << Qt::endl;
+        return CliContext::Failed;
     }
 
     // Every command starts from the stored site, as the window does at start-up.

@@ -1,6 +1,9 @@
 // Tavo Website Builder: the window program.
+#include "shell/message_box.h"
 #include "shell/site_screens.h"
 #include "shell/startup.h"
+#include "site/settings_store.h"
+#include "site/site_lock.h"
 
 #include <QApplication>
 #include <unistd.h>
@@ -13,6 +16,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SiteState state;
     const Folders folders = Folders::fromEnvironment();
+    // One window per site, and none beside a tavo command that is changing it; the lock is
+    // held until the program ends.
+    SiteLock siteLock(folders);
+    Result usable = siteLock.lockForWindow();
+    if (usable)
+        usable = CheckSettingsStore(folders);
+    if (!usable) {
+        ShowErrorMessage(nullptr, usable.message);
+        return 1;
+    }
     // Without a readable configuration the service keeps its defaults and a login is refused.
     ServiceConfig service;
     LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);

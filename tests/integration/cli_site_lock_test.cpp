@@ -1,0 +1,133 @@
+#include "generator/edit_copies.h"
+#include "generator/template_library.h"
+#include "site/page_table.h"
+#include "site/settings_store.h"
+#include "site/site_lock.h"
+#include "site/text_file.h"
+#include "support/menu_reader.h"
+#include "support/qt_print.h"
+#include "support/temp_home.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+#include <vector>
+
+namespace {
+
+SiteState storedSite(const TempHome& home) {
+    SiteState state;
+    LoadAccount(state, home.folders());
+    LoadSite(state, home.folders());
+    return state;
+}
+
+TEST(CliSiteLock, EightPageNewCommandsStartedTogetherAllLandInThePageTable) {
+    TempHome home;
+    ASSERT_EQ(RunTavo(home, {"new-site", "My Shop", "--template", "0"}).exitCode, 0);
+    std::vector<std::unique_ptr<QProcess>> commands;
+    for (int i = 0; i < 8; ++i) {
+        auto& command = commands.emplace_back(std::make_unique<QProcess>());
+        command->setProcessEnvironment(home.environment());
+        command->start(
+            QStringLiteral(TAVO_BIN_DIR "/tavo"),
+            {"page", "new", QStringLiteral("page%1").arg(i), QStringLiteral("Page %1").arg(i)});
+    }
+    for (auto& command : commands) {
+        ASSERT_TRUE(command->waitForFinished(120000));
+        EXPECT_EQ(command->exitCode(), 0) << command->readAllStandardError().toStdString();
+        // Waiting for the others is silent.
+        EXPECT_EQ(command->readAllStandardError(), QByteArray());
+    }
+
+    const SiteState site = storedSite(home);
+    ASSERT_EQ(site.pageCount(), 12);
+    const QString model =
+        LoadTextFile(SelectedTemplateFolder(site, home.folders()) + QStringLiteral("index.html"));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_GE(FindPage(site, QStringLiteral("page%1").arg(i)), 4) << i;
+    // Every page's menu lists every page: no command saved over another's work.
+    for (const QString& file : site.PageSelector)
+        EXPECT_EQ(ReadMainMenu(LoadTextFile(PageFilePath(home.folders(), file)), model).size(), 12)
+            << file;
+}
+
+// Starts the window program for home, offscreen, and waits until it holds the site.
+class OpenWindow {
+public:
+    explicit OpenWindow(const TempHome& home) {
+        QProcessEnvironment env = home.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        process_.setProcessEnvironment(env);
+        process_.start(QStringLiteral(TAVO_BIN_DIR "/tavo-website-builder"), {});
+        const QString lock = home.folders().tempFolder + QStringLiteral("site.lock");
+        for (QDeadlineTimer deadline(60000); !deadline.hasExpired(); QThread::msleep(50)) {
+            QFile file(lock);
+            if (file.open(QIODevice::ReadOnly) && file.readAll() == "window") {
+                open_ = true;
+                return;
+            }
+            if (process_.state() == QProcess::NotRunning)
+                return;
+        }
+    }
+    ~OpenWindow() {
+        process_.kill();
+        process_.waitForFinished(10000);
+    }
+    bool open() const { return open_; }
+
+private:
+    QProcess process_;
+    bool open_ = false;
+};
+
+TEST(CliSiteLock, WhileTheWindowIsOpenChangingCommandsRefuseAndReadingOnesAnswer) {
+    if (!QFileInfo::exists(QStringLiteral(TAVO_BIN_DIR "/tavo-website-builder")))
+        GTEST_SKIP() << "the window program is not built";
+    TempHome home;
+    ASSERT_EQ(RunTavo(home, {"new-site", "My Shop", "--template", "0"}).exitCode, 0);
+    {
+        const OpenWindow window(home);
+        ASSERT_TRUE(window.open());
+        const ProcessResult refused = RunTavo(home, {"page", "new", "deals", "Deals"});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_EQ(refused.err, SiteLock::OpenInWindowMessage().toUtf8() + "\n");
+        const ProcessResult status = RunTavo(home, {"status", "--json"});
+        EXPECT_EQ(status.exitCode, 0) << status.err.toStdString();
+        EXPECT_TRUE(status.out.contains("\"FileName\": \"contact-us\""))
+            << status.out.toStdString();
+        EXPECT_EQ(RunTavo(home, {"templates"}).exitCode, 0);
+        EXPECT_EQ(RunTavo(home, {"region", "get", "index", "1"}).exitCode, 0);
+        EXPECT_EQ(storedSite(home).pageCount(), 4);
+    }
+    // Once the window is gone, even without a clean exit, the site is free again.
+    EXPECT_EQ(RunTavo(home, {"page", "new", "deals", "Deals"}).exitCode, 0);
+}
+
+TEST(SiteLock, OneHolderAtATimeAndTheWindowSaysItIsThere) {
+    TempHome home;
+    {
+        SiteLock command(home.folders());
+        ASSERT_TRUE(command.lockForCommand());
+        SiteLock other(home.folders());
+        const Result busy = other.lockForCommand(50);
+        EXPECT_FALSE(busy);
+        EXPECT_NE(busy.message, SiteLock::OpenInWindowMessage());
+        SiteLock window(home.folders());
+        EXPECT_FALSE(window.lockForWindow(50));
+    }
+    SiteLock window(home.folders());
+    ASSERT_TRUE(window.lockForWindow(0));
+    SiteLock secondWindow(home.folders());
+    const Result twice = secondWindow.lockForWindow(0);
+    EXPECT_EQ(twice.message, QStringLiteral("Tavo Website Builder is already open on this site."));
+    SiteLock command(home.folders());
+    EXPECT_EQ(command.lockForCommand().message, SiteLock::OpenInWindowMessage());
+}
+
+} // namespace
