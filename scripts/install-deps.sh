@@ -12,6 +12,7 @@ packages=(
     php-cli php-sqlite3 curl
     chromium python3-websocket
     xvfb xauth tidy
+    appstream desktop-file-utils dpkg-dev file
     fonts-dejavu-core
 )
 
