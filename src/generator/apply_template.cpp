@@ -77,20 +77,10 @@ Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex)
         done = RegenerateMenus(next, folders);
     if (done)
         done = LoadPageForEditing(next, folders, QStringLiteral("index"));
-    if (done)
-        done = assets.swapIn();
     // The account keeps the new design index, and the page table the pages marked changed, or
-    // a publish after a restart would leave the old design on the server. One write: the store
-    // names the new design exactly when the files have it.
-    if (done) {
-        done = SaveAccountAndPages(next, folders);
-        if (!done)
-            assets.undo();
-    }
-    if (!done) {
-        backup.restore();
-        return notChanged(done);
-    }
+    // a publish after a restart would leave the old design on the server.
+    if (const Result finished = FinishSiteChange(done, next, folders, assets, backup); !finished)
+        return notChanged(finished);
     state = std::move(next);
     return Result::success();
 }

@@ -145,18 +145,8 @@ Result CreateSiteRun(SiteState& state, const Folders& folders) {
         done = assets.stage(templateFolder);
     if (done)
         done = LoadPageForEditing(next, folders, QStringLiteral("index"));
-    if (done)
-        done = assets.swapIn();
-    // The store goes last: once it names the new site, the site is there.
-    if (done) {
-        done = SaveAccountAndPages(next, folders);
-        if (!done)
-            assets.undo();
-    }
-    if (!done) {
-        backup.restore();
-        return notCreated(done);
-    }
+    if (const Result finished = FinishSiteChange(done, next, folders, assets, backup); !finished)
+        return notCreated(finished);
     state = std::move(next);
     return Result::success();
 }

@@ -1,6 +1,7 @@
 #include "generator/template_assets.h"
 
 #include "site/folder_utils.h"
+#include "site/settings_store.h"
 
 #include <QDir>
 
@@ -35,4 +36,19 @@ Result TemplateAssets::swapIn() {
 void TemplateAssets::undo() {
     preview_.undo();
     work_.undo();
+}
+
+Result FinishSiteChange(Result done, const SiteState& next, const Folders& folders,
+                        TemplateAssets& assets, const FileBackup& backup) {
+    if (done)
+        done = assets.swapIn();
+    // The store goes last: once it names the new design, the files have it.
+    if (done) {
+        done = SaveAccountAndPages(next, folders);
+        if (!done)
+            assets.undo();
+    }
+    if (!done)
+        backup.restore();
+    return done;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "generator/file_backup.h"
 #include "site/folder_swap.h"
 #include "site/folders.h"
 #include "site/result.h"
+#include "site/site_state.h"
 
 // The chosen template's design files for WorkDir "bin/" and "preview/bin/". Each is built
 // beside its folder (the folder's files as they are, its top-level files removed, then the
@@ -21,3 +23,10 @@ private:
     FolderSwap work_;
     FolderSwap preview_;
 };
+
+// The end of an operation on the whole site that rewrote the page files kept in backup and
+// staged the design files in assets: when the steps so far succeeded (done), the design files
+// are swapped in and the account and page table of next stored in one write. Any failure puts
+// the design and page files back and is returned.
+Result FinishSiteChange(Result done, const SiteState& next, const Folders& folders,
+                        TemplateAssets& assets, const FileBackup& backup);

@@ -11,13 +11,6 @@
 
 namespace {
 
-SiteState storedSite(const TempHome& home) {
-    SiteState state;
-    LoadAccount(state, home.folders());
-    LoadSite(state, home.folders());
-    return state;
-}
-
 QString pageFile(const TempHome& home, const QString& name) {
     return LoadTextFile(home.folders().WorkDir() + name + QStringLiteral(".html"));
 }
@@ -39,7 +32,7 @@ TEST(CliNewSite, CreatesTheFourDefaultPagesAndStoresTheSite) {
     TempHome home;
     const ProcessResult run = RunTavo(home, {"new-site", "My Shop", "--template", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const SiteState state = storedSite(home);
+    const SiteState state = StoredSite(home);
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("My-Shop"));
     EXPECT_TRUE(state.Account.TavoSiteStatus);
     EXPECT_EQ(state.SelectedTemplateIndex, 1);
@@ -92,7 +85,7 @@ TEST(CliApplyTemplate, RebuildsEveryPageFromTheNewDesign) {
     const QString before = pageFile(home, QStringLiteral("about-us"));
     const ProcessResult run = RunTavo(home, {"apply-template", "2"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_EQ(storedSite(home).SelectedTemplateIndex, 2);
+    EXPECT_EQ(StoredSite(home).SelectedTemplateIndex, 2);
     const QString newIndex =
         LoadTextFile(TemplateFolder(home.folders(), TemplateFolderNumbers(home.folders()).at(2)) +
                      QStringLiteral("index.html"));

@@ -19,13 +19,6 @@
 
 namespace {
 
-SiteState storedSite(const TempHome& home) {
-    SiteState state;
-    LoadAccount(state, home.folders());
-    LoadSite(state, home.folders());
-    return state;
-}
-
 TEST(CliSiteLock, EightPageNewCommandsStartedTogetherAllLandInThePageTable) {
     TempHome home;
     ASSERT_EQ(RunTavo(home, {"new-site", "My Shop", "--template", "0"}).exitCode, 0);
@@ -44,7 +37,7 @@ TEST(CliSiteLock, EightPageNewCommandsStartedTogetherAllLandInThePageTable) {
         EXPECT_EQ(command->readAllStandardError(), QByteArray());
     }
 
-    const SiteState site = storedSite(home);
+    const SiteState site = StoredSite(home);
     ASSERT_EQ(site.pageCount(), 12);
     const QString model =
         LoadTextFile(SelectedTemplateFolder(site, home.folders()) + QStringLiteral("index.html"));
@@ -103,7 +96,7 @@ TEST(CliSiteLock, WhileTheWindowIsOpenChangingCommandsRefuseAndReadingOnesAnswer
             << status.out.toStdString();
         EXPECT_EQ(RunTavo(home, {"templates"}).exitCode, 0);
         EXPECT_EQ(RunTavo(home, {"region", "get", "index", "1"}).exitCode, 0);
-        EXPECT_EQ(storedSite(home).pageCount(), 4);
+        EXPECT_EQ(StoredSite(home).pageCount(), 4);
     }
     // Once the window is gone, even without a clean exit, the site is free again.
     EXPECT_EQ(RunTavo(home, {"page", "new", "deals", "Deals"}).exitCode, 0);

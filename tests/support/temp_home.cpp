@@ -1,5 +1,7 @@
 #include "support/temp_home.h"
 
+#include "site/settings_store.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -18,6 +20,13 @@ TempHome::TempHome() {
     folders_.appDataDir = BuiltDataDir();
     folders_.settingsFile =
         root + QStringLiteral("/config/") + QLatin1String(StoreName) + QStringLiteral(".ini");
+}
+
+SiteState StoredSite(const TempHome& home) {
+    SiteState state;
+    LoadAccount(state, home.folders());
+    LoadSite(state, home.folders());
+    return state;
 }
 
 QProcessEnvironment TempHome::environment() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "site/folders.h"
+#include "site/site_state.h"
 #include "support/file_mode.h"
 #include "support/qt_print.h"
 
@@ -36,6 +37,9 @@ ProcessResult RunTavo(const TempHome& home, const QStringList& args, const QByte
 // Runs program as this user, the same way.
 ProcessResult RunProgramAs(const TempHome& home, const QString& program, const QStringList& args,
                            const QByteArray& input = {});
+
+// The site as this user's store holds it, loaded as at start-up.
+SiteState StoredSite(const TempHome& home);
 
 // The installation data of the build under test.
 QString BuiltDataDir();
