@@ -165,6 +165,23 @@ TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
     EXPECT_EQ(snapshot(), before);
 }
 
+TEST_F(AccountService, ALoginThatCannotStoreTheSiteLeavesThePagesAsTheyWere) {
+    WriteWorkFile(home.folders(), QStringLiteral("index.html"), "<p>my own page</p>\r\n");
+    http.setReply(QStringLiteral("login.php"), AccountReplyText(siteReply()).toLatin1());
+    http.setFile(QStringLiteral("mysite/index.html"), "<p>Home</p>");
+    // A folder where the store should be: every page arrives, then the store cannot be written.
+    ASSERT_TRUE(QDir().mkpath(home.folders().settingsFile));
+    const ServiceOutcome login =
+        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    EXPECT_FALSE(login.ok);
+    EXPECT_TRUE(login.message.contains(home.folders().settingsFile)) << login.message;
+    EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("index.html")),
+              "<p>my own page</p>\r\n");
+    EXPECT_FALSE(QFile::exists(home.folders().WorkDir() + QStringLiteral("about-us.html")));
+    EXPECT_EQ(state.pageCount(), 0);
+    EXPECT_TRUE(state.Account.UnixName.isEmpty());
+}
+
 TEST_F(AccountService, LoginRefusesShortRepliesAndForeignFileNames) {
     const char* badNames[] = {"../evil", "sub/page", "a b", "", " index", "x.html", "a\\b"};
     QList<QByteArray> replies{"", "12345678"};
