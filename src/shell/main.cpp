@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     }
     // Without a readable configuration the service keeps its defaults and a login is refused.
     ServiceConfig service;
-    LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
+    (void)LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
     ShellHooks hooks;
     InstallSiteScreens(hooks, service);
     return RunProgram(app, state, folders, std::move(hooks));
