@@ -130,7 +130,7 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
             dir.path() + QLatin1Char('/') + QDir(design).dirName() + QLatin1Char('/');
         const QString work = folders.WorkDir();
         QDir().mkpath(work);
-        CopyFolder(design + QLatin1Char('/'), work);
+        EXPECT_TRUE(CopyFolder(design + QLatin1Char('/'), work));
         QFile::copy(BuiltDataDir() + QStringLiteral("img.jpg"), work + QStringLiteral("img.jpg"));
         for (const QString& page :
              QDir(design).entryList({QStringLiteral("*.html")}, QDir::Files)) {
@@ -153,7 +153,7 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
                 const QString name = QDir(design).dirName() + QLatin1Char('-') + page;
                 before.save(shots + name + QStringLiteral("-before.png"));
                 after.save(shots + name + QStringLiteral("-after.png"));
-                SaveTextFile(once, shots + name + QStringLiteral("-after.html"));
+                EXPECT_TRUE(SaveTextFile(once, shots + name + QStringLiteral("-after.html")));
             }
         }
     }
