@@ -1,0 +1,237 @@
+#include "editor/clean_html_export.h"
+#include "editor/html_import.h"
+#include "editor/item_tags.h"
+#include "editor/link_editing.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A region's document with its link table and style sheet, as the open editor holds them.
+struct LinkedRegion {
+    QTextDocument doc;
+    EditorHyperLinks links;
+    RichTextStyleSheet sheet;
+
+    explicit LinkedRegion(const char* html) {
+        ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
+    }
+    // A cursor selecting the first occurrence of text.
+    QTextCursor select(const char* text) {
+        QTextCursor cursor = doc.find(QString::fromUtf8(text));
+        EXPECT_TRUE(cursor.hasSelection()) << text;
+        return cursor;
+    }
+    void link(const char* text, const QString& url, bool newWindow = false) {
+        TEditorHyperLink entry;
+        entry.Url = url;
+        entry.NewWindow = newWindow;
+        ASSERT_TRUE(AddLink(select(text), links, sheet, entry));
+    }
+    int tagOf(const char* text) {
+        QTextCursor cursor = select(text);
+        cursor.setPosition(cursor.selectionStart() + 1);
+        return ItemTag(cursor.charFormat());
+    }
+    QString html() const { return CleanHtml(doc, links.ExportOptions()); }
+};
+
+TEST(LinkDialog, ValidationMessagesAndFields) {
+    struct Case {
+        LinkKind kind;
+        const char* page;
+        const char* address;
+        const char* email;
+        const char* message; // empty: valid
+        LinkField field;
+    };
+    const Case cases[] = {
+        {LinkKind::PageInThisSite, "", "x", "x", "Please select a page.", LinkField::PageBox},
+        {LinkKind::PageInThisSite, "about-us", "", "", "", LinkField::PageBox},
+        {LinkKind::ExternalLink, "index", " \t", "", "Please enter a url.", LinkField::Address},
+        {LinkKind::ExternalLink, "", "example.com", "", "", LinkField::PageBox},
+        {LinkKind::EmailAddress, "index", "x", "  ", "Please enter an email address.",
+         LinkField::Email},
+        {LinkKind::EmailAddress, "", "", "me@example.com", "", LinkField::PageBox},
+    };
+    for (const Case& c : cases) {
+        LinkChoice choice;
+        choice.kind = c.kind;
+        choice.page = QString::fromUtf8(c.page);
+        choice.address = QString::fromUtf8(c.address);
+        choice.email = QString::fromUtf8(c.email);
+        LinkField focus = LinkField::PageBox;
+        const Result valid = ValidateLinkChoice(choice, &focus);
+        EXPECT_EQ(valid.message, QString::fromUtf8(c.message)) << c.message;
+        EXPECT_EQ(bool(valid), *c.message == 0);
+        EXPECT_EQ(focus, c.field) << c.message;
+    }
+}
+
+TEST(LinkDialog, EntriesAndTheDialogFilledFromThem) {
+    const QStringList pages{"index", "about-us"};
+    struct Case {
+        LinkKind kind;
+        const char* value;
+        const char* url;
+    };
+    const Case made[] = {
+        {LinkKind::PageInThisSite, "about-us", "about-us.html"},
+        {LinkKind::ExternalLink, "example.com/a b", "example.com/a b"}, // as typed, no scheme
+        {LinkKind::EmailAddress, "me@example.com", "mailto:me@example.com"},
+    };
+    for (const Case& c : made) {
+        LinkChoice choice;
+        choice.kind = c.kind;
+        choice.page = choice.address = choice.email = QString::fromUtf8(c.value);
+        choice.newWindow = true;
+        const TEditorHyperLink entry = LinkEntryOf(choice);
+        EXPECT_EQ(entry.Url, QString::fromUtf8(c.url));
+        EXPECT_EQ(entry.RadioButton, int(c.kind));
+        EXPECT_TRUE(entry.NewWindow);
+        const LinkChoice again = LinkChoiceOf(entry, pages);
+        EXPECT_EQ(again.kind, c.kind);
+        EXPECT_EQ(again.page + again.address + again.email, QString::fromUtf8(c.value));
+    }
+
+    struct Reopened {
+        int kind;
+        const char* url;
+        const char* page;
+        const char* email;
+    };
+    const Reopened reopened[] = {
+        {0, "index", "", ""},           // no ".html": no page selected
+        {0, "gone.html", "", ""},       // a page no longer in the site
+        {0, "index.html.html", "", ""}, // only the first ".html" goes
+        {2, "MAILTO:me@example.com", "", "me@example.com"},
+    };
+    for (const Reopened& r : reopened) {
+        TEditorHyperLink entry;
+        entry.RadioButton = r.kind;
+        entry.Url = QString::fromUtf8(r.url);
+        const LinkChoice choice = LinkChoiceOf(entry, pages);
+        EXPECT_EQ(choice.page, QString::fromUtf8(r.page)) << r.url;
+        EXPECT_EQ(choice.email, QString::fromUtf8(r.email)) << r.url;
+    }
+}
+
+TEST(Links, UnlinkOfTheMiddleOfThreeKeepsTheOthersOnTheirOwnEntries) {
+    LinkedRegion region("<p>one two three</p>");
+    region.link("one", "index.html");
+    region.link("two", "about-us.html");
+    region.link("three", "https://example.com/", true);
+
+    Unlink(region.doc, region.links, region.sheet, 1);
+
+    ASSERT_EQ(region.links.Count(), 2);
+    EXPECT_EQ(region.links.At(0).Url, "index.html");
+    EXPECT_EQ(region.links.At(1).Url, "https://example.com/");
+    EXPECT_EQ(region.tagOf("one"), 1);
+    EXPECT_EQ(region.tagOf("two"), 0);
+    EXPECT_EQ(region.tagOf("three"), 2);
+    EXPECT_EQ(region.html(), "<p><a href=\"index.html\">one</a> two "
+                             "<a href=\"https://example.com/\" target=_blank>three</a></p>");
+    // One Ctrl+Z brings the link back whole.
+    region.doc.undo();
+    EXPECT_EQ(region.tagOf("two"), 2);
+}
+
+TEST(Links, ANewLinkWithoutSelectionInsertsNewLinkAtTheCaret) {
+    LinkedRegion region("<p>Read more</p>");
+    QTextCursor caret(&region.doc);
+    caret.movePosition(QTextCursor::End);
+    LinkChoice choice;
+    choice.page = QStringLiteral("about-us");
+    ASSERT_TRUE(ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
+    EXPECT_EQ(region.html(), "<p>Read more<a href=\"about-us.html\">New link</a></p>");
+    EXPECT_EQ(region.tagOf("New link"), 1);
+}
+
+TEST(Links, EditingALinkChangesItsEntryAndTarget) {
+    LinkedRegion region("<p>Visit us</p>");
+    region.link("us", "index.html");
+    QTextCursor clicked = region.select("u");
+    const int edited = EditedLinkOf(clicked, region.links);
+    ASSERT_EQ(edited, 0);
+    LinkChoice choice;
+    choice.kind = LinkKind::EmailAddress;
+    choice.email = QStringLiteral("shop@example.com");
+    ASSERT_TRUE(ApplyLinkChoice(clicked, region.links, region.sheet, edited, choice));
+    EXPECT_EQ(region.links.Count(), 1);
+    EXPECT_EQ(region.html(), "<p>Visit <a href=\"mailto:shop@example.com\">us</a></p>");
+    // Formatting that clears the tag leaves the link leading where it was last pointed.
+    QTextCursor all(&region.doc);
+    all.select(QTextCursor::Document);
+    SetItemTag(all, 0);
+    EXPECT_EQ(region.html(), "<p>Visit <a href=\"mailto:shop@example.com\">us</a></p>");
+}
+
+TEST(Links, LinksThatCameWithTheRegionKeepTheirHrefAndTarget) {
+    LinkedRegion region("<p><a href=\"old.html\" target=\"_blank\">old</a> and new</p>");
+    region.link("new", "index.html");
+    EXPECT_EQ(region.html(), "<p><a href=\"old.html\" target=\"_blank\">old</a> and "
+                             "<a href=\"index.html\">new</a></p>");
+    EXPECT_EQ(EditedLinkOf(region.select("old"), region.links), -1);
+}
+
+TEST(Links, SelectionWidensToWholeLinks) {
+    // "ab " then the link "cd" (its "d" bold, still one link), then " ef".
+    struct Case {
+        int start;
+        int end;
+        int wantStart;
+        int wantEnd;
+    };
+    const Case cases[] = {
+        {4, 4, 3, 5}, // caret inside the link
+        {1, 4, 1, 5}, // ends inside the link
+        {4, 7, 3, 7}, // starts inside the link
+        {3, 5, 3, 5}, // already whole
+        {5, 5, 5, 5}, // caret right after the link
+        {0, 2, 0, 2}, // no link near
+    };
+    for (const Case& c : cases) {
+        LinkedRegion region("<p>ab cd ef</p>");
+        region.link("cd", "index.html");
+        QTextCursor bold(&region.doc);
+        bold.setPosition(4);
+        bold.setPosition(5, QTextCursor::KeepAnchor);
+        QTextCharFormat strong;
+        strong.setFontWeight(QFont::Bold);
+        bold.mergeCharFormat(strong);
+
+        QTextCursor cursor(&region.doc);
+        cursor.setPosition(c.start);
+        cursor.setPosition(c.end, QTextCursor::KeepAnchor);
+        WidenToLinkItems(cursor);
+        EXPECT_EQ(cursor.selectionStart(), c.wantStart) << c.start << "-" << c.end;
+        EXPECT_EQ(cursor.selectionEnd(), c.wantEnd) << c.start << "-" << c.end;
+    }
+}
+
+TEST(Links, TheSameLinkStyleTwiceAddsOneStyle) {
+    LinkedRegion region("<p>one two</p>");
+    region.link("one", "index.html");
+    const std::size_t styles = region.sheet.TextStyles().size();
+    region.link("two", "index.html");
+    EXPECT_EQ(region.sheet.TextStyles().size(), styles);
+}
+
+TEST(Links, ALinkPastTheLastSlotIsRefused) {
+    LinkedRegion region("<p>x</p>");
+    TEditorHyperLink entry;
+    entry.Url = QStringLiteral("index.html");
+    for (int i = 0; i < EditorHyperLinks::SlotCount; ++i)
+        ASSERT_EQ(region.links.Append(entry), i);
+    const QString before = region.html();
+    const Result refused = AddLink(region.select("x"), region.links, region.sheet, entry);
+    EXPECT_FALSE(refused);
+    EXPECT_EQ(refused.message, TooManyLinksMessage());
+    EXPECT_EQ(region.links.Count(), EditorHyperLinks::SlotCount);
+    EXPECT_EQ(region.html(), before);
+}
+
+} // namespace
