@@ -2,6 +2,7 @@
 
 #include "editor/html_import.h"
 #include "editor/item_tags.h"
+#include "editor/picture_alignment.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -400,6 +401,8 @@ private:
             tag += QStringLiteral(" width=\"%1\"").arg(qRound(f.width()));
         if (f.height() > 0)
             tag += QStringLiteral(" height=\"%1\"").arg(qRound(f.height()));
+        if (const QString place = PictureAlignmentStyle(PictureAlignmentOf(f)); !place.isEmpty())
+            tag += QStringLiteral(" style=\"%1\"").arg(place);
         return tag + QLatin1Char('>');
     }
 

@@ -1,5 +1,6 @@
 #include "editor/html_import.h"
 
+#include "editor/picture_alignment.h"
 #include "editor/rich_text_style_sheet.h"
 
 #include <QRegularExpression>
@@ -69,7 +70,9 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
     QString text = html.trimmed();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    doc.setHtml(withLinkTargetsInHrefs(text));
+    std::vector<PictureAlignment> placements;
+    doc.setHtml(withLinkTargetsInHrefs(TakePictureAlignments(text, &placements)));
+    ApplyPictureAlignments(doc, placements);
     doc.clearUndoRedoStacks();
 }
 

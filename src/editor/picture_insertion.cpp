@@ -1,0 +1,163 @@
+#include "editor/picture_insertion.h"
+
+#include "editor/edit_step.h"
+#include "editor/item_tags.h"
+#include "editor/picture_local_name.h"
+#include "service/service_request.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+#include <QTextDocument>
+#include <QTextImageFormat>
+#include <QUrl>
+
+namespace {
+
+Result cannotLoad(const QString& why) {
+    return Result::failure(QStringLiteral("The picture could not be loaded: %1.").arg(why));
+}
+
+Result notAPicture() {
+    return cannotLoad(QStringLiteral("it is not a picture the editor can read"));
+}
+
+bool isPicture(const QString& path) {
+    QImageReader reader(path);
+    return reader.canRead() && reader.size().isValid();
+}
+
+// Copies source to target through a temporary file, so a failed copy never leaves half a
+// picture; a file copied onto itself stays as it is.
+bool copyPictureFile(const QString& source, const QString& target) {
+    const QFileInfo from(source);
+    const QFileInfo to(target);
+    if (to.exists() && from.canonicalFilePath() == to.canonicalFilePath())
+        return true;
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(target);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(1 << 20);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    return out.commit();
+}
+
+// Brings the picture into the working folder; its local name, or the failure.
+Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString* localName) {
+    const QString workDir = folders.WorkDir();
+    if (choice.source.trimmed().isEmpty())
+        return cannotLoad(choice.fromWeb ? QStringLiteral("no address was given")
+                                         : QStringLiteral("no file was chosen"));
+    *localName = SafePictureName(choice.source, choice.fromWeb);
+    if (localName->isEmpty())
+        return cannotLoad(choice.fromWeb ? QStringLiteral("the address does not name a file")
+                                         : QStringLiteral("the file name is empty"));
+    const QString target = workDir + *localName;
+    if (choice.fromWeb) {
+        if (!DownloadUrlToFile(WithWebScheme(choice.source.trimmed()), target))
+            return cannotLoad(QStringLiteral("it could not be downloaded"));
+        // What came is no picture: it is not kept.
+        if (!isPicture(target)) {
+            QFile::remove(target);
+            return notAPicture();
+        }
+        return Result::success();
+    }
+    // A name that is no existing file is taken as one in the working folder.
+    QString path = choice.source;
+    if (!QFileInfo(path).isFile())
+        path = workDir + path;
+    if (!QFileInfo(path).isFile())
+        return cannotLoad(QStringLiteral("the file does not exist"));
+    // Checked before the copy, so a file that is no picture never replaces one of that name.
+    if (!isPicture(path))
+        return notAPicture();
+    if (!copyPictureFile(path, target))
+        return cannotLoad(QStringLiteral("it could not be copied into the working folder"));
+    return Result::success();
+}
+
+// A name the document keeps the scaled picture under; it is no file, so the export writes
+// the picture held in memory rather than the full-size file.
+QString scaledPictureName(const QString& localName) {
+    static QAtomicInt counter;
+    return QStringLiteral("tavo-scaled:%1/%2").arg(counter.fetchAndAddRelaxed(1)).arg(localName);
+}
+
+} // namespace
+
+Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPicture* loaded) {
+    QString localName;
+    if (const Result fetched = fetchPicture(choice, folders, &localName); !fetched)
+        return fetched;
+    QImageReader reader(folders.WorkDir() + localName);
+    reader.setAutoTransform(true);
+    const QSize full = reader.size();
+    if (!reader.canRead() || !full.isValid())
+        return notAPicture();
+    LoadedPicture result;
+    result.fileName = localName;
+    if (full.width() > MaxPictureSide || full.height() > MaxPictureSide) {
+        // The reader scales while it decodes, which is far faster than reading it whole.
+        reader.setScaledSize(full.scaled(MaxPictureSide, MaxPictureSide, Qt::KeepAspectRatio));
+        result.scaled = reader.read();
+        if (result.scaled.isNull())
+            return cannotLoad(reader.errorString().toLower());
+        result.size = result.scaled.size();
+    } else {
+        const QImage whole = reader.read();
+        if (whole.isNull())
+            return cannotLoad(reader.errorString().toLower());
+        result.size = whole.size();
+    }
+    *loaded = result;
+    return Result::success();
+}
+
+Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture, const PictureChoice& choice,
+                     EditorHyperLinks* links, const TEditorHyperLink* link) {
+    QTextImageFormat format;
+    format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
+    if (picture.scaled.isNull()) {
+        format.setName(picture.fileName);
+    } else {
+        const QString name = scaledPictureName(picture.fileName);
+        cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), picture.scaled);
+        format.setName(name);
+        format.setWidth(picture.size.width());
+        format.setHeight(picture.size.height());
+    }
+    if (!choice.altText.isEmpty())
+        format.setProperty(QTextFormat::ImageAltText, choice.altText);
+    if (choice.alignment != PictureAlignment::None)
+        format.setProperty(PictureAlignmentProperty, int(choice.alignment));
+    if (links && link) {
+        const int slot = links->Append(*link);
+        if (slot < 0)
+            return Result::failure(TooManyLinksMessage());
+        format.setAnchor(true);
+        format.setAnchorHref(link->Url);
+        format.setProperty(ItemTagProperty, slot + 1);
+    }
+    const EditStep step(cursor);
+    cursor.insertImage(format);
+    return Result::success();
+}
+
+Result InsertPictureChoice(QTextCursor cursor, const PictureChoice& choice, const Folders& folders,
+                           EditorHyperLinks* links, const TEditorHyperLink* link) {
+    LoadedPicture picture;
+    if (const Result loaded = LoadPicture(choice, folders, &picture); !loaded)
+        return loaded;
+    return InsertPicture(cursor, picture, choice, links, link);
+}

@@ -1,0 +1,218 @@
+#include "editor/html_import.h"
+#include "editor/picture_insertion.h"
+#include "editor/picture_local_name.h"
+#include "editor/region_editing.h"
+#include "support/site_fixture.h"
+#include "support/temp_home.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray PictureBytes(const char* format, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+TEST(PictureNames, OnlyASafeLastPartIsKept) {
+    struct Case {
+        const char* source;
+        bool fromWeb;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"../x.jpg", false, "x.jpg"},
+        {"/home/me/My holiday photo.JPG", false, "My_holiday_photo.JPG"},
+        {"C:\\Users\\me\\beach.png", false, "beach.png"},
+        {"..", false, ""},
+        {"", false, ""},
+        {"notes.txt", false, "notes"},
+        {"page.html", false, "page"},
+        {".hidden.gif", false, "hidden.gif"},
+        {"a..b.bmp", false, "a.b.bmp"},
+        {"tavo_img1.jpg", false, "picture_tavo_img1.jpg"},
+        {"http://h/", true, ""},
+        {"http://h", true, ""},
+        {"http://h/a.jpg?w=1", true, "a.jpg"},
+        {"http://h/dir/a.png#top", true, "a.png"},
+        {"h/pics/my%20cat.jpeg", true, "my_cat.jpeg"},
+        {"http://h/..%2F..%2Fetc%2Fpasswd", true, "passwd"},
+        {"https://h/get.php?id=3", true, "get"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SafePictureName(QString::fromUtf8(c.source), c.fromWeb),
+                  QString::fromUtf8(c.name))
+            << c.source;
+}
+
+TEST(PictureNames, AddressesWithoutASchemeGetHttp) {
+    EXPECT_EQ(WithWebScheme("example.com/a.jpg"), "http://example.com/a.jpg");
+    EXPECT_EQ(WithWebScheme("https://example.com/a.jpg"), "https://example.com/a.jpg");
+    EXPECT_EQ(WithWebScheme("FTP://example.com/a.jpg"), "FTP://example.com/a.jpg");
+}
+
+struct PictureFixture : ::testing::Test {
+    TempHome home;
+    QTemporaryDir outside;
+    QTextDocument doc;
+
+    void SetUp() override {
+        QDir().mkpath(home.folders().WorkDir());
+        ImportRegionHtml(doc, QStringLiteral("<p>Text</p>"), home.folders());
+    }
+    QString outsideFile(const QString& name, const QByteArray& bytes) const {
+        const QString path = outside.path() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        return path;
+    }
+    Result insert(const PictureChoice& choice) {
+        QTextCursor caret(&doc);
+        caret.movePosition(QTextCursor::End);
+        return InsertPictureChoice(caret, choice, home.folders());
+    }
+    QString exported() const { return ExportEditorHtml(doc, home.folders()).trimmed(); }
+    QString work(const QString& name) const { return home.folders().WorkDir() + name; }
+};
+
+TEST_F(PictureFixture, AFileWithBlanksIsCopiedUnderscoredAndAReplacingCopyWins) {
+    PictureChoice choice;
+    choice.source = outsideFile(QStringLiteral("my photo.png"), PictureBytes("PNG", {4, 3}));
+    ASSERT_TRUE(insert(choice));
+    EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(4, 3));
+    choice.source = outsideFile(QStringLiteral("my photo.png"), PictureBytes("PNG", {6, 5}));
+    ASSERT_TRUE(insert(choice));
+    EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(6, 5));
+}
+
+TEST_F(PictureFixture, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
+    const QByteArray bytes = PictureBytes("JPEG", {10, 10});
+    WriteWorkFile(home.folders(), QStringLiteral("logo.jpg"), bytes);
+    PictureChoice choice;
+    choice.source = QStringLiteral("logo.jpg");
+    ASSERT_TRUE(insert(choice));
+    EXPECT_EQ(ReadFileBytes(work(QStringLiteral("logo.jpg"))), bytes);
+}
+
+TEST_F(PictureFixture, PicturesThatCannotBeLoadedAreReportedAndNothingIsInserted) {
+    const QString text = outsideFile(QStringLiteral("notes.txt"), "just words");
+    struct Case {
+        QString source;
+        bool fromWeb;
+        const char* message;
+    };
+    const Case cases[] = {
+        {QString(), false, "The picture could not be loaded: no file was chosen."},
+        {QStringLiteral("/no/such/file.jpg"), false,
+         "The picture could not be loaded: the file does not exist."},
+        {text, false, "The picture could not be loaded: it is not a picture the editor can read."},
+        {QStringLiteral("http://127.0.0.1:9/"), true,
+         "The picture could not be loaded: the address does not name a file."},
+    };
+    const QString before = exported();
+    for (const Case& c : cases) {
+        PictureChoice choice;
+        choice.source = c.source;
+        choice.fromWeb = c.fromWeb;
+        const Result result = insert(choice);
+        EXPECT_FALSE(result);
+        EXPECT_EQ(result.message, QString::fromUtf8(c.message));
+    }
+    EXPECT_EQ(exported(), before);
+}
+
+TEST_F(PictureFixture, LargePicturesAreScaledToAtMost1600Pixels) {
+    struct Case {
+        QSize original;
+        QSize shown;
+    };
+    const Case cases[] = {
+        {{3200, 1000}, {1600, 500}},
+        {{900, 2400}, {600, 1600}},
+        {{1600, 1600}, {1600, 1600}},
+    };
+    for (const Case& c : cases) {
+        ImportRegionHtml(doc, QString(), home.folders());
+        PictureChoice choice;
+        choice.source = outsideFile(QStringLiteral("big.png"), PictureBytes("PNG", c.original));
+        ASSERT_TRUE(insert(choice));
+        const QString html = exported();
+        const QString name = html.section(QLatin1Char('"'), 1, 1);
+        EXPECT_EQ(QImageReader(work(name)).size(), c.shown) << html.toStdString();
+    }
+}
+
+TEST_F(PictureFixture, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
+    const QByteArray original = PictureBytes("JPEG", {1600, 1200});
+    PictureChoice choice;
+    choice.source = outsideFile(QStringLiteral("shot.jpg"), original);
+    ASSERT_TRUE(insert(choice));
+    EXPECT_EQ(exported(), "<p>Text<img src=\"tavo_img1.jpg\"></p>");
+    EXPECT_EQ(ReadFileBytes(work(QStringLiteral("tavo_img1.jpg"))), original);
+}
+
+TEST_F(PictureFixture, AlternateTextAndAlignmentAreWritten) {
+    struct Case {
+        PictureAlignment alignment;
+        const char* alt;
+        const char* tag;
+    };
+    const Case cases[] = {
+        {PictureAlignment::None, "", "<img src=\"tavo_img%1.jpg\">"},
+        {PictureAlignment::Left, "Our \"cafe\"",
+         "<img src=\"tavo_img%1.jpg\" alt=\"Our &quot;cafe&quot;\" style=\"float:left\">"},
+        {PictureAlignment::Right, "x",
+         "<img src=\"tavo_img%1.jpg\" alt=\"x\" style=\"float:right\">"},
+        {PictureAlignment::Center, "",
+         "<img src=\"tavo_img%1.jpg\" "
+         "style=\"display:block;margin-left:auto;margin-right:auto\">"},
+    };
+    const QString source = outsideFile(QStringLiteral("a.jpg"), PictureBytes("JPEG", {8, 8}));
+    int number = 0; // each case writes the next picture file
+    for (const Case& c : cases) {
+        ImportRegionHtml(doc, QString(), home.folders());
+        PictureChoice choice;
+        choice.source = source;
+        choice.altText = QString::fromUtf8(c.alt);
+        choice.alignment = c.alignment;
+        ASSERT_TRUE(insert(choice));
+        const QString once = exported();
+        EXPECT_EQ(once, QStringLiteral("<p>") + QString::fromUtf8(c.tag).arg(++number) +
+                            QStringLiteral("</p>"));
+        // Opening the region again keeps the picture where it was, inside its paragraph.
+        ImportRegionHtml(doc, once, home.folders());
+        EXPECT_EQ(exported(), once);
+    }
+}
+
+TEST_F(PictureFixture, AHyperlinkedPictureGetsItsOwnEntry) {
+    EditorHyperLinks links;
+    TEditorHyperLink first;
+    first.Url = QStringLiteral("index.html");
+    links.Append(first);
+    TEditorHyperLink link;
+    link.Url = QStringLiteral("about-us.html");
+    link.NewWindow = true;
+    PictureChoice choice;
+    choice.source = outsideFile(QStringLiteral("a.jpg"), PictureBytes("JPEG", {8, 8}));
+    QTextCursor caret(&doc);
+    caret.movePosition(QTextCursor::End);
+    ASSERT_TRUE(InsertPictureChoice(caret, choice, home.folders(), &links, &link));
+    ASSERT_EQ(links.Count(), 2);
+    EXPECT_EQ(ExportEditorHtml(doc, home.folders(), links.ExportOptions()).trimmed(),
+              "<p>Text<a href=\"about-us.html\" target=_blank><img src=\"tavo_img1.jpg\"></a></p>");
+}
+
+} // namespace
