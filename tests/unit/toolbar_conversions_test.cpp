@@ -1,0 +1,150 @@
+#include "editor/clean_html_export.h"
+#include "editor/html_import.h"
+#include "editor/toolbar_conversions.h"
+#include "editor/toolbar_lists.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextList>
+#include <gtest/gtest.h>
+
+namespace {
+
+ConversionValues values(void (*set)(ConversionValues&)) {
+    ConversionValues v;
+    set(v);
+    return v;
+}
+
+struct Region {
+    QTextDocument doc;
+    RichTextStyleSheet sheet;
+    ToolbarState state;
+
+    explicit Region(const char* html) {
+        ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
+    }
+    QTextCursor select(const char* text) {
+        QTextCursor cursor = doc.find(QString::fromUtf8(text));
+        EXPECT_TRUE(cursor.hasSelection()) << text;
+        return cursor;
+    }
+    QTextCursor paragraph(int n) { return QTextCursor(doc.findBlockByNumber(n)); }
+    QString html() const { return CleanHtml(doc); }
+};
+
+TEST(Toolbar, BoldFollowsTheButtonForTheWholeSelection) {
+    Region region("<p>plain <b>bold</b> plain</p>");
+    region.state.Bold = true;
+    ApplyTextConversion(region.select("plain bold plain"), region.sheet, TextConversion::Bold,
+                        region.state);
+    EXPECT_EQ(region.html(), "<p><strong>plain bold plain</strong></p>");
+    region.state.Bold = false;
+    ApplyTextConversion(region.select("plain bold plain"), region.sheet, TextConversion::Bold,
+                        region.state);
+    EXPECT_EQ(region.html(), "<p>plain bold plain</p>");
+}
+
+TEST(Toolbar, RepeatedFormattingReusesItsStyle) {
+    Region region("<p>one two three</p>");
+    region.state.Italic = true;
+    ApplyTextConversion(region.select("one"), region.sheet, TextConversion::Italic, region.state);
+    const std::size_t styles = region.sheet.TextStyles().size();
+    ApplyTextConversion(region.select("three"), region.sheet, TextConversion::Italic, region.state);
+    EXPECT_EQ(region.sheet.TextStyles().size(), styles);
+    EXPECT_EQ(region.html(), "<p><em>one</em> two <em>three</em></p>");
+}
+
+TEST(Toolbar, SubscriptAndSuperscriptExcludeEachOther) {
+    Region region("<p>x2</p>");
+    const auto press = [&region](void (*toggle)(ToolbarState&)) {
+        toggle(region.state);
+        ApplyTextConversion(region.select("2"), region.sheet, TextConversion::SubSuperscript,
+                            region.state);
+        return region.html();
+    };
+    EXPECT_EQ(press(ToggleSubscript), "<p>x<sub>2</sub></p>");
+    EXPECT_EQ(press(ToggleSuperscript), "<p>x<sup>2</sup></p>");
+    EXPECT_FALSE(region.state.Subscript);
+    EXPECT_EQ(press(ToggleSuperscript), "<p>x2</p>");
+}
+
+TEST(Toolbar, OtherTextConversions) {
+    struct Case {
+        TextConversion code;
+        ConversionValues values;
+        const char* html;
+    };
+    const Case cases[] = {
+        {TextConversion::FontName,
+         values([](ConversionValues& v) { v.fontName = QStringLiteral("Arial"); }),
+         "<p><span style=\"font-family:'Arial'\">w</span></p>"},
+        {TextConversion::FontSize, values([](ConversionValues& v) { v.fontSize = 14; }),
+         "<p><span style=\"font-size:14pt\">w</span></p>"},
+        {TextConversion::TextColor,
+         values([](ConversionValues& v) { v.colour = QColor(0xc0, 0, 0); }),
+         "<p><span style=\"color:#c00000\">w</span></p>"},
+        {TextConversion::BackgroundColor,
+         values([](ConversionValues& v) { v.colour = QColor(Qt::yellow); }),
+         "<p><span style=\"background-color:#ffff00\">w</span></p>"},
+        {TextConversion::BackgroundColor, {}, "<p>w</p>"}, // transparent
+        {TextConversion::LinkStyle,
+         values([](ConversionValues& v) { v.linkTarget = QStringLiteral("index.html"); }),
+         "<p><a href=\"index.html\">w</a></p>"},
+    };
+    for (const Case& c : cases) {
+        Region region("<p>w</p>");
+        ApplyTextConversion(region.select("w"), region.sheet, c.code, region.state, c.values);
+        EXPECT_EQ(region.html(), c.html) << int(c.code);
+    }
+}
+
+TEST(Toolbar, IndentationRunsFrom0To200InStepsOf20) {
+    Region region("<p>a</p>");
+    for (int i = 0; i < 11; ++i)
+        ApplyParaConversion(region.paragraph(0), region.sheet, ParaConversion::IncreaseIndent,
+                            region.state);
+    EXPECT_EQ(region.doc.begin().blockFormat().leftMargin(), 200);
+    QTextBlockFormat ten;
+    ten.setLeftMargin(10);
+    region.paragraph(0).setBlockFormat(ten);
+    ApplyParaConversion(region.paragraph(0), region.sheet, ParaConversion::ReduceIndent,
+                        region.state);
+    EXPECT_EQ(region.doc.begin().blockFormat().leftMargin(), 0);
+}
+
+TEST(Toolbar, AlignmentOfTheSelectedParagraphs) {
+    const char* expected[] = {"text-align:left", "text-align:right", "text-align:center",
+                              "text-align:justify"};
+    for (int alignment = 0; alignment < 4; ++alignment) {
+        Region region("<p>a</p><p>b</p>");
+        region.state.Alignment = alignment;
+        QTextCursor both(&region.doc);
+        both.select(QTextCursor::Document);
+        ApplyParaConversion(both, region.sheet, ParaConversion::Alignment, region.state);
+        EXPECT_EQ(region.html(), QStringLiteral("<p style=\"%1\">a</p>\n<p style=\"%1\">b</p>")
+                                     .arg(QLatin1String(expected[alignment])));
+    }
+}
+
+TEST(Toolbar, ANumberedListNextToAnotherContinuesItsNumbering) {
+    Region region("<p>one</p><p>two</p><p>gap</p><p>far</p>");
+    ApplyList(region.paragraph(0), region.sheet, NumberListStyle());
+    ApplyList(region.paragraph(1), region.sheet, NumberListStyle());
+    ApplyList(region.paragraph(3), region.sheet, NumberListStyle());
+    const QTextBlock two = region.doc.findBlockByNumber(1);
+    ASSERT_TRUE(two.textList());
+    EXPECT_EQ(two.textList()->itemNumber(two), 1);
+    EXPECT_EQ(two.textList(), region.doc.begin().textList());
+    const QTextBlock far = region.doc.findBlockByNumber(3);
+    EXPECT_EQ(far.textList()->itemNumber(far), 0);
+    EXPECT_EQ(region.html(),
+              "<ol>\n<li>one</li>\n<li>two</li>\n</ol>\n<p>gap</p>\n<ol>\n<li>far</li>\n</ol>");
+
+    RemoveLists(region.paragraph(1));
+    ApplyList(region.paragraph(1), region.sheet, BulletListStyle());
+    EXPECT_EQ(region.html(), "<ol>\n<li>one</li>\n</ol>\n<ul>\n<li>two</li>\n</ul>\n<p>gap</p>\n"
+                             "<ol>\n<li>far</li>\n</ol>");
+}
+
+} // namespace
