@@ -1,7 +1,7 @@
 #include "editor/clean_html_export.h"
-#include "editor/html_import.h"
 #include "editor/item_tags.h"
 #include "editor/link_editing.h"
+#include "support/editor_document.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,21 +9,12 @@
 
 namespace {
 
-// A region's document with its link table and style sheet, as the open editor holds them.
-struct LinkedRegion {
-    QTextDocument doc;
+// A region's document with the link table the open editor keeps beside it.
+struct LinkedRegion : EditorDocument {
     EditorHyperLinks links;
-    RichTextStyleSheet sheet;
 
-    explicit LinkedRegion(const char* html) {
-        ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
-    }
-    // A cursor selecting the first occurrence of text.
-    QTextCursor select(const char* text) {
-        QTextCursor cursor = doc.find(QString::fromUtf8(text));
-        EXPECT_TRUE(cursor.hasSelection()) << text;
-        return cursor;
-    }
+    using EditorDocument::EditorDocument;
+
     void link(const char* text, const QString& url, bool newWindow = false) {
         TEditorHyperLink entry;
         entry.Url = url;

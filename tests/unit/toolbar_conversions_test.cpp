@@ -1,7 +1,7 @@
 #include "editor/clean_html_export.h"
-#include "editor/html_import.h"
 #include "editor/toolbar_conversions.h"
 #include "editor/toolbar_lists.h"
+#include "support/editor_document.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,19 +16,11 @@ ConversionValues values(void (*set)(ConversionValues&)) {
     return v;
 }
 
-struct Region {
-    QTextDocument doc;
-    RichTextStyleSheet sheet;
+struct Region : EditorDocument {
     ToolbarState state;
 
-    explicit Region(const char* html) {
-        ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
-    }
-    QTextCursor select(const char* text) {
-        QTextCursor cursor = doc.find(QString::fromUtf8(text));
-        EXPECT_TRUE(cursor.hasSelection()) << text;
-        return cursor;
-    }
+    using EditorDocument::EditorDocument;
+
     QTextCursor paragraph(int n) { return QTextCursor(doc.findBlockByNumber(n)); }
     QString html() const { return CleanHtml(doc); }
 };
