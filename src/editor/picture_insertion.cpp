@@ -20,6 +20,13 @@ Result cannotLoad(const QString& why) {
     return Result::failure(QStringLiteral("The picture could not be loaded: %1.").arg(why));
 }
 
+// Only what the dialog offers is fetched: no local files or other protocols by address.
+bool isWebAddress(const QString& address) {
+    const QString scheme = QUrl(address).scheme().toLower();
+    return scheme == QLatin1String("http") || scheme == QLatin1String("https") ||
+           scheme == QLatin1String("ftp");
+}
+
 Result notAPicture() {
     return cannotLoad(QStringLiteral("it is not a picture the editor can read"));
 }
@@ -63,8 +70,14 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
         return cannotLoad(choice.fromWeb ? QStringLiteral("the address does not name a file")
                                          : QStringLiteral("the file name is empty"));
     const QString target = workDir + *localName;
+    // A link planted under the picture's name would send the copy outside the working folder.
+    if (QFileInfo(target).isSymLink())
+        QFile::remove(target);
     if (choice.fromWeb) {
-        if (!DownloadUrlToFile(WithWebScheme(choice.source.trimmed()), target))
+        const QString address = WithWebScheme(choice.source.trimmed());
+        if (!isWebAddress(address))
+            return cannotLoad(QStringLiteral("the address is not a web address"));
+        if (!DownloadUrlToFile(address, target))
             return cannotLoad(QStringLiteral("it could not be downloaded"));
         // What came is no picture: it is not kept.
         if (!isPicture(target)) {

@@ -97,6 +97,20 @@ TEST_F(PictureFixture, AFileWithBlanksIsCopiedUnderscoredAndAReplacingCopyWins) 
     EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(6, 5));
 }
 
+TEST_F(PictureFixture, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
+    const QByteArray precious = PictureBytes("PNG", {2, 2});
+    const QString target = outsideFile(QStringLiteral("precious.png"), precious);
+    ASSERT_TRUE(QFile::link(target, work(QStringLiteral("evil.png"))));
+    QTemporaryDir elsewhere;
+    const QString source = elsewhere.path() + QStringLiteral("/evil.png");
+    ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(source, "PNG"));
+    PictureChoice choice;
+    choice.source = source;
+    ASSERT_TRUE(insert(choice));
+    EXPECT_EQ(ReadFileBytes(target), precious);
+    EXPECT_FALSE(QFileInfo(work(QStringLiteral("evil.png"))).isSymLink());
+}
+
 TEST_F(PictureFixture, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
     const QByteArray bytes = PictureBytes("JPEG", {10, 10});
     WriteWorkFile(home.folders(), QStringLiteral("logo.jpg"), bytes);
@@ -120,6 +134,8 @@ TEST_F(PictureFixture, PicturesThatCannotBeLoadedAreReportedAndNothingIsInserted
         {text, false, "The picture could not be loaded: it is not a picture the editor can read."},
         {QStringLiteral("http://127.0.0.1:9/"), true,
          "The picture could not be loaded: the address does not name a file."},
+        {QStringLiteral("file:///etc/hosts.png?http://"), true,
+         "The picture could not be loaded: the address is not a web address."},
     };
     const QString before = exported();
     for (const Case& c : cases) {
