@@ -44,7 +44,7 @@ public:
     // and "target=_blank" when it opens in a new window. False for a tag without an entry,
     // so such a link keeps the href it came in with.
     bool WriteHyperlink(int tag, QString* href, QString* extraAttributes) const;
-    // Export options asking this table about every tagged link.
+    // Export options asking this table about every tagged link; valid while the table lives.
     CleanHtmlOptions ExportOptions() const;
 
 private:
