@@ -1,4 +1,5 @@
 #include "editor/clean_html_export.h"
+#include "editor/toolbar_caret_state.h"
 #include "editor/toolbar_conversions.h"
 #include "editor/toolbar_lists.h"
 #include "support/editor_document.h"
@@ -137,6 +138,32 @@ TEST(Toolbar, ANumberedListNextToAnotherContinuesItsNumbering) {
     ApplyList(region.paragraph(1), region.sheet, BulletListStyle());
     EXPECT_EQ(region.html(), "<ol>\n<li>one</li>\n</ol>\n<ul>\n<li>two</li>\n</ul>\n<p>gap</p>\n"
                              "<ol>\n<li>far</li>\n</ol>");
+}
+
+TEST(Toolbar, ButtonsFollowTheCaret) {
+    Region region("<p style=\"text-align:center\">a <b><i>b</i></b> x<sup>2</sup></p>");
+    region.state.NumberList = true;
+    QTextCursor caret = region.select("b");
+    caret.clearSelection();
+    ToolbarState state = ToolbarStateAt(caret, region.state);
+    EXPECT_TRUE(state.Bold && state.Italic && !state.Underline && !state.Superscript);
+    EXPECT_EQ(state.Alignment, 2);
+    EXPECT_TRUE(state.NumberList); // the list buttons keep their own state
+    caret = region.select("2");
+    caret.clearSelection();
+    state = ToolbarStateAt(caret, state);
+    EXPECT_TRUE(!state.Bold && state.Superscript && !state.Subscript);
+}
+
+TEST(Toolbar, TheSizeBoxTakesDigitsOnly) {
+    struct Case {
+        const char* text;
+        int size; // 0: nothing applied
+    };
+    const Case cases[] = {{"1", 1}, {"14", 14},         {"", 0},        {"1a", 0}, {"-3", 0},
+                          {"0", 0}, {"99999999999", 0}, {"\xd9\xa3", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(FontSizeFromBox(QString::fromUtf8(c.text)).value_or(0), c.size) << c.text;
 }
 
 } // namespace
