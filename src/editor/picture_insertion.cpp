@@ -36,6 +36,13 @@ bool isPicture(const QString& path) {
     return reader.canRead() && reader.size().isValid();
 }
 
+// A link planted under a name the editor writes would send the file outside the working
+// folder: it goes first.
+void removeLink(const QString& path) {
+    if (QFileInfo(path).isSymLink())
+        QFile::remove(path);
+}
+
 // Copies source to target through a temporary file, so a failed copy never leaves half a
 // picture; a file copied onto itself stays as it is.
 bool copyPictureFile(const QString& source, const QString& target) {
@@ -70,19 +77,24 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
         return cannotLoad(choice.fromWeb ? QStringLiteral("the address does not name a file")
                                          : QStringLiteral("the file name is empty"));
     const QString target = workDir + *localName;
-    // A link planted under the picture's name would send the copy outside the working folder.
-    if (QFileInfo(target).isSymLink())
-        QFile::remove(target);
     if (choice.fromWeb) {
         const QString address = WithWebScheme(choice.source.trimmed());
         if (!isWebAddress(address))
             return cannotLoad(QStringLiteral("the address is not a web address"));
-        if (!DownloadUrlToFile(address, target))
+        // Fetched beside the target first, so a failed or wrong download never takes the
+        // place of a picture of that name.
+        const QString partial = target + QStringLiteral(".part");
+        removeLink(partial);
+        if (!DownloadUrlToFile(address, partial))
             return cannotLoad(QStringLiteral("it could not be downloaded"));
-        // What came is no picture: it is not kept.
-        if (!isPicture(target)) {
-            QFile::remove(target);
+        if (!isPicture(partial)) {
+            QFile::remove(partial);
             return notAPicture();
+        }
+        QFile::remove(target);
+        if (!QFile::rename(partial, target)) {
+            QFile::remove(partial);
+            return cannotLoad(QStringLiteral("it could not be saved in the working folder"));
         }
         return Result::success();
     }
@@ -95,6 +107,7 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
     // Checked before the copy, so a file that is no picture never replaces one of that name.
     if (!isPicture(path))
         return notAPicture();
+    removeLink(target);
     if (!copyPictureFile(path, target))
         return cannotLoad(QStringLiteral("it could not be copied into the working folder"));
     return Result::success();

@@ -32,10 +32,10 @@ QString WithWebScheme(const QString& address) {
 QString SafePictureName(const QString& source, bool fromWeb) {
     QString name = fromWeb ? lastPathPart(QUrl(WithWebScheme(source)).path(QUrl::FullyDecoded))
                            : lastPathPart(source);
+    // Characters that would make the name mean something else in a page's src go too.
+    static const QString unsafe = QStringLiteral("#?%\"<>&");
     for (QChar& c : name)
-        if (c.isSpace())
-            c = QLatin1Char('_');
-        else if (c.category() == QChar::Other_Control)
+        if (c.isSpace() || c.category() == QChar::Other_Control || unsafe.contains(c))
             c = QLatin1Char('_');
     while (name.contains(QLatin1String("..")))
         name.replace(QLatin1String(".."), QLatin1String("."));

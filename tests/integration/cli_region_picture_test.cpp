@@ -43,6 +43,11 @@ TEST(PictureFromTheWeb, IsDownloadedUnderItsSafeNameOrReported) {
     choice.source = QStringLiteral("127.0.0.1:%1/pics/shop%20front.jpg?size=big").arg(http.port());
     ASSERT_TRUE(InsertPictureChoice(caret, choice, home.folders()));
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("shop_front.jpg")), photo);
+    // Wrong downloads below must not touch the picture already there.
+    http.setFile(QStringLiteral("other/shop front.jpg"), "not a picture");
+    choice.source = http.baseUrl() + QStringLiteral("/other/shop%20front.jpg");
+    EXPECT_FALSE(InsertPictureChoice(caret, choice, home.folders()));
+    EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("shop_front.jpg")), photo);
 
     struct Case {
         const char* path;

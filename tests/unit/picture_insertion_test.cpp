@@ -42,6 +42,7 @@ TEST(PictureNames, OnlyASafeLastPartIsKept) {
         {"page.html", false, "page"},
         {".hidden.gif", false, "hidden.gif"},
         {"a..b.bmp", false, "a.b.bmp"},
+        {"menu #2 (50%).png", false, "menu__2_(50_).png"},
         {"tavo_img1.jpg", false, "picture_tavo_img1.jpg"},
         {"http://h/", true, ""},
         {"http://h", true, ""},
