@@ -51,7 +51,8 @@ int runRegionPicture(CliContext& c) {
     return RunRegionEditor(c, usage, [&](QTextDocument& doc) {
         QTextCursor caret(&doc);
         caret.movePosition(QTextCursor::End);
-        InsertPicture(caret, picture, choice);
+        const Result inserted = InsertPicture(caret, picture, choice);
+        Q_ASSERT(inserted);
     });
 }
 
