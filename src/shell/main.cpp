@@ -1,9 +1,9 @@
 // Tavo Website Builder: the window program.
-#include "shell/message_box.h"
 #include "shell/site_screens.h"
 #include "shell/startup.h"
 #include "site/settings_store.h"
 #include "site/site_lock.h"
+#include "ui/message_box.h"
 
 #include <QApplication>
 #include <unistd.h>
@@ -29,7 +29,5 @@ int main(int argc, char** argv) {
     // Without a readable configuration the service keeps its defaults and a login is refused.
     ServiceConfig service;
     (void)LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
-    ShellHooks hooks;
-    InstallSiteScreens(hooks, service);
-    return RunProgram(app, state, folders, std::move(hooks));
+    return RunProgram(app, state, folders, service, InstallSiteScreens);
 }

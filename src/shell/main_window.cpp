@@ -2,14 +2,18 @@
 #include "shell/main_window.h"
 
 #include "shell/browser_right_click_filter.h"
-#include "shell/shell_palette.h"
+#include "shell/overlay_keys.h"
 #include "site/settings_store.h"
+#include "ui/accessible_controls.h"
+#include "ui/message_box.h"
+#include "ui/password_echo.h"
+#include "ui/shell_palette.h"
+#include "ui/worker_runner.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QInputDialog>
 #include <QLineEdit>
-#include <QMetaMethod>
 #include <QScreen>
 #include <QScrollArea>
 
@@ -39,9 +43,11 @@ QScrollArea* scrollBox(QWidget* parent, const QString& name) {
     return area;
 }
 
-void setTimer(QTimer& timer, const char* name, int interval) {
-    timer.setObjectName(QLatin1String(name));
-    timer.setInterval(interval);
+QTimer* makeTimer(QObject* owner, const char* name, int interval) {
+    auto* timer = new QTimer(owner);
+    timer->setObjectName(QLatin1String(name));
+    timer->setInterval(interval);
+    return timer;
 }
 
 } // namespace
@@ -49,31 +55,29 @@ void setTimer(QTimer& timer, const char* name, int interval) {
 // Borderless: the window draws its own title area and corners. X11 gives a frameless window
 // no drop shadow; a compositing window manager may add one, and the window asks for nothing
 // more, as painting its own would need a translucent margin around the rounded mask.
-TForm1::TForm1(SiteState& state, const Folders& folders, ShellHooks hooks)
+TForm1::TForm1(SiteState& state, const Folders& folders, ServiceConfig config,
+               const ScreenInstaller& install)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), state_(state), folders_(folders),
-      hooks_(std::move(hooks)) {
+      config_(std::move(config)) {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Tavo Website Builder"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#TForm1 { background: %1; }").arg(ShellPalette::Workspace.name()));
-    setTimer(Timer1, "Timer1", 10);
-    setTimer(Timer2, "Timer2", 4000);
-    setTimer(Timer3, "Timer3", 10);
-    setTimer(Timer6, "Timer6", 1000);
-    setTimer(Timer7, "Timer7", 1000);
-    setTimer(Timer9, "Timer9", 10);
-    setTimer(Timer10, "Timer10", 10);
-    setTimer(Timer12, "Timer12", 100);
-    connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-    connect(&Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
-    connect(&Timer10, &QTimer::timeout, this, &TForm1::Timer10Timer);
-    connect(&Timer12, &QTimer::timeout, this, &TForm1::Timer12Timer);
+    Timer1 = makeTimer(this, "Timer1", 10);
+    Timer2 = makeTimer(this, "Timer2", 4000);
+    growTimer_ = makeTimer(this, "GrowTimer", 10);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+    connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
+    connect(growTimer_, &QTimer::timeout, this, &TForm1::growStep);
+    worker_ = new WorkerRunner([this](const QString& caption) { ShowBusy(caption); }, this);
+    connect(worker_, &WorkerRunner::finished, this, &TForm1::workerFinished);
 
     buildFrame();
     buildScreens();
     buildOverlay();
-    callHook(hooks_.InstallScreens);
+    if (install)
+        install(*this);
 
     resize(1202, 617);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -88,9 +92,30 @@ TForm1::~TForm1() {
     FormDestroy();
 }
 
-ImageButton* TForm1::MakeButton(QWidget* parent, const QString& name, int set,
+ImageButton* TForm1::MakeButton(QWidget* parent, const QString& objectName, int set,
                                 ImageButton::ReleaseTo release) {
-    return new ImageButton(parent, name, Pictures, set, release);
+    return new ImageButton(parent, objectName, Pictures, set, release);
+}
+
+QWidget* TForm1::screenPanel(int mode) const {
+    return mode >= StartScreen && mode <= PublishScreen ? panels_[size_t(mode)] : nullptr;
+}
+
+void TForm1::AddScreen(int mode, ShellScreen* screen) {
+    if (screenPanel(mode))
+        screens_[size_t(mode)] = screen;
+}
+
+ShellScreen* TForm1::screenFor(int mode) const {
+    return screenPanel(mode) ? screens_[size_t(mode)] : nullptr;
+}
+
+void TForm1::ShowInformation(const QString& text) {
+    ShowInformationMessage(this, text);
+}
+
+void TForm1::ShowError(const QString& text) {
+    ShowErrorMessage(this, text);
 }
 
 void TForm1::buildFrame() {
@@ -150,24 +175,14 @@ void TForm1::buildScreens() {
     QWidget* start = panels_[StartScreen];
     start->resize(600, 240);
     start->show();
-    auto* startBuilding =
-        MakeButton(start, QStringLiteral("Image14"), 1, ImageButton::ReleaseTo::Normal);
-    startBuilding->move(0, 176);
-
-    auto makeBrowser = [this](QWidget* parent, const QString& name) {
-        QWidget* browser =
-            hooks_.MakeBrowser ? hooks_.MakeBrowser(parent, name) : plainWidget(parent, name);
-        browser->setObjectName(name);
-        browser->hide();
-    };
-    makeBrowser(panels_[GalleryScreen], QStringLiteral("WebBrowser1"));
-    makeBrowser(panels_[EditorScreen], QStringLiteral("WebBrowser3"));
 
     QWidget* pages = panels_[PageListScreen];
     pageListScroll_ = scrollBox(pages, QStringLiteral("ScrollBox2"));
     newPageButton_ =
         MakeButton(pages, QStringLiteral("Image55"), 21, ImageButton::ReleaseTo::Hover);
+    newPageButton_->setAccessibleName(QStringLiteral("New Page"));
     exportButton_ = MakeButton(pages, QStringLiteral("Image60"), 23, ImageButton::ReleaseTo::Hover);
+    exportButton_->setAccessibleName(QStringLiteral("Export"));
     exportButton_->setGuard(SaveLockGuard(), false);
 
     accountScroll_ = scrollBox(panels_[AccountScreen], QStringLiteral("ScrollBox3"));
@@ -183,6 +198,7 @@ void TForm1::buildScreens() {
 
     // The parts of the title area lie over the screens.
     startClose_ = MakeButton(this, QStringLiteral("Image75"), 4, ImageButton::ReleaseTo::Normal);
+    startClose_->setToolTip(QStringLiteral("Back to your site"));
     startClose_->hide();
     connect(startClose_, &ImageButton::clicked, this, &TForm1::Image75Click);
 
@@ -207,9 +223,12 @@ void TForm1::buildScreens() {
     void (TForm1::*tabActions[5])() = {&TForm1::Image48Click, &TForm1::Image49Click,
                                        &TForm1::Image50Click, &TForm1::Image51Click,
                                        &TForm1::Image52Click};
+    const char* tabCaptions[5] = {"New Site", "My Account", "Template", "Page Manager", "Publish"};
     for (int k = 1; k <= 5; ++k) {
         auto* tab = MakeButton(this, QStringLiteral("Image%1").arg(47 + k), 10 + k,
                                ImageButton::ReleaseTo::Normal);
+        MakeAccessibleControl(tab, QAccessible::PageTab);
+        tab->setAccessibleName(QLatin1String(tabCaptions[k - 1]));
         tab->setGuard([this, k] { return SelectedTab == k; });
         tab->hide();
         connect(tab, &ImageButton::clicked, this, tabActions[k - 1]);
@@ -253,6 +272,8 @@ void TForm1::buildScreens() {
 void TForm1::buildOverlay() {
     overlay_ = new QLabel(this);
     overlay_->setObjectName(QStringLiteral("Panel7"));
+    overlay_->setFocusPolicy(Qt::StrongFocus);
+    MarkAsCovering(overlay_);
     overlay_->hide();
     busyCard_ = new QLabel(overlay_);
     busyCard_->setObjectName(QStringLiteral("BusyCard"));
@@ -282,27 +303,26 @@ void TForm1::buildOverlay() {
         QStringLiteral("color: %1; text-decoration: underline;").arg(ShellPalette::Accent.name()));
     cancelLink_->adjustSize();
     cancelLink_->hide();
+    MakeAccessibleControl(cancelLink_);
+    cancelLink_->installEventFilter(this);
     okButton_ = MakeButton(overlay_, QStringLiteral("Image43"), 10, ImageButton::ReleaseTo::Normal);
+    okButton_->setAccessibleName(QStringLiteral("OK"));
     okButton_->hide();
     overlayClose_ =
         MakeButton(overlay_, QStringLiteral("Image45"), 4, ImageButton::ReleaseTo::Normal);
+    overlayClose_->setToolTip(QStringLiteral("Close"));
     overlayClose_->hide();
-    connect(okButton_, &ImageButton::clicked, this, &TForm1::overlayConfirmed);
-    connect(overlayClose_, &ImageButton::clicked, this, [this] {
-        if (isSignalConnected(QMetaMethod::fromSignal(&TForm1::overlayCancelled)))
-            emit overlayCancelled();
-        else
-            HideOverlay();
-    });
+    connect(okButton_, &ImageButton::clicked, this, &TForm1::confirmDialog);
+    connect(overlayClose_, &ImageButton::clicked, this, &TForm1::cancelDialog);
+    overlayKeys_ = new OverlayKeys(
+        overlay_, [this] { confirmDialog(); }, [this] { cancelDialog(); });
 }
 
 void TForm1::FormCreate() {
     ScreenMode = StartScreen;
     FillsWorkArea = false;
-    HyperlinkCount = -1;
     LoadAccount(state_, folders_);
     SaveLock = false;
-    callHook(hooks_.PrepareRichTextEditor);
     rightClickFilter_ = new BrowserRightClickFilter(this);
     qApp->installEventFilter(rightClickFilter_);
     // A missing button picture ends the set-up here, like any other failure in it.
@@ -311,13 +331,9 @@ void TForm1::FormCreate() {
         button->showNormal();
     if (!picturesLoaded)
         return;
-    const QString firstTemplate = folders_.appDataDir + QStringLiteral("templates/1/index.html");
-    if (hooks_.NavigateBrowser) {
-        for (const char* name : {"WebBrowser1", "WebBrowser3"})
-            if (auto* browser = findChild<QWidget*>(QLatin1String(name)))
-                hooks_.NavigateBrowser(browser, firstTemplate);
-    }
-    callHook(hooks_.BuildTemplateGallery);
+    for (ShellScreen* screen : screens_)
+        if (screen)
+            screen->StartUp();
 }
 
 void TForm1::FormDestroy() {
@@ -326,9 +342,23 @@ void TForm1::FormDestroy() {
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-    // Everything is saved as it changes: closing needs no question.
+    // Everything is saved as it changes: closing needs no question. A running worker is
+    // writing pages or the store, though: the window closes once it has ended, its busy card
+    // up until then.
+    if (worker_->running()) {
+        closeWhenWorkerEnds_ = true;
+        event->ignore();
+        return;
+    }
     event->accept();
     emit closed();
+}
+
+void TForm1::workerFinished() {
+    if (closeWhenWorkerEnds_) {
+        closeWhenWorkerEnds_ = false;
+        close();
+    }
 }
 
 bool TForm1::event(QEvent* event) {
@@ -346,5 +376,5 @@ void TForm1::MaskPasswordBox() {
     if (auto* input = qobject_cast<QInputDialog*>(front))
         input->setTextEchoMode(QLineEdit::Password);
     if (auto* edit = front->findChild<QLineEdit*>())
-        edit->setEchoMode(QLineEdit::Password);
+        MaskWithAsterisks(edit);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "shell/image_button.h"
-#include "shell/picture_sets.h"
-#include "shell/shell_hooks.h"
-#include "site/folders.h"
-#include "site/site_state.h"
+#include "ui/picture_sets.h"
+#include "ui/shell.h"
 
 #include <QLabel>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
@@ -15,108 +13,68 @@
 #include <array>
 
 class BrowserRightClickFilter;
+class OverlayKeys;
 
-// The message that masks the password box of the login (posted just before the box opens).
+// The message that masks the open password box with "*".
 inline constexpr int MaskPasswordMessage = 1224;
 
-// The screens of the window.
-enum ScreenModes {
-    StartScreen = 1,
-    GalleryScreen = 2,
-    EditorScreen = 3,
-    PageListScreen = 4,
-    AccountScreen = 5,
-    PublishScreen = 6
-};
-
 // The main window: a borderless frame around one screen at a time, the tabs and the step
-// indicator, the modal overlay, and the timers of the window.
-class TForm1 : public QWidget {
+// indicator, the modal overlay, and the timers of the window. The screens reach it only
+// through Shell.
+class TForm1 : public QWidget, public Shell {
     Q_OBJECT
 public:
-    TForm1(SiteState& state, const Folders& folders, ShellHooks hooks = {});
+    // install puts the screens of the other subsystems on the window once its own parts exist
+    // and before start-up loads anything.
+    TForm1(SiteState& state, const Folders& folders, ServiceConfig config = {},
+           const ScreenInstaller& install = {});
     ~TForm1() override;
 
-    // Values of the window.
-    int ScreenMode = StartScreen;
-    int SelectedTab = 0;
-    bool SaveLock = false;
-    bool FillsWorkArea = false;
-    int HyperlinkCount = -1; // the region editor's links; -1 = none yet
-    PictureSets Pictures;
+    // Shell.
+    SiteState& state() override { return state_; }
+    const Folders& folders() const override { return folders_; }
+    const ServiceConfig& serviceConfig() const override { return config_; }
+    QWidget* screenPanel(int mode) const override;
+    void AddScreen(int mode, ShellScreen* screen) override;
+    int screenMode() const override { return ScreenMode; }
+    void EnterScreen(int mode) override;
+    void EnterGalleryForNewSite() override;
+    void ReturnToStartScreen() override;
+    ImageButton* MakeButton(QWidget* parent, const QString& objectName, int set,
+                            ImageButton::ReleaseTo release) override;
+    void ShowOverlay() override;
+    void ShowBusy(const QString& caption) override;
+    void HideOverlay() override;
+    bool overlayShown() const override;
+    void AddDialogCard(QWidget* card, QWidget* fields = nullptr) override;
+    void ShowDialogCard(QWidget* card, DialogActions actions) override;
+    void ShowInformation(const QString& text) override;
+    void ShowError(const QString& text) override;
+    bool saveLocked() const override { return SaveLock; }
+    void StartSaveLock() override;
+    WorkerRunner& Worker() override { return *worker_; }
 
-    SiteState& state() { return state_; }
-    const Folders& folders() const { return folders_; }
-    const ShellHooks& hooks() const { return hooks_; }
+    int selectedTab() const { return SelectedTab; }
+    bool fillsWorkArea() const { return FillsWorkArea; }
+    const PictureSets& pictures() const { return Pictures; }
 
-    // Layout and screens.
+    // Lays the window out for the current screen; run on every size and screen change.
     void FormResize();
-    void SelectTab(int k);
-    void ShowStep(int n);
-    void EnterScreen(int mode);
-    void OpenPageList();
-    // A site is open: the page list with the tabs (start-up with a stored site, the start
-    // screen's close button).
-    void OpenSiteFromStart();
-    // The page editor with the tabs and no tab highlighted (end of new-site creation, a
-    // template change).
-    void OpenEditorScreen();
-    void SetFrameSize(QSize size);
-    // The five tabs are shown exactly while a site is open.
-    void ShowTabs(bool shown);
 
-    // Overlay.
-    void ShowOverlay();
-    void ShowBusy(const QString& caption);
-    void HideOverlay();
-    // Cards that lie on the overlay, centred by ShowOverlay; fields go 30 right of and 80
-    // below the card's top left corner.
-    void AddDialogCard(QWidget* card, QWidget* fields = nullptr);
-    void SetDeleteConfirmationCard(QWidget* card) { deleteCard_ = card; }
-
-    // The save lock that follows a page save; Timer2 ends it.
-    void StartSaveLock();
-    std::function<bool()> SaveLockGuard() {
-        return [this] { return SaveLock; };
-    }
-    // A picture button of one of the shared sets.
-    ImageButton* MakeButton(QWidget* parent, const QString& name, int set,
-                            ImageButton::ReleaseTo release);
-
-    // The "published" popup of the publish run, once it exists; kept on the frame's bottom.
-    void SetPublishedPopup(QWidget* popup) { publishedPopup_ = popup; }
-    void ClosePublishedPopup();
-
-    // Handlers of the tabs, the start screen and the gallery.
-    void Image48Click();  // New Site
-    void Image49Click();  // My Account
-    void Image50Click();  // Template
-    void Image51Click();  // Page Manager
-    void Image52Click();  // Publish, and the "Publish" and "Upgrade" links
-    void Image75Click();  // close the start screen
-    void Image122Click(); // Back in the gallery
-    // Window frame.
-    void Image15Click(); // minimise
-    void Image16Click(); // fill the work area / restore
-    void Image17Click(); // close
-
-    QRect savedBounds() const { return savedBounds_; }
-
-    QTimer Timer1;  // resize grip steps
-    QTimer Timer2;  // end of the save lock
-    QTimer Timer3;  // page-list drag steps
-    QTimer Timer6;  // end of new-site creation
-    QTimer Timer7;  // end of the publish run
-    QTimer Timer9;  // hover tracking of the editable regions
-    QTimer Timer10; // end of login
-    QTimer Timer12; // region rectangles after a window drag
+    // What a person clicks on the window's own parts.
+    void Image48Click();  // New Site tab
+    void Image49Click();  // My Account tab
+    void Image50Click();  // Template tab
+    void Image51Click();  // Page Manager tab
+    void Image52Click();  // Publish tab
+    void Image75Click();  // close the start screen: back to the open site
+    void Image122Click(); // Back in the new site's gallery
+    void Image15Click();  // minimise
+    void Image16Click();  // fill the work area / restore
+    void Image17Click();  // close
 
 signals:
     void closed();
-    // The overlay's OK button (Image43) and its close button (Image45, the same as Cancel).
-    // Without a receiver, the close button simply hides the overlay.
-    void overlayConfirmed();
-    void overlayCancelled();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -135,22 +93,44 @@ private:
     void layoutFrameParts(int W, int H);
     void layoutStartScreen(int W);
     void layoutSiteScreen(int W, int H);
+    void SelectTab(int k);
+    void clearTabHighlight();
+    void ShowStep(int n);
+    void ShowTabs(bool shown);
+    void SetFrameSize(QSize size);
+    void showStartScreen();
     void Timer1Timer();
     void Timer2Timer();
-    void Timer10Timer();
-    void Timer12Timer();
+    void growStep();
     void startTitleDrag(QWidget* source, const QPoint& globalPos);
-    QWidget* panelFor(int mode) const;
-    void callHook(const std::function<void(TForm1&)>& hook) {
-        if (hook)
-            hook(*this);
-    }
+    void confirmDialog();
+    void cancelDialog();
+    void workerFinished();
+    ShellScreen* screenFor(int mode) const;
 
     SiteState& state_;
     Folders folders_;
-    ShellHooks hooks_;
+    ServiceConfig config_;
+    PictureSets Pictures;
     BrowserRightClickFilter* rightClickFilter_ = nullptr;
+    OverlayKeys* overlayKeys_ = nullptr;
+    WorkerRunner* worker_ = nullptr;
+    std::array<ShellScreen*, 7> screens_{};
     bool inFormResize_ = false;
+
+    // Values of the window.
+    int ScreenMode = StartScreen;
+    int SelectedTab = 0;
+    bool SaveLock = false;
+    bool FillsWorkArea = false;
+    // A site is open behind the start screen: its close button leads back to it.
+    bool siteOpen_ = false;
+    // Closing waits for the running worker.
+    bool closeWhenWorkerEnds_ = false;
+
+    QTimer* Timer1 = nullptr; // resize grip steps
+    QTimer* Timer2 = nullptr; // end of the save lock
+    QTimer* growTimer_ = nullptr;
 
     // Frame.
     QWidget* titleArea_ = nullptr;
@@ -195,8 +175,9 @@ private:
     ImageButton* okButton_ = nullptr;     // Image43
     ImageButton* overlayClose_ = nullptr; // Image45
     QList<QPair<QWidget*, QWidget*>> dialogCards_;
-    QWidget* deleteCard_ = nullptr;
-    QWidget* publishedPopup_ = nullptr;
+    QWidget* shownCard_ = nullptr;
+    DialogActions cardActions_;
+    QPointer<QWidget> focusBeforeOverlay_;
 
     // Window state.
     QRect savedBounds_;
@@ -205,4 +186,7 @@ private:
     QSize resizeStartSize_;
     bool dragging_ = false;
     QPoint dragOffset_;
+    int growStep_ = 0;
+    QRect growFrom_;
+    QRect growTo_;
 };

@@ -2,6 +2,8 @@
 // area and back, minimise and close.
 #include "shell/main_window.h"
 
+#include "ui/click_event.h"
+
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -9,6 +11,11 @@
 #include <QWindow>
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cancelLink_) {
+        if (IsLeftClickInside(watched, event))
+            cancelDialog();
+        return false;
+    }
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return QWidget::eventFilter(watched, event);
@@ -17,12 +24,11 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
             resizeStartCursor_ = QCursor::pos();
             resizeStartSize_ = size();
             resizing_ = true;
-            Timer1.start();
+            Timer1->start();
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton) {
             resizing_ = false;
-            callHook(hooks_.RefreshRegionOverlays);
             FormResize();
             return true;
         }
@@ -54,7 +60,6 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 void TForm1::startTitleDrag(QWidget* source, const QPoint& globalPos) {
     if (FillsWorkArea)
         return;
-    Timer12.start();
     // The window manager moves the window where it can; elsewhere we follow the pointer.
     QWindow* handle = windowHandle();
     if (handle && handle->startSystemMove())
@@ -67,18 +72,11 @@ void TForm1::startTitleDrag(QWidget* source, const QPoint& globalPos) {
 
 void TForm1::Timer1Timer() {
     if (!resizing_) {
-        Timer1.stop();
+        Timer1->stop();
         return;
     }
     const QPoint moved = QCursor::pos() - resizeStartCursor_;
     resize(resizeStartSize_.width() + moved.x(), resizeStartSize_.height() + moved.y());
-}
-
-void TForm1::Timer12Timer() {
-    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
-        return;
-    Timer12.stop();
-    callHook(hooks_.RefreshRegionOverlays);
 }
 
 void TForm1::Image16Click() {
@@ -98,7 +96,6 @@ void TForm1::Image16Click() {
     for (QLabel* corner : corners_)
         corner->setVisible(frameShown);
     applyWindowShape();
-    callHook(hooks_.RefreshRegionOverlays);
     FormResize();
 }
 

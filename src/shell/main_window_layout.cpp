@@ -48,10 +48,6 @@ void TForm1::FormResize() {
     bottomLeft_->setGeometry(frame_->x() + 1, bottomBar_->y(), sideWidth, bottomBar_->height());
     bottomRight_->setGeometry(frame_->x() + frame_->width() - 1 - sideWidth, bottomBar_->y(),
                               sideWidth, bottomBar_->height());
-
-    if (publishedPopup_ && publishedPopup_->isVisible())
-        publishedPopup_->move(publishedPopup_->x(),
-                              frame_->y() + frame_->height() - publishedPopup_->height());
 }
 
 void TForm1::applyWindowShape() {
@@ -115,7 +111,7 @@ void TForm1::layoutSiteScreen(int W, int H) {
     const int frameWidth = W - 60;
     frame_->setGeometry(centred(W, frameWidth), StripTop, frameWidth,
                         H - StripTop - bottomBar_->height() - 8);
-    QWidget* panel = panelFor(ScreenMode);
+    QWidget* panel = screenPanel(ScreenMode);
     if (!panel)
         return;
     const QRect f = frame_->geometry();
@@ -124,12 +120,6 @@ void TForm1::layoutSiteScreen(int W, int H) {
     const int pw = panel->width();
     const int ph = panel->height();
     switch (ScreenMode) {
-    case GalleryScreen:
-        callHook(hooks_.LayoutGallery);
-        break;
-    case EditorScreen:
-        callHook(hooks_.LayoutEditScreen);
-        break;
     case PageListScreen: {
         pageListScroll_->setGeometry(24, 80, pw - 32, ph - 80);
         const int right = pageListScroll_->x() + pageListScroll_->width() - 15;
@@ -148,10 +138,8 @@ void TForm1::layoutSiteScreen(int W, int H) {
     default:
         break;
     }
-}
-
-QWidget* TForm1::panelFor(int mode) const {
-    return mode >= StartScreen && mode <= PublishScreen ? panels_[size_t(mode)] : nullptr;
+    if (ShellScreen* screen = screenFor(ScreenMode))
+        screen->Layout();
 }
 
 void TForm1::SetFrameSize(QSize size) {

@@ -1,10 +1,10 @@
 // The modal overlay: a dimmed rendering of the window behind one dialog card or the busy
-// card; the save lock and the completion timers that close it.
+// card; the save lock.
 #include "shell/main_window.h"
 
 #include "shell/pixel_operations.h"
 
-#include <QEventLoop>
+#include <QApplication>
 #include <QMovie>
 
 void TForm1::ShowOverlay() {
@@ -15,7 +15,6 @@ void TForm1::ShowOverlay() {
     overlay_->setPixmap(QPixmap::fromImage(HalveChannels(grab().toImage())));
     overlay_->setGeometry(0, 0, W, H);
     overlay_->raise();
-    callHook(hooks_.OverlayOpened);
 
     for (const auto& [card, fields] : dialogCards_) {
         card->move(W / 2 - card->width() / 2, H / 2 - card->height() / 2);
@@ -27,10 +26,10 @@ void TForm1::ShowOverlay() {
                          H / 2 - busyAnimation_->height() / 2);
     busyCaption_->move(busyAnimation_->x() + busyAnimation_->width() + 10,
                        busyAnimation_->y() + 15);
-    if (deleteCard_)
-        messageLabel_->move(deleteCard_->x() + 30, deleteCard_->y() + 100);
     messageLabel_->hide();
-    callHook(hooks_.StopRegionTracking);
+    // The keyboard stays on the overlay while it is up (OverlayKeys) and comes back after.
+    if (!overlay_->isVisible())
+        focusBeforeOverlay_ = QApplication::focusWidget();
 }
 
 void TForm1::ShowBusy(const QString& caption) {
@@ -49,6 +48,8 @@ void TForm1::ShowBusy(const QString& caption) {
         if (card.second)
             card.second->hide();
     }
+    shownCard_ = nullptr;
+    cardActions_ = {};
     busyCaption_->setText(caption);
     busyCaption_->adjustSize();
     busyCard_->show();
@@ -58,6 +59,7 @@ void TForm1::ShowBusy(const QString& caption) {
     busyCaption_->raise();
     overlay_->show();
     overlay_->raise();
+    overlay_->setFocus();
     overlay_->repaint();
 }
 
@@ -68,52 +70,103 @@ void TForm1::HideOverlay() {
     busyCaption_->hide();
     if (QMovie* movie = busyAnimation_->movie())
         movie->stop();
+    shownCard_ = nullptr;
+    cardActions_ = {};
+    if (focusBeforeOverlay_ && focusBeforeOverlay_->isVisible())
+        focusBeforeOverlay_->setFocus();
+    focusBeforeOverlay_ = nullptr;
+}
+
+bool TForm1::overlayShown() const {
+    return overlay_->isVisible();
 }
 
 void TForm1::AddDialogCard(QWidget* card, QWidget* fields) {
     card->setParent(overlay_);
-    if (fields)
+    card->hide();
+    if (fields) {
         fields->setParent(overlay_);
+        fields->hide();
+    }
     dialogCards_.append(qMakePair(card, fields));
+}
+
+void TForm1::ShowDialogCard(QWidget* card, DialogActions actions) {
+    ShowOverlay();
+    busyCard_->hide();
+    busyAnimation_->hide();
+    busyCaption_->hide();
+    QWidget* cardFields = nullptr;
+    for (const auto& [c, fields] : dialogCards_) {
+        c->setVisible(c == card);
+        if (fields)
+            fields->setVisible(c == card);
+        if (c == card)
+            cardFields = fields;
+    }
+    shownCard_ = card;
+    const QRect r = card->geometry();
+    okButton_->move(r.right() - 20 - okButton_->width(), r.bottom() - 20 - okButton_->height());
+    overlayClose_->move(r.right() - 10 - overlayClose_->width(), r.top() + 10);
+    cancelLink_->move(okButton_->x() - 20 - cancelLink_->width(),
+                      okButton_->y() + (okButton_->height() - cancelLink_->height()) / 2);
+    if (!actions.message.isEmpty()) {
+        messageLabel_->setText(actions.message);
+        messageLabel_->setGeometry(r.left() + 30, r.top() + 100, r.width() - 60,
+                                   messageLabel_->heightForWidth(r.width() - 60));
+        messageLabel_->show();
+    }
+    cardActions_ = std::move(actions);
+    for (QWidget* part : {static_cast<QWidget*>(card), cardFields,
+                          static_cast<QWidget*>(messageLabel_), static_cast<QWidget*>(cancelLink_),
+                          static_cast<QWidget*>(okButton_), static_cast<QWidget*>(overlayClose_)})
+        if (part && part != messageLabel_) {
+            part->show();
+            part->raise();
+        }
+    messageLabel_->raise();
+    overlay_->show();
+    overlay_->raise();
+    // The card's first field takes the keyboard; a card without fields gives it to OK.
+    QWidget* first = okButton_;
+    if (cardFields)
+        for (QWidget* w : cardFields->findChildren<QWidget*>())
+            if (w->focusPolicy() & Qt::TabFocus && w->isVisibleTo(overlay_)) {
+                first = w;
+                break;
+            }
+    first->setFocus();
+}
+
+void TForm1::confirmDialog() {
+    if (!shownCard_)
+        return;
+    // Run from a copy: the action usually hides the overlay, which clears the actions.
+    const std::function<void()> confirmed = cardActions_.confirmed;
+    if (confirmed)
+        confirmed();
+    else
+        HideOverlay();
+}
+
+void TForm1::cancelDialog() {
+    if (!shownCard_)
+        return;
+    const std::function<void()> cancelled = cardActions_.cancelled;
+    HideOverlay();
+    if (cancelled)
+        cancelled();
 }
 
 void TForm1::StartSaveLock() {
     SaveLock = true;
-    Timer2.start();
+    Timer2->start();
 }
 
 void TForm1::Timer2Timer() {
-    Timer2.stop();
-    for (const char* name : {"Image35", "Image54"})
-        if (auto* save = findChild<QLabel*>(QLatin1String(name)))
-            save->setPixmap(Pictures.NormalPictures[7]);
+    Timer2->stop();
     SaveLock = false;
-    callHook(hooks_.SaveLockEnded);
-}
-
-void TForm1::Timer10Timer() {
-    Timer10.stop();
-    HideOverlay();
-    panels_[StartScreen]->hide();
-    ShowTabs(true);
-    OpenPageList();
-}
-
-void TForm1::ClosePublishedPopup() {
-    if (!publishedPopup_)
-        return;
-    const int startHeight = publishedPopup_->height();
-    const int bottom = publishedPopup_->y() + startHeight;
-    for (int step = 1; step <= 10; ++step) {
-        QEventLoop wait;
-        QTimer::singleShot(10, &wait, &QEventLoop::quit);
-        wait.exec();
-        const int h = startHeight - startHeight * step / 10;
-        publishedPopup_->setGeometry(publishedPopup_->x(), bottom - h, publishedPopup_->width(), h);
-        publishedPopup_->repaint();
-    }
-    publishedPopup_->hide();
-    // Ready to be shown again at its own size.
-    publishedPopup_->setGeometry(publishedPopup_->x(), bottom - startHeight,
-                                 publishedPopup_->width(), startHeight);
+    for (ShellScreen* screen : screens_)
+        if (screen)
+            screen->SaveLockEnded();
 }

@@ -1,13 +1,16 @@
 // Moving between the screens: the tabs, the step indicator and the start screen.
 #include "shell/main_window.h"
 
+#include "ui/accessible_controls.h"
+
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QScreen>
 
 namespace {
 
 const QSize StartFrameSize{941, 340};
+// The frame grows from the start screen to the gallery in six steps of 10 ms.
+constexpr int GrowSteps = 6;
 
 // The tab that stands for a screen; 0 for the screens without one.
 int tabFor(int mode) {
@@ -25,6 +28,12 @@ int tabFor(int mode) {
     }
 }
 
+QRect between(const QRect& from, const QRect& to, int step, int steps) {
+    const auto at = [step, steps](int a, int b) { return a + (b - a) * step / steps; };
+    return {at(from.x(), to.x()), at(from.y(), to.y()), at(from.width(), to.width()),
+            at(from.height(), to.height())};
+}
+
 } // namespace
 
 void TForm1::ShowStep(int n) {
@@ -35,16 +44,21 @@ void TForm1::ShowStep(int n) {
 void TForm1::SelectTab(int k) {
     if (k < 1 || k > 5)
         return;
-    if (SelectedTab == 4)
-        callHook(hooks_.LeavePageList);
-    callHook(hooks_.PromptUnsavedPage);
     const QPixmap highlighted(folders_.appDataDir + QStringLiteral("m%1.png").arg(k));
     if (highlighted.isNull())
         return;
-    if (SelectedTab >= 1 && SelectedTab <= 5)
-        tabs_[size_t(SelectedTab - 1)]->showNormal();
+    clearTabHighlight();
     SelectedTab = k;
     tabs_[size_t(k - 1)]->setPixmap(highlighted);
+    SetAccessibleSelected(tabs_[size_t(k - 1)], true);
+}
+
+void TForm1::clearTabHighlight() {
+    if (SelectedTab >= 1 && SelectedTab <= 5) {
+        tabs_[size_t(SelectedTab - 1)]->showNormal();
+        SetAccessibleSelected(tabs_[size_t(SelectedTab - 1)], false);
+    }
+    SelectedTab = 0;
 }
 
 void TForm1::ShowTabs(bool shown) {
@@ -53,65 +67,79 @@ void TForm1::ShowTabs(bool shown) {
 }
 
 void TForm1::EnterScreen(int mode) {
+    if (mode == StartScreen) {
+        Image48Click();
+        return;
+    }
+    if (!screenPanel(mode))
+        return;
     const int heightBefore = height();
     ScreenMode = mode;
+    siteOpen_ = true;
+    growTimer_->stop();
     if (const int tab = tabFor(mode))
         SelectTab(tab);
+    else
+        clearTabHighlight();
+    ShowTabs(true);
     ShowStep(mode == PublishScreen ? 3 : 2);
     FormResize();
     for (int m = StartScreen; m <= PublishScreen; ++m)
         panels_[size_t(m)]->setVisible(m == mode);
-    callHook(hooks_.StopRegionTracking);
     if (mode == PublishScreen && height() > heightBefore) {
         if (const QScreen* s = screen())
             move(x(), s->geometry().height() / 2 - height() / 2 - 20);
     }
-    if (hooks_.FillScreen)
-        hooks_.FillScreen(*this, mode);
+    if (ShellScreen* entered = screenFor(mode))
+        entered->Entered();
 }
 
-void TForm1::OpenPageList() {
-    EnterScreen(PageListScreen);
-}
-
-void TForm1::OpenSiteFromStart() {
-    OpenPageList();
-    ShowTabs(true);
+void TForm1::EnterGalleryForNewSite() {
+    panels_[StartScreen]->hide();
     startClose_->hide();
-    FormResize();
+    ScreenMode = GalleryScreen;
     ShowStep(2);
+    // The frame grows from its start-screen size to the gallery's; the gallery shows once it
+    // has its full size.
+    growFrom_ = frame_->geometry();
+    FormResize();
+    growTo_ = frame_->geometry();
+    panels_[GalleryScreen]->hide();
+    frame_->setGeometry(growFrom_);
+    growStep_ = 0;
+    growTimer_->start();
 }
 
-void TForm1::OpenEditorScreen() {
-    if (SelectedTab >= 1 && SelectedTab <= 5)
-        tabs_[size_t(SelectedTab - 1)]->showNormal();
-    SelectedTab = 0;
-    EnterScreen(EditorScreen);
-    ShowTabs(true);
+void TForm1::growStep() {
+    ++growStep_;
+    frame_->setGeometry(between(growFrom_, growTo_, growStep_, GrowSteps));
+    if (growStep_ < GrowSteps)
+        return;
+    growTimer_->stop();
+    FormResize();
 }
 
-void TForm1::Image48Click() {
-    for (ImageButton* tab : tabs_)
-        tab->showNormal();
-    callHook(hooks_.StopRegionTracking);
-    callHook(hooks_.PromptUnsavedPage);
-    ShowTabs(false);
-    if (publishedPopup_)
-        publishedPopup_->hide();
+// The start screen as the New Site tab and Back show it: with the close button and the second
+// banner while a site is open behind it.
+void TForm1::showStartScreen() {
+    growTimer_->stop();
     for (int m = StartScreen; m <= PublishScreen; ++m)
         panels_[size_t(m)]->hide();
     ScreenMode = StartScreen;
-    auto* siteName = findChild<QLineEdit*>(QStringLiteral("Edit1"));
-    if (siteName)
-        siteName->clear();
     SetFrameSize(StartFrameSize);
     panels_[StartScreen]->show();
     banner2_->show();
-    startClose_->show();
+    startClose_->setVisible(siteOpen_);
     FormResize();
     ShowStep(1);
-    if (siteName)
-        siteName->setFocus();
+}
+
+void TForm1::Image48Click() {
+    clearTabHighlight();
+    ShowTabs(false);
+    showStartScreen();
+    if (ShellScreen* start = screenFor(StartScreen))
+        start->Entered();
 }
 
 void TForm1::Image49Click() {
@@ -121,20 +149,19 @@ void TForm1::Image50Click() {
     EnterScreen(GalleryScreen);
 }
 void TForm1::Image51Click() {
-    OpenPageList();
+    EnterScreen(PageListScreen);
 }
 void TForm1::Image52Click() {
     EnterScreen(PublishScreen);
 }
 void TForm1::Image75Click() {
-    OpenSiteFromStart();
+    EnterScreen(PageListScreen);
 }
 
 void TForm1::Image122Click() {
-    ScreenMode = StartScreen;
-    ShowStep(1);
-    SetFrameSize(StartFrameSize);
-    panels_[StartScreen]->show();
-    panels_[GalleryScreen]->hide();
-    FormResize();
+    showStartScreen();
+}
+
+void TForm1::ReturnToStartScreen() {
+    Image122Click();
 }

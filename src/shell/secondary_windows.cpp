@@ -12,7 +12,7 @@ TForm2::TForm2(SiteState& state, const Folders& folders, TForm1& mainWindow)
     picture_->setObjectName(QStringLiteral("Image1"));
     siteLoaded_ = LoadSite(state, folders);
     if (siteLoaded_)
-        mainWindow.OpenSiteFromStart();
+        mainWindow.EnterScreen(PageListScreen);
     else
         mainWindow.FormResize();
 }

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "service/service_config.h"
-#include "shell/shell_hooks.h"
+#include "ui/shell.h"
 
-// Plugs the site's screens into the window: the embedded browsers, the start panel and what
-// it starts, the template gallery with its Next, Back and Save, and the editor's edit view.
-// Hooks already set are kept and run first.
-void InstallSiteScreens(ShellHooks& hooks, const ServiceConfig& config);
+// Puts the site's screens on the window: the start panel and what it starts, the template
+// gallery with its Next, Back and Save, and the editor's edit view.
+void InstallSiteScreens(Shell& shell);

@@ -3,21 +3,23 @@
 #include <QApplication>
 #include <exception>
 
-ProgramWindows CreateProgramWindows(SiteState& state, const Folders& folders, ShellHooks hooks) {
+ProgramWindows CreateProgramWindows(SiteState& state, const Folders& folders,
+                                    const ServiceConfig& config, const ScreenInstaller& install) {
     ProgramWindows windows;
-    windows.form1 = std::make_unique<TForm1>(state, folders, std::move(hooks));
+    windows.form1 = std::make_unique<TForm1>(state, folders, config, install);
     windows.form2 = std::make_unique<TForm2>(state, folders, *windows.form1);
     windows.form3 = std::make_unique<TForm3>();
     windows.splash = std::make_unique<TFormSplash>();
     return windows;
 }
 
-int RunProgram(QApplication& app, SiteState& state, const Folders& folders, ShellHooks hooks) {
+int RunProgram(QApplication& app, SiteState& state, const Folders& folders,
+               const ServiceConfig& config, const ScreenInstaller& install) {
     ProgramWindows windows;
     try {
         app.setApplicationDisplayName(QStringLiteral("Tavo Website Builder"));
         app.setQuitOnLastWindowClosed(false);
-        windows = CreateProgramWindows(state, folders, std::move(hooks));
+        windows = CreateProgramWindows(state, folders, config, install);
         QObject::connect(windows.form1.get(), &TForm1::closed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         if (!windows.splash->Execute(folders.appDataDir))

@@ -135,7 +135,7 @@ TEST(PictureButton, AnIconOverTheFrameActsOnTheFrame) {
 TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     ShellRun run("bakery");
     TForm1& form = run.form();
-    const PictureSets& sets = form.Pictures;
+    const PictureSets& sets = form.pictures();
     auto button = [&](const char* name) {
         return form.findChild<ImageButton*>(QLatin1String(name));
     };
@@ -144,10 +144,9 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     const struct {
         const char* name;
         int set;
-    } table[] = {{"Image14", 1},  {"Image15", 2},  {"Image16", 3},  {"Image17", 4},
-                 {"Image45", 4},  {"Image75", 4},  {"Image43", 10}, {"Image48", 11},
-                 {"Image49", 12}, {"Image50", 13}, {"Image52", 15}, {"Image55", 21},
-                 {"Image60", 23}};
+    } table[] = {{"Image15", 2},  {"Image16", 3},  {"Image17", 4},  {"Image45", 4},
+                 {"Image75", 4},  {"Image43", 10}, {"Image48", 11}, {"Image49", 12},
+                 {"Image50", 13}, {"Image52", 15}, {"Image55", 21}, {"Image60", 23}};
     for (const auto& row : table) {
         ImageButton* b = button(row.name);
         ASSERT_TRUE(b) << row.name;
@@ -168,13 +167,13 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
 
     // Under the save lock Export ignores the pointer, but its release still shows hover.
     ImageButton* exportButton = button("Image60");
-    form.SaveLock = true;
+    form.StartSaveLock();
     PointerEnter(exportButton);
     Press(exportButton);
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.NormalPictures[23].cacheKey());
     Release(exportButton);
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.HoverPictures[23].cacheKey());
-    form.SaveLock = false;
+    EndSaveLock(form);
     Press(exportButton);
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.PressedPictures[23].cacheKey());
 }

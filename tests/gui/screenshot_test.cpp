@@ -42,15 +42,10 @@ void letTheWindowPaint(int ms = 1000) {
 
 // The window with the site screens, shown on the X server.
 struct ShownWindow {
-    ShownWindow() : run(hooks()) {
+    ShownWindow() : run(InstallSiteScreens) {
         run.form().move(40, 40);
         run.form().show();
         letTheWindowPaint();
-    }
-    static ShellHooks hooks() {
-        ShellHooks h;
-        InstallSiteScreens(h, {});
-        return h;
     }
     bool capture() {
         const QString target = qEnvironmentVariable(ChildMarker);

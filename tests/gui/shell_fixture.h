@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QTest>
 #include <gtest/gtest.h>
 
 // A scratch user and the windows of a run, as start-up creates them.
@@ -16,10 +17,13 @@ struct ShellRun {
     SiteState state;
     ProgramWindows windows;
 
-    explicit ShellRun(ShellHooks hooks = {}) { start(std::move(hooks)); }
-    ShellRun(const char* storedSiteName, ShellHooks hooks = {}) {
+    explicit ShellRun(const ScreenInstaller& install = {}, const ServiceConfig& config = {}) {
+        start(install, config);
+    }
+    ShellRun(const char* storedSiteName, const ScreenInstaller& install = {},
+             const ServiceConfig& config = {}) {
         storeSite(storedSiteName);
-        start(std::move(hooks));
+        start(install, config);
     }
     TForm1& form() { return *windows.form1; }
 
@@ -35,10 +39,31 @@ struct ShellRun {
     }
 
 private:
-    void start(ShellHooks hooks) {
-        windows = CreateProgramWindows(state, home.folders(), std::move(hooks));
+    void start(const ScreenInstaller& install, const ServiceConfig& config) {
+        windows = CreateProgramWindows(state, home.folders(), config, install);
     }
 };
+
+// A screen that records what the window asks of it.
+struct RecordingScreen : ShellScreen {
+    std::function<void()> onStartUp;
+    int layouts = 0;
+    int entries = 0;
+    int saveLockEnds = 0;
+    void StartUp() override {
+        if (onStartUp)
+            onStartUp();
+    }
+    void Layout() override { ++layouts; }
+    void Entered() override { ++entries; }
+    void SaveLockEnded() override { ++saveLockEnds; }
+};
+
+// Ends the save lock at once, through the window's own timer.
+inline void EndSaveLock(TForm1& form) {
+    form.findChild<QTimer*>(QStringLiteral("Timer2"))->start(1);
+    QTest::qWaitFor([&] { return !form.saveLocked(); }, 2000);
+}
 
 inline void Settle() {
     for (int i = 0; i < 3; ++i)

@@ -2,11 +2,11 @@
 #include "shell_fixture.h"
 
 #include "shell/pixel_operations.h"
-#include "shell/shell_palette.h"
+#include "ui/shell_palette.h"
 
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QScreen>
@@ -101,7 +101,7 @@ TEST(WindowFrame, FillingTheWorkAreaAndRestoringGivesBackTheExactBounds) {
 
     form.Image16Click();
     Settle();
-    EXPECT_TRUE(form.FillsWorkArea);
+    EXPECT_TRUE(form.fillsWorkArea());
     const QRect work = form.screen()->availableGeometry();
     EXPECT_EQ(form.pos(), work.topLeft());
     EXPECT_TRUE(form.mask().isEmpty()) << "a window filling the work area has square corners";
@@ -109,13 +109,18 @@ TEST(WindowFrame, FillingTheWorkAreaAndRestoringGivesBackTheExactBounds) {
                                "BorderBottom", "corner_tl", "corner_br"})
         EXPECT_FALSE(part(form, hidden)->isVisible()) << hidden;
     // It cannot be dragged while it fills the work area.
-    Press(part(form, "TitleArea"));
-    MouseButton(part(form, "TitleArea"), QEvent::MouseButtonRelease);
-    EXPECT_FALSE(form.Timer12.isActive());
+    QWidget* title = part(form, "TitleArea");
+    MouseButton(title, QEvent::MouseButtonPress, Qt::LeftButton, QPointF(30, 10));
+    QMouseEvent drag(QEvent::MouseMove, QPointF(60, 30), title->mapToGlobal(QPointF(60, 30)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(title, &drag);
+    MouseButton(title, QEvent::MouseButtonRelease, Qt::LeftButton, QPointF(60, 30));
+    Settle();
+    EXPECT_EQ(form.pos(), work.topLeft());
 
     form.Image16Click();
     Settle();
-    EXPECT_FALSE(form.FillsWorkArea);
+    EXPECT_FALSE(form.fillsWorkArea());
     EXPECT_EQ(form.geometry(), before);
     EXPECT_FALSE(form.mask().isEmpty());
     EXPECT_TRUE(part(form, "ResizeGrip")->isVisible());
@@ -139,7 +144,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
         const QSize before = form.size();
         QCursor::setPos(grip->mapToGlobal(QPoint(2, 2)));
         Press(grip);
-        EXPECT_TRUE(form.Timer1.isActive());
+        EXPECT_TRUE(form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
         QCursor::setPos(QCursor::pos() + pull.pulled);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.size() != before; }, 2000));
         Release(grip);
@@ -192,11 +197,11 @@ TEST(Overlay, ShowsTheWindowDimmedAndDoesNothingUnderTheSaveLock) {
     auto* overlay = form.findChild<QLabel*>(QStringLiteral("Panel7"));
     ASSERT_TRUE(overlay);
 
-    form.SaveLock = true;
+    form.StartSaveLock();
     form.ShowOverlay();
     EXPECT_TRUE(overlay->pixmap().isNull());
 
-    form.SaveLock = false;
+    EndSaveLock(form);
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     form.ShowOverlay();
     const QImage backdrop = overlay->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -235,14 +240,60 @@ TEST(Overlay, TheSaveLockEndsAfterItsTimer) {
     ShellRun run;
     TForm1& form = run.form();
     form.StartSaveLock();
-    EXPECT_TRUE(form.SaveLock);
-    EXPECT_TRUE(form.Timer2.isActive());
-    EXPECT_EQ(form.Timer2.interval(), 4000);
-    form.Timer2.start(1); // the same timer, without the four-second wait
-    QElapsedTimer clock;
-    clock.start();
-    while (form.SaveLock && clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_FALSE(form.SaveLock);
-    EXPECT_FALSE(form.Timer2.isActive());
+    EXPECT_TRUE(form.saveLocked());
+    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
+    ASSERT_TRUE(timer2);
+    EXPECT_TRUE(timer2->isActive());
+    EXPECT_EQ(timer2->interval(), 4000);
+    EndSaveLock(form); // the same timer, without the four-second wait
+    EXPECT_FALSE(form.saveLocked());
+    EXPECT_FALSE(timer2->isActive());
+}
+
+TEST(Overlay, ADialogCardTakesTheKeyboardEnterConfirmsAndEscapeCancels) {
+    ShellRun run;
+    TForm1& form = run.form();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    auto* beneath = new QLineEdit(form.screenPanel(StartScreen));
+    beneath->show();
+    auto* card = new QWidget;
+    card->resize(300, 200);
+    auto* fields = new QWidget;
+    fields->resize(200, 60);
+    auto* field = new QLineEdit(fields);
+    form.AddDialogCard(card, fields);
+    EXPECT_FALSE(card->isVisible()) << "a card shows only when asked for";
+
+    int confirmed = 0, cancelled = 0;
+    const DialogActions actions{[&] {
+                                    ++confirmed;
+                                    form.HideOverlay();
+                                },
+                                [&] { ++cancelled; }, QStringLiteral("Delete this page?")};
+    form.ShowDialogCard(card, actions);
+    EXPECT_TRUE(card->isVisible() && field->isVisible());
+    EXPECT_EQ(fields->pos(), card->pos() + QPoint(30, 80));
+    EXPECT_EQ(QApplication::focusWidget(), field) << "the card's first field takes the keyboard";
+    auto* message = form.findChild<QLabel*>(QStringLiteral("MessageLabel"));
+    EXPECT_TRUE(message->isVisible());
+    EXPECT_EQ(message->pos(), card->pos() + QPoint(30, 100));
+    // Keys never reach the screen beneath the overlay.
+    QTest::keyClicks(beneath, QStringLiteral("x"));
+    EXPECT_TRUE(beneath->text().isEmpty());
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_FALSE(form.overlayShown());
+
+    form.ShowDialogCard(card, actions);
+    QTest::keyClick(field, Qt::Key_Escape);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(form.overlayShown()) << "cancelling always closes the card";
+
+    // The busy card has nothing to confirm or cancel.
+    form.ShowBusy(QStringLiteral("Saving"));
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_TRUE(form.overlayShown());
+    form.HideOverlay();
 }

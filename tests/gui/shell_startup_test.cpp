@@ -29,15 +29,18 @@ TEST(StartUp, LoadsAccountAndPicturesBeforeTheGalleryAndTheSiteAfterIt) {
         bool picturesLoaded = false;
         int screen = 0;
     } seen;
-    ShellHooks hooks;
-    hooks.BuildTemplateGallery = [&](TForm1& form) {
-        seen.called = true;
-        seen.firstName = form.state().Account.FirstName;
-        seen.pages = form.state().pageCount();
-        seen.picturesLoaded = !form.Pictures.PressedPictures[25].isNull();
-        seen.screen = form.ScreenMode;
-    };
-    ShellRun run("bakery", hooks);
+    RecordingScreen gallery;
+    ShellRun run("bakery", [&](Shell& shell) {
+        shell.AddScreen(GalleryScreen, &gallery);
+        auto& form = static_cast<TForm1&>(shell);
+        gallery.onStartUp = [&] {
+            seen.called = true;
+            seen.firstName = form.state().Account.FirstName;
+            seen.pages = form.state().pageCount();
+            seen.picturesLoaded = !form.pictures().PressedPictures[25].isNull();
+            seen.screen = form.screenMode();
+        };
+    });
 
     ASSERT_TRUE(seen.called);
     EXPECT_EQ(seen.firstName, QStringLiteral("Ann")) << "the account is loaded before the gallery";
@@ -57,19 +60,20 @@ TEST(StartUp, AMissingButtonPictureEndsTheSetUpBeforeTheGallery) {
     Folders folders = home.folders();
     folders.appDataDir = data.path() + QLatin1Char('/');
     bool galleryBuilt = false;
-    ShellHooks hooks;
-    hooks.BuildTemplateGallery = [&](TForm1&) { galleryBuilt = true; };
+    RecordingScreen gallery;
+    gallery.onStartUp = [&] { galleryBuilt = true; };
     SiteState state;
-    TForm1 form(state, folders, hooks);
+    TForm1 form(state, folders, {},
+                [&](Shell& shell) { shell.AddScreen(GalleryScreen, &gallery); });
     EXPECT_FALSE(galleryBuilt);
-    EXPECT_FALSE(form.Pictures.NormalPictures[6].isNull());
-    EXPECT_TRUE(form.Pictures.NormalPictures[8].isNull()) << "later sets stay empty";
+    EXPECT_FALSE(form.pictures().NormalPictures[6].isNull());
+    EXPECT_TRUE(form.pictures().NormalPictures[8].isNull()) << "later sets stay empty";
 }
 
 TEST(StartUp, AFreshUserLandsOnTheStartScreenAtStepOne) {
     ShellRun run;
     TForm1& form = run.form();
-    EXPECT_EQ(form.ScreenMode, StartScreen);
+    EXPECT_EQ(form.screenMode(), StartScreen);
     EXPECT_EQ(form.size(), QSize(1202, 617));
     EXPECT_TRUE(shownIn(form, "Panel1"));
     EXPECT_TRUE(shownIn(form, "StepPicture1"));
@@ -87,14 +91,14 @@ TEST(StartUp, AFreshUserLandsOnTheStartScreenAtStepOne) {
 TEST(StartUp, AStoredSiteLandsOnThePageListWithTheTabsAtStepTwo) {
     ShellRun run("bakery");
     TForm1& form = run.form();
-    EXPECT_EQ(form.ScreenMode, PageListScreen);
+    EXPECT_EQ(form.screenMode(), PageListScreen);
     EXPECT_TRUE(shownIn(form, "Panel10"));
     EXPECT_FALSE(shownIn(form, "Panel1"));
     EXPECT_TRUE(shownIn(form, "StepPicture2"));
     EXPECT_FALSE(shownIn(form, "StepPicture1"));
     for (const char* tab : {"Image48", "Image49", "Image50", "Image51", "Image52"})
         EXPECT_TRUE(shownIn(form, tab)) << tab;
-    EXPECT_EQ(form.SelectedTab, 4);
+    EXPECT_EQ(form.selectedTab(), 4);
     EXPECT_TRUE(sameImage(form.findChild<QLabel*>(QStringLiteral("Image51"))->pixmap(),
                           BuiltDataDir() + QStringLiteral("m4.png")));
 }
@@ -118,8 +122,8 @@ TEST(Screens, TabsLeadToTheirScreensWithTheirStepAndTheNewSiteTabBackToTheStart)
     };
     for (const Case& c : cases) {
         (form.*c.click)();
-        EXPECT_EQ(form.ScreenMode, c.screen);
-        EXPECT_EQ(form.SelectedTab, c.tab);
+        EXPECT_EQ(form.screenMode(), c.screen);
+        EXPECT_EQ(form.selectedTab(), c.tab);
         EXPECT_TRUE(shownIn(form, c.panel)) << c.panel;
         EXPECT_TRUE(shownIn(form, c.step)) << c.step;
         int panelsShown = 0;
@@ -132,28 +136,34 @@ TEST(Screens, TabsLeadToTheirScreensWithTheirStepAndTheNewSiteTabBackToTheStart)
     }
 
     form.Image48Click();
-    EXPECT_EQ(form.ScreenMode, StartScreen);
+    EXPECT_EQ(form.screenMode(), StartScreen);
     EXPECT_TRUE(shownIn(form, "Panel1"));
     EXPECT_TRUE(shownIn(form, "StepPicture1"));
     EXPECT_TRUE(shownIn(form, "Image75")) << "the start screen can be closed back to the site";
     EXPECT_FALSE(shownIn(form, "Image51"));
     form.Image75Click();
-    EXPECT_EQ(form.ScreenMode, PageListScreen);
+    EXPECT_EQ(form.screenMode(), PageListScreen);
     EXPECT_TRUE(shownIn(form, "Image51"));
     EXPECT_FALSE(shownIn(form, "Image75"));
 }
 
-TEST(Screens, ScreenHooksRunForTheirScreens) {
-    QList<int> filled;
-    int galleryLayouts = 0;
-    ShellHooks hooks;
-    hooks.FillScreen = [&](TForm1&, int mode) { filled << mode; };
-    hooks.LayoutGallery = [&](TForm1&) { ++galleryLayouts; };
-    ShellRun run("bakery", hooks);
+TEST(Screens, ScreensAreLaidOutEnteredAndToldOfTheSaveLockEnd) {
+    RecordingScreen gallery, account, pages;
+    ShellRun run("bakery", [&](Shell& shell) {
+        shell.AddScreen(GalleryScreen, &gallery);
+        shell.AddScreen(AccountScreen, &account);
+        shell.AddScreen(PageListScreen, &pages);
+    });
+    EXPECT_EQ(pages.entries, 1) << "start-up opens the stored site's page list";
+    EXPECT_EQ(gallery.layouts, 0) << "only the current screen is laid out";
     run.form().Image50Click();
     run.form().Image49Click();
-    EXPECT_EQ(filled, (QList<int>{PageListScreen, GalleryScreen, AccountScreen}));
-    EXPECT_GE(galleryLayouts, 1);
+    EXPECT_EQ(gallery.entries, 1);
+    EXPECT_GE(gallery.layouts, 1);
+    EXPECT_EQ(account.entries, 1);
+    run.form().StartSaveLock();
+    EndSaveLock(run.form());
+    EXPECT_EQ(gallery.saveLockEnds + account.saveLockEnds + pages.saveLockEnds, 3);
 }
 
 TEST(MainWindow, ClosesWithoutAQuestion) {
@@ -176,7 +186,8 @@ TEST(MainWindow, TheMaskMessageMasksTheOpenInputBox) {
     QCoreApplication::postEvent(&run.form(), new QEvent(QEvent::Type(MaskPasswordMessage)));
     Settle();
     EXPECT_EQ(box.textEchoMode(), QLineEdit::Password);
-    EXPECT_EQ(box.findChild<QLineEdit*>()->echoMode(), QLineEdit::Password);
+    box.setTextValue(QStringLiteral("abc"));
+    EXPECT_EQ(box.findChild<QLineEdit*>()->displayText(), QStringLiteral("***"));
     box.close();
 }
 

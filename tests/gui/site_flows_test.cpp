@@ -11,6 +11,7 @@
 #include "shell/site_screens.h"
 #include "site/text_file.h"
 #include "support/local_servers.h"
+#include "ui/worker_runner.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,17 +29,16 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
 
 // The program's window with every site screen plugged in, shown.
 struct SiteWindow {
-    explicit SiteWindow(const ServiceConfig& config = {}) : run(hooksFor(config)) { show(); }
+    explicit SiteWindow(const ServiceConfig& config = {}) : run(InstallSiteScreens, config) {
+        show();
+    }
     // With a site stored by an earlier run, which start-up opens.
-    explicit SiteWindow(const char* storedSiteName) : run(storedSiteName, hooksFor({})) { show(); }
+    explicit SiteWindow(const char* storedSiteName) : run(storedSiteName, InstallSiteScreens) {
+        show();
+    }
     void show() {
         form().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
-    }
-    static ShellHooks hooksFor(const ServiceConfig& config) {
-        ShellHooks hooks;
-        InstallSiteScreens(hooks, config);
-        return hooks;
     }
     TForm1& form() { return run.form(); }
     template <typename T = QWidget> T* child(const QString& name) {
@@ -87,11 +87,11 @@ TEST_P(StartScreenChecks, ShowTheirMessageBesideTheBoxOrMoveOnToTheGallery) {
     w.click(QStringLiteral("Image14"));
     if (*c.message) {
         EXPECT_EQ(w.inlineError(), QString::fromUtf8(c.message));
-        EXPECT_EQ(w.form().ScreenMode, StartScreen);
+        EXPECT_EQ(w.form().screenMode(), StartScreen);
         EXPECT_TRUE(w.shown(QStringLiteral("Panel1")));
         return;
     }
-    EXPECT_EQ(w.form().ScreenMode, GalleryScreen);
+    EXPECT_EQ(w.form().screenMode(), GalleryScreen);
     ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("Panel2")); }));
     EXPECT_FALSE(w.shown(QStringLiteral("Panel1")));
     EXPECT_TRUE(w.shown(QStringLiteral("StepPicture2")));
@@ -103,7 +103,7 @@ TEST_P(StartScreenChecks, ShowTheirMessageBesideTheBoxOrMoveOnToTheGallery) {
 
     // Back returns to the start screen with the name still typed.
     w.click(QStringLiteral("Image122"));
-    EXPECT_EQ(w.form().ScreenMode, StartScreen);
+    EXPECT_EQ(w.form().screenMode(), StartScreen);
     EXPECT_TRUE(w.shown(QStringLiteral("Panel1")));
     EXPECT_FALSE(w.shown(QStringLiteral("Panel2")));
     EXPECT_EQ(w.child<QLineEdit>(QStringLiteral("Edit1"))->text(), QString::fromUtf8(c.typed));
@@ -131,13 +131,13 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     EXPECT_TRUE(w.busy());
     EXPECT_EQ(w.busyCaption(), QStringLiteral("Loading"));
     EXPECT_FALSE(w.shown(QStringLiteral("Image122")));
-    ASSERT_TRUE(WaitUntil([&] { return w.form().ScreenMode == EditorScreen; }));
+    ASSERT_TRUE(WaitUntil([&] { return w.form().screenMode() == EditorScreen; }));
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     EXPECT_TRUE(w.shown(QStringLiteral("Panel5")));
     EXPECT_FALSE(w.shown(QStringLiteral("Panel2")));
     EXPECT_TRUE(w.tabsShown());
-    EXPECT_EQ(w.form().SelectedTab, 0);
+    EXPECT_EQ(w.form().selectedTab(), 0);
     EXPECT_TRUE(w.shown(QStringLiteral("StepPicture2")));
 
     SiteState& site = w.form().state();
@@ -164,7 +164,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
 
     // The Template tab offers Save instead of Next; Save gives every page the new design.
     w.click(QStringLiteral("Image50"));
-    EXPECT_EQ(w.form().ScreenMode, GalleryScreen);
+    EXPECT_EQ(w.form().screenMode(), GalleryScreen);
     EXPECT_TRUE(w.shown(QStringLiteral("Image54")));
     EXPECT_FALSE(w.shown(QStringLiteral("Image31")) || w.shown(QStringLiteral("Image122")));
     w.click(QStringLiteral("_0"));
@@ -172,8 +172,8 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     const QString before = LoadTextFile(aboutUs);
     w.click(QStringLiteral("Image54"));
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
-    EXPECT_EQ(w.form().ScreenMode, EditorScreen);
-    EXPECT_EQ(w.form().SelectedTab, 0);
+    EXPECT_EQ(w.form().screenMode(), EditorScreen);
+    EXPECT_EQ(w.form().selectedTab(), 0);
     EXPECT_TRUE(w.shown(QStringLiteral("Panel5")));
     EXPECT_NE(LoadTextFile(aboutUs), before);
     LoadSite(stored, w.run.home.folders());
@@ -188,7 +188,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     w.click(QStringLiteral("_1"));
     EXPECT_NE(tick->pos(), onOwnDesign);
     w.click(QStringLiteral("Image49"));
-    EXPECT_NE(w.form().ScreenMode, GalleryScreen);
+    EXPECT_NE(w.form().screenMode(), GalleryScreen);
     EXPECT_EQ(w.form().state().SelectedTemplateIndex, 0);
     w.click(QStringLiteral("Image50"));
     EXPECT_EQ(tick->pos(), onOwnDesign);
@@ -202,8 +202,12 @@ TEST(NewSiteFlow, AbandoningANewSiteKeepsTheOpenSiteAsItWas) {
     w.click(QStringLiteral("Image14"));
     ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("Panel2")); }));
     w.click(QStringLiteral("Image122"));
+    // The start screen comes back as the New Site tab showed it, with the way back to the site.
+    EXPECT_TRUE(w.shown(QStringLiteral("StartBanner2")));
+    ASSERT_TRUE(w.shown(QStringLiteral("Image75")));
     w.click(QStringLiteral("Image75"));
-    EXPECT_EQ(w.form().ScreenMode, PageListScreen);
+    EXPECT_EQ(w.form().screenMode(), PageListScreen);
+    EXPECT_TRUE(w.tabsShown());
     EXPECT_TRUE(w.form().state().Account == before);
     EXPECT_EQ(w.form().state().pageCount(), 2);
 }
@@ -227,11 +231,42 @@ TEST(NewSiteFlow, AFailedCreationReturnsToTheGalleryWithItsMessageAndNoOverlay) 
         QStringLiteral("error: The new site could not be created")))
         << answers.messages.first().toStdString();
     EXPECT_FALSE(w.busy());
-    EXPECT_EQ(w.form().ScreenMode, GalleryScreen);
+    EXPECT_EQ(w.form().screenMode(), GalleryScreen);
     EXPECT_TRUE(w.shown(QStringLiteral("Panel2")));
     EXPECT_TRUE(w.shown(QStringLiteral("Image31")) && w.shown(QStringLiteral("Image122")));
     EXPECT_EQ(w.form().state().pageCount(), 0);
     EXPECT_TRUE(w.form().state().Account.UnixName.isEmpty()) << "nothing of the site is kept";
+}
+
+TEST(NewSiteFlow, ClosingTheWindowWhileTheSiteIsBeingCreatedWaitsForItsFiles) {
+    SiteWindow w;
+    ModalAnswers answers;
+    bool closed = false;
+    QObject::connect(&w.form(), &TForm1::closed, [&] { closed = true; });
+    w.type(QStringLiteral("bakery"));
+    w.click(QStringLiteral("Image14"));
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("Panel2")); }));
+    w.click(QStringLiteral("Image31"));
+    ASSERT_TRUE(w.form().Worker().running());
+    // A second operation cannot start behind the busy card.
+    EXPECT_FALSE(w.form().Worker().Run<int>(
+        QStringLiteral("Sending"), [] { return 0; }, [](const int&) {}));
+
+    EXPECT_FALSE(w.form().close());
+    EXPECT_TRUE(w.form().isVisible());
+    EXPECT_TRUE(w.busy());
+    EXPECT_EQ(w.busyCaption(), QStringLiteral("Loading"));
+    ASSERT_TRUE(WaitUntil([&] { return closed; }));
+    EXPECT_FALSE(w.form().Worker().running());
+    EXPECT_FALSE(w.form().isVisible());
+    SiteState stored;
+    ASSERT_TRUE(LoadSite(stored, w.run.home.folders()));
+    EXPECT_EQ(stored.Account.UnixName, QStringLiteral("bakery"));
+    ASSERT_EQ(stored.pageCount(), 4);
+    for (const QString& page : stored.PageSelector)
+        EXPECT_TRUE(LoadTextFile(PageFilePath(w.run.home.folders(), page))
+                        .contains("</html>", Qt::CaseInsensitive))
+            << page.toStdString();
 }
 
 TEST(GalleryPreview, ShowsTheTemplatePreviewUnderItsBackLinkUntilTheLinkIsClicked) {
@@ -241,7 +276,9 @@ TEST(GalleryPreview, ShowsTheTemplatePreviewUnderItsBackLinkUntilTheLinkIsClicke
     ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("Panel2")); }));
     auto* gallery = w.form().findChild<TemplateGallery*>();
     ASSERT_TRUE(gallery);
-    gallery->PreviewGalleryEntry(2);
+    PointerEnter(w.child(QStringLiteral("_2")));
+    ASSERT_TRUE(w.shown(QStringLiteral("Image29")));
+    w.click(QStringLiteral("Image29"));
     ASSERT_TRUE(w.shown(QStringLiteral("Panel22")));
     QWidget* panel = w.child(QStringLiteral("Panel22"));
     auto* link = w.child<QLabel>(QStringLiteral("PreviewBackLink"));
@@ -256,6 +293,9 @@ TEST(GalleryPreview, ShowsTheTemplatePreviewUnderItsBackLinkUntilTheLinkIsClicke
     w.click(QStringLiteral("PreviewBackLink"));
     EXPECT_FALSE(w.shown(QStringLiteral("Panel22")));
     EXPECT_TRUE(w.shown(QStringLiteral("Image31")));
+    // Nothing of the previewed entry's hover is left over it to be clicked by mistake.
+    EXPECT_FALSE(w.shown(QStringLiteral("HoverTick")));
+    EXPECT_FALSE(w.shown(QStringLiteral("Image29")));
 }
 
 class LoginFlow : public ::testing::Test {
@@ -300,7 +340,7 @@ TEST_F(LoginFlow, AWrongPasswordKeepsTheStartScreenAndTheRightOneOpensThePageLis
               QStringLiteral("information: The login details you entered are incorrect. "
                              "Please try again."));
     EXPECT_FALSE(w.busy());
-    EXPECT_EQ(w.form().ScreenMode, StartScreen);
+    EXPECT_EQ(w.form().screenMode(), StartScreen);
     EXPECT_EQ(w.child<QLineEdit>(QStringLiteral("Edit1"))->text(), QStringLiteral("ann@x.test"));
 
     AccountReply reply;
@@ -314,13 +354,13 @@ TEST_F(LoginFlow, AWrongPasswordKeepsTheStartScreenAndTheRightOneOpensThePageLis
     answers.password = QStringLiteral("pw");
     answers.messages.clear();
     w.click(QStringLiteral("Image14"));
-    ASSERT_TRUE(WaitUntil([&] { return w.form().ScreenMode == PageListScreen; }));
+    ASSERT_TRUE(WaitUntil([&] { return w.form().screenMode() == PageListScreen; }));
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
     EXPECT_FALSE(w.busy());
     EXPECT_TRUE(w.shown(QStringLiteral("Panel10")));
     EXPECT_FALSE(w.shown(QStringLiteral("Panel1")));
     EXPECT_TRUE(w.tabsShown());
-    EXPECT_EQ(w.form().SelectedTab, 4);
+    EXPECT_EQ(w.form().selectedTab(), 4);
     EXPECT_TRUE(w.shown(QStringLiteral("StepPicture2")));
     EXPECT_EQ(w.form().state().PageSelector, QStringList({"index", "about-us"}));
     EXPECT_TRUE(LoadTextFile(PageFilePath(w.run.home.folders(), QStringLiteral("about-us")))
@@ -349,7 +389,7 @@ TEST_F(LoginFlow, ThePasswordEmailRunsBehindSendingAndReportsEitherWay) {
         ASSERT_TRUE(WaitUntil([&] { return !answers.messages.isEmpty(); }));
         EXPECT_EQ(answers.messages.first(), c.message);
         EXPECT_FALSE(w.busy());
-        EXPECT_EQ(w.form().ScreenMode, StartScreen);
+        EXPECT_EQ(w.form().screenMode(), StartScreen);
     }
 }
 

@@ -52,7 +52,10 @@ TEST(StartPanelTest, ModesSetCaptionLinkAndEmptyTheBox) {
     EXPECT_FALSE(error->isVisible());
     EXPECT_TRUE(edit->text().isEmpty());
 
+    // Choosing the mode that is already chosen keeps what was typed.
     edit->setText("a@b.c");
+    QTest::mouseClick(s.child("RadioButton9"), Qt::LeftButton);
+    EXPECT_EQ(edit->text(), "a@b.c");
     QTest::mouseClick(s.child("RadioButton8"), Qt::LeftButton);
     EXPECT_EQ(s.panel->mode(), StartPanel::Mode::NewSite);
     EXPECT_EQ(caption->text(), "Site's Name");
@@ -82,6 +85,7 @@ TEST(StartPanelTest, PasswordPromptIsMaskedAndCancelGivesNothing) {
     QWidget parent;
     QString seenTitle, seenPrompt;
     QLineEdit::EchoMode seenEcho = QLineEdit::Normal;
+    QString seenMask;
     const auto answer = [&](bool accept) {
         QTimer::singleShot(0, [&, accept] {
             auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
@@ -91,6 +95,7 @@ TEST(StartPanelTest, PasswordPromptIsMaskedAndCancelGivesNothing) {
             seenEcho = box->textEchoMode();
             EXPECT_TRUE(box->textValue().isEmpty());
             box->setTextValue(QStringLiteral(" secret "));
+            seenMask = box->findChild<QLineEdit*>()->displayText();
             accept ? box->accept() : box->reject();
         });
     };
@@ -99,6 +104,7 @@ TEST(StartPanelTest, PasswordPromptIsMaskedAndCancelGivesNothing) {
     EXPECT_EQ(seenTitle, "Site Login");
     EXPECT_EQ(seenPrompt, "Please Enter Your Password");
     EXPECT_EQ(seenEcho, QLineEdit::Password);
+    EXPECT_EQ(seenMask, "********");
     answer(false);
     EXPECT_TRUE(AskSitePassword(&parent).isEmpty());
 }

@@ -1,6 +1,6 @@
 #include "button_pictures.h"
 
-#include "shell/shell_palette.h"
+#include "ui/shell_palette.h"
 
 #include <QFontMetricsF>
 #include <QPainterPath>

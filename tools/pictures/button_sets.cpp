@@ -3,7 +3,7 @@
 #include "button_pictures.h"
 #include "picture_writer.h"
 
-#include "shell/shell_palette.h"
+#include "ui/shell_palette.h"
 
 #include <QList>
 

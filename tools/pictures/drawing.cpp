@@ -1,6 +1,6 @@
 #include "drawing.h"
 
-#include "shell/shell_palette.h"
+#include "ui/shell_palette.h"
 
 #include <QPainterPath>
 

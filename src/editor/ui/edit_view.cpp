@@ -2,37 +2,39 @@
 
 #include "browser/web_browser.h"
 #include "generator/edit_copies.h"
-#include "shell/main_window.h"
 
 namespace {
-
 constexpr int HostLeft = 8;
 constexpr int HostTop = 63;
-
-WebBrowser* editView(TForm1& form) {
-    return form.findChild<WebBrowser*>(QStringLiteral("WebBrowser3"));
-}
-
 } // namespace
 
-void LayoutEditScreen(TForm1& form) {
-    WebBrowser* view = editView(form);
-    QWidget* screen = view ? view->parentWidget() : nullptr;
-    if (!screen)
-        return;
-    view->setGeometry(HostLeft, HostTop, screen->width() - 2 * HostLeft,
-                      screen->height() - HostTop);
-    view->show();
+EditView::EditView(Shell& shell)
+    : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
+      view_(new WebBrowser(shell.screenPanel(EditorScreen))) {
+    view_->setObjectName(QStringLiteral("WebBrowser3"));
+    view_->hide();
+    shell.AddScreen(EditorScreen, this);
 }
 
-void ShowEditingCopy(TForm1& form) {
-    if (WebBrowser* view = editView(form))
-        view->Navigate(EditingCopyPath(form.folders()));
+void EditView::StartUp() {
+    view_->Navigate(shell_.folders().appDataDir + QStringLiteral("templates/1/index.html"));
 }
 
-Result OpenPageInEditView(TForm1& form, const QString& fileName) {
-    if (const Result opened = LoadPageForEditing(form.state(), form.folders(), fileName); !opened)
+void EditView::Layout() {
+    const QWidget* screen = view_->parentWidget();
+    view_->setGeometry(HostLeft, HostTop, screen->width() - 2 * HostLeft,
+                       screen->height() - HostTop);
+    view_->show();
+}
+
+void EditView::ShowEditingCopy() {
+    view_->Navigate(EditingCopyPath(shell_.folders()));
+}
+
+Result EditView::OpenPage(const QString& fileName) {
+    if (const Result opened = LoadPageForEditing(shell_.state(), shell_.folders(), fileName);
+        !opened)
         return opened;
-    ShowEditingCopy(form);
+    ShowEditingCopy();
     return Result::success();
 }

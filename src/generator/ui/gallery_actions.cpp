@@ -6,11 +6,8 @@
 #include "generator/ui/preview_panel.h"
 #include "generator/ui/template_gallery.h"
 #include "generator/ui/template_gallery_screen.h"
-#include "service/ui/worker_thread.h"
-#include "shell/image_button.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
-#include "site/settings_store.h"
+#include "ui/shell.h"
+#include "ui/worker_runner.h"
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -25,9 +22,12 @@ struct CreatedSite {
 
 } // namespace
 
-GalleryActions::GalleryActions(TForm1& form, TemplateGalleryScreen& screen)
-    : QObject(&form), form_(form), screen_(screen) {
-    connect(&form_.Timer6, &QTimer::timeout, this, &GalleryActions::Timer6Timer);
+GalleryActions::GalleryActions(Shell& shell, TemplateGalleryScreen& screen, EditView& editor)
+    : QObject(&screen), shell_(shell), screen_(screen), editor_(editor) {
+    Timer6.setObjectName(QStringLiteral("Timer6"));
+    Timer6.setInterval(1000);
+    Timer6.setSingleShot(true);
+    connect(&Timer6, &QTimer::timeout, this, &GalleryActions::Timer6Timer);
     connect(&screen_, &TemplateGalleryScreen::nextClicked, this,
             &GalleryActions::CreateSiteFromTemplate);
     connect(&screen_, &TemplateGalleryScreen::saveClicked, this, &GalleryActions::ApplyTemplate);
@@ -38,16 +38,14 @@ void GalleryActions::PrepareNewSite(const QString& typedName) {
 }
 
 void GalleryActions::CreateSiteFromTemplate() {
-    form_.ShowBusy(QStringLiteral("Loading"));
-    screen_.backButton()->hide();
     // The worker builds the site on its own copy; the window's site stays as it is until the
     // creation has succeeded, so a failure leaves nothing half-made.
-    SiteState next = form_.state();
+    SiteState next = shell_.state();
     const int entry = screen_.gallery()->ChosenGalleryEntry();
-    const Folders folders = form_.folders();
+    const Folders folders = shell_.folders();
     auto created = std::make_shared<SiteState>();
-    RunOnWorkerThread<Result>(
-        this,
+    const bool started = shell_.Worker().Run<Result>(
+        QStringLiteral("Loading"),
         [next, folders, created, typedName = typedName_, entry]() mutable {
             QElapsedTimer clock;
             clock.start();
@@ -61,45 +59,43 @@ void GalleryActions::CreateSiteFromTemplate() {
         },
         [this, created](const Result& result) {
             if (result)
-                form_.state() = std::move(*created);
+                shell_.state() = std::move(*created);
             creationFinished(result);
         });
+    if (started)
+        screen_.backButton()->hide();
 }
 
 void GalleryActions::creationFinished(const Result& result) {
     if (result) {
-        form_.Timer6.start();
+        Timer6.start();
         return;
     }
-    form_.HideOverlay();
+    shell_.HideOverlay();
     screen_.backButton()->show();
-    ShowErrorMessage(&form_, result.message);
+    shell_.ShowError(result.message);
 }
 
+// The creation has stored the account and the page table already: nothing is saved here, as a
+// later change (another design) would otherwise be overwritten by this older copy.
 void GalleryActions::Timer6Timer() {
-    form_.Timer6.stop();
-    const Result opened = OpenPageInEditView(form_, QStringLiteral("index"));
-    form_.OpenEditorScreen();
-    form_.HideOverlay();
+    const Result opened = editor_.OpenPage(QStringLiteral("index"));
+    shell_.EnterScreen(EditorScreen);
+    shell_.HideOverlay();
     if (!opened)
-        ShowErrorMessage(&form_, opened.message);
-    const SiteState saved = form_.state();
-    const Folders folders = form_.folders();
-    RunOnWorkerThread<Result>(
-        this, [saved, folders] { return SaveAccount(saved, folders); }, [](const Result&) {});
+        shell_.ShowError(opened.message);
 }
 
 void GalleryActions::ApplyTemplate() {
-    if (form_.SaveLock)
+    if (shell_.saveLocked())
         return;
     const Result applied =
-        ::ApplyTemplate(form_.state(), form_.folders(), screen_.gallery()->ChosenGalleryEntry());
+        ::ApplyTemplate(shell_.state(), shell_.folders(), screen_.gallery()->ChosenGalleryEntry());
     if (!applied) {
-        ShowErrorMessage(&form_, applied.message);
+        shell_.ShowError(applied.message);
         return;
     }
-    ShowEditingCopy(form_);
-    if (PreviewPanel* preview = screen_.previewPanel())
-        preview->hide();
-    form_.OpenEditorScreen();
+    editor_.ShowEditingCopy();
+    screen_.previewPanel()->hide();
+    shell_.EnterScreen(EditorScreen);
 }

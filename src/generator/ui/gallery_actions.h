@@ -4,17 +4,19 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
+class EditView;
+class Shell;
 class TemplateGalleryScreen;
-class TForm1;
 
-// What the gallery's buttons do: Next creates the new site from the chosen template on a
-// worker thread behind the busy overlay and opens its home page in the editor; Save gives the
-// open site the chosen template.
+// What the gallery's buttons do: Next creates the new site from the chosen template on the
+// worker behind the busy card and opens its home page in the editor; Save gives the open site
+// the chosen template.
 class GalleryActions : public QObject {
     Q_OBJECT
 public:
-    GalleryActions(TForm1& form, TemplateGalleryScreen& screen);
+    GalleryActions(Shell& shell, TemplateGalleryScreen& screen, EditView& editor);
 
     // The name typed on the start screen for the site that Next will create. The account is
     // reset for it only when the site is created, so going back to the open site keeps its
@@ -28,7 +30,11 @@ private:
     void creationFinished(const Result& result);
     void Timer6Timer();
 
-    TForm1& form_;
+    Shell& shell_;
     TemplateGalleryScreen& screen_;
+    EditView& editor_;
     QString typedName_;
+    // End of new-site creation: the editor opens a second after the worker, with the busy
+    // card up until then.
+    QTimer Timer6;
 };

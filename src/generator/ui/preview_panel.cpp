@@ -1,8 +1,9 @@
 #include "generator/ui/preview_panel.h"
 
 #include "browser/web_browser.h"
-#include "generator/ui/click_event.h"
 #include "generator/ui/gallery_pictures.h"
+#include "ui/accessible_controls.h"
+#include "ui/click_event.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -35,6 +36,7 @@ PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
         back->setCursor(Qt::PointingHandCursor);
         back->installEventFilter(this);
     }
+    MakeAccessibleControl(backLink_, QAccessible::Link);
     browserArea_ = new QWidget(this);
     browserArea_->setObjectName(QStringLiteral("PreviewBrowserArea"));
     browser_->setParent(browserArea_);

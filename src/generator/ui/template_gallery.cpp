@@ -1,7 +1,8 @@
 #include "generator/ui/template_gallery.h"
 
-#include "generator/ui/click_event.h"
 #include "generator/ui/gallery_pictures.h"
+#include "ui/accessible_controls.h"
+#include "ui/click_event.h"
 
 #include <QCursor>
 #include <QEvent>
@@ -98,6 +99,8 @@ void TemplateGallery::BuildTemplateGallery() {
             PictureLabel(content_, QStringLiteral("_r%1").arg(k),
                          QPixmap::fromImage(item.reflection), QSize(W - 5, ReflectionHeight));
         reflection->move(e.ThumbLeft, e.ThumbTop + H - 4);
+        MakeAccessibleControl(thumb);
+        thumb->setAccessibleName(QStringLiteral("Design %1").arg(k + 1));
         for (QLabel* part : {thumb, reflection}) {
             part->setProperty(IndexProperty, k);
             part->setCursor(Qt::PointingHandCursor);
@@ -160,6 +163,10 @@ void TemplateGallery::leaveEntry() {
     // the thumbnail; hiding them then would give it back, and so on without end.
     if (pointerOnHoveredEntry())
         return;
+    HideHover();
+}
+
+void TemplateGallery::HideHover() {
     hoverTick_->hide();
     previewButton_->hide();
 }

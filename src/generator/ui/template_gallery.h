@@ -15,7 +15,8 @@ class QWidget;
 // frame "_k_2" and faded reflection "_rk" (k = gallery index), three columns wide; the hover
 // tick and the Preview button that follow the pointer; the selection tick on the chosen
 // template. The ticks and the Preview button lie in the scrolled area, so they stay on their
-// thumbnail while it scrolls.
+// thumbnail while it scrolls. Each thumbnail is also a control named "Design" k + 1, which the
+// keyboard and assistive technology press to select it.
 class TemplateGallery : public QObject {
     Q_OBJECT
 public:
@@ -36,6 +37,8 @@ public:
     void PreviewGalleryEntry(int k);
     // Places the scroll area in the screen and the selection tick on the chosen entry.
     void LayoutGallery();
+    // Hides the hover tick and the Preview button until the pointer enters an entry again.
+    void HideHover();
 
     const std::vector<GalleryEntry>& entries() const { return entries_; }
     int HoveredGalleryEntry() const { return hovered_; }

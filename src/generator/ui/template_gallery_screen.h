@@ -1,28 +1,24 @@
 #pragma once
 
+#include "ui/shell.h"
+
 #include <QObject>
 
 class ImageButton;
 class PreviewPanel;
 class QLabel;
-class TForm1;
 class TemplateGallery;
 
 // The template gallery screen (Panel2): the heading, the grid of templates, the preview panel
 // and the action buttons. Reached for a new site (Next and Back shown, Save hidden) or from
 // the Template tab to give the open site another design (Save shown, Next and Back hidden).
-class TemplateGalleryScreen : public QObject {
+class TemplateGalleryScreen : public QObject, public ShellScreen {
     Q_OBJECT
 public:
     enum class Mode { NewSite, TemplateChange };
 
-    // Puts its controls on the form's gallery screen; its preview browser is WebBrowser1.
-    explicit TemplateGalleryScreen(TForm1& form);
-
-    // Once per run, at start-up.
-    void BuildTemplateGallery();
-    // The grid, the ticks and the buttons, for the screen's current size.
-    void LayoutGallery();
+    // Puts its controls on the gallery screen's panel; its preview browser is WebBrowser1.
+    explicit TemplateGalleryScreen(Shell& shell);
 
     void EnterForNewSite();
     void EnterForTemplateChange();
@@ -34,6 +30,14 @@ public:
     ImageButton* saveButton() const { return save_; }
     QLabel* backButton() const { return back_; }
 
+    // Once per run: the gallery is built and the preview browser shows the first template.
+    void StartUp() override;
+    // The grid, the ticks and the buttons, for the screen's current size.
+    void Layout() override;
+    // From the Template tab: the open site gets another design.
+    void Entered() override;
+    void SaveLockEnded() override;
+
 signals:
     void nextClicked();
     void saveClicked();
@@ -44,12 +48,12 @@ protected:
 private:
     void enterMode(Mode mode);
 
-    TForm1& form_;
+    Shell& shell_;
     QWidget* screen_;
     Mode mode_ = Mode::NewSite;
     QLabel* heading_;
     TemplateGallery* gallery_;
-    PreviewPanel* preview_ = nullptr;
+    PreviewPanel* preview_;
     ImageButton* next_; // Image31
     ImageButton* save_; // Image54
     QLabel* back_;      // Image122

@@ -3,9 +3,9 @@
 #include "generator/new_site_name.h"
 #include "service/login.h"
 #include "service/ui/start_panel.h"
-#include "service/ui/worker_thread.h"
-#include "shell/main_window.h"
-#include "shell/message_box.h"
+#include "ui/worker_runner.h"
+
+#include <QLineEdit>
 
 namespace {
 
@@ -15,26 +15,32 @@ struct LoginProduct {
     SiteState site;
 };
 
-QRect between(const QRect& from, const QRect& to, int step, int steps) {
-    const auto at = [step, steps](int a, int b) { return a + (b - a) * step / steps; };
-    return {at(from.x(), to.x()), at(from.y(), to.y()), at(from.width(), to.width()),
-            at(from.height(), to.height())};
-}
-
 } // namespace
 
-StartActions::StartActions(TForm1& form, ServiceConfig config)
-    : QObject(&form), form_(form), config_(std::move(config)) {
-    QWidget* screen = form.findChild<QWidget*>(QStringLiteral("Panel1"));
-    panel_ = new StartPanel(screen, screen->findChild<QWidget*>(QStringLiteral("Image14")));
+StartActions::StartActions(Shell& shell) : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
+    QWidget* screen = shell.screenPanel(StartScreen);
+    ImageButton* startBuilding =
+        shell.MakeButton(screen, QStringLiteral("Image14"), 1, ImageButton::ReleaseTo::Normal);
+    startBuilding->setAccessibleName(QStringLiteral("Start Building"));
+    startBuilding->move(0, 176);
+    panel_ = new StartPanel(screen, startBuilding);
     connect(panel_, &StartPanel::nextRequested, this, &StartActions::Next);
     connect(panel_, &StartPanel::passwordMailRequested, this, &StartActions::PasswordMail);
-    growTimer_.setInterval(GrowStepMs);
-    connect(&growTimer_, &QTimer::timeout, this, &StartActions::growStep);
+    Timer10.setObjectName(QStringLiteral("Timer10"));
+    Timer10.setInterval(10);
+    Timer10.setSingleShot(true);
+    connect(&Timer10, &QTimer::timeout, this, &StartActions::Timer10Timer);
+    shell.AddScreen(StartScreen, this);
+}
+
+void StartActions::Entered() {
+    panel_->edit()->clear();
+    panel_->edit()->setFocus();
 }
 
 void StartActions::Next() {
-    if (busy_)
+    // Enter in the text box must not start a second operation behind the busy card.
+    if (shell_.Worker().running())
         return;
     if (panel_->mode() == StartPanel::Mode::NewSite)
         nextNewSite();
@@ -50,34 +56,7 @@ void StartActions::nextNewSite() {
     }
     panel_->HideInlineError();
     emit newSiteNamed(typed);
-    enterGalleryForNewSite();
-}
-
-void StartActions::enterGalleryForNewSite() {
-    QWidget* frame = form_.findChild<QWidget*>(QStringLiteral("Image3"));
-    QWidget* gallery = form_.findChild<QWidget*>(QStringLiteral("Panel2"));
-    form_.findChild<QWidget*>(QStringLiteral("Panel1"))->hide();
-    form_.ScreenMode = GalleryScreen;
-    form_.ShowStep(2);
-    // The frame grows from its start-screen size to the gallery's; the gallery shows once it
-    // has its full size.
-    growFrom_ = frame->geometry();
-    form_.FormResize();
-    growTo_ = frame->geometry();
-    gallery->hide();
-    frame->setGeometry(growFrom_);
-    growStep_ = 0;
-    growTimer_.start();
-}
-
-void StartActions::growStep() {
-    QWidget* frame = form_.findChild<QWidget*>(QStringLiteral("Image3"));
-    ++growStep_;
-    frame->setGeometry(between(growFrom_, growTo_, growStep_, GrowSteps));
-    if (growStep_ < GrowSteps)
-        return;
-    growTimer_.stop();
-    form_.FormResize();
+    shell_.EnterGalleryForNewSite();
 }
 
 void StartActions::nextExistingSite() {
@@ -86,60 +65,56 @@ void StartActions::nextExistingSite() {
         panel_->ShowInlineError(EnterEmailMessage());
         return;
     }
-    const QString password = AskSitePassword(&form_);
+    const QString password = AskSitePassword(panel_->edit()->window());
     if (password.trimmed().isEmpty()) {
-        ShowInformationMessage(&form_, EnterPasswordMessage());
+        shell_.ShowInformation(EnterPasswordMessage());
         return;
     }
-    busy_ = true;
-    form_.ShowBusy(QStringLiteral("Logging In"));
     // The login fills its own copy of the site: a refused or failed login changes nothing.
-    const SiteState site = form_.state();
-    const Folders folders = form_.folders();
-    RunOnWorkerThread<LoginProduct>(
-        this,
-        [site, folders, config = config_, email, password] {
+    const SiteState site = shell_.state();
+    shell_.Worker().Run<LoginProduct>(
+        QStringLiteral("Logging In"),
+        [site, folders = shell_.folders(), config = shell_.serviceConfig(), email, password] {
             LoginProduct product{{}, site};
             product.outcome = LoginRun(product.site, folders, config, email, password);
             return product;
         },
         [this](const LoginProduct& product) {
-            busy_ = false;
             if (!product.outcome.ok) {
-                form_.HideOverlay();
+                shell_.HideOverlay();
                 showOutcome(product.outcome);
                 return;
             }
-            form_.state() = product.site;
-            form_.Timer10.start();
+            shell_.state() = product.site;
+            Timer10.start();
         });
 }
 
+void StartActions::Timer10Timer() {
+    shell_.HideOverlay();
+    shell_.EnterScreen(PageListScreen);
+}
+
 void StartActions::PasswordMail() {
-    if (busy_)
-        return;
     const QString email = panel_->typedText();
     if (email.trimmed().isEmpty()) {
         panel_->ShowInlineError(EnterEmailMessage());
         return;
     }
-    busy_ = true;
-    form_.ShowBusy(QStringLiteral("Sending"));
-    RunOnWorkerThread<ServiceOutcome>(
-        this,
-        [folders = form_.folders(), config = config_, email] {
+    shell_.Worker().Run<ServiceOutcome>(
+        QStringLiteral("Sending"),
+        [folders = shell_.folders(), config = shell_.serviceConfig(), email] {
             return PasswordMailRun(folders, config, email);
         },
         [this](const ServiceOutcome& outcome) {
-            busy_ = false;
-            form_.HideOverlay();
+            shell_.HideOverlay();
             showOutcome(outcome);
         });
 }
 
 void StartActions::showOutcome(const ServiceOutcome& outcome) {
     if (outcome.kind == ServiceOutcome::Message::Information)
-        ShowInformationMessage(&form_, outcome.message);
+        shell_.ShowInformation(outcome.message);
     else if (outcome.kind == ServiceOutcome::Message::Error)
-        ShowErrorMessage(&form_, outcome.message);
+        shell_.ShowError(outcome.message);
 }

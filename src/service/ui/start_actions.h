@@ -1,22 +1,21 @@
 #pragma once
 
-#include "service/service_config.h"
 #include "service/service_outcome.h"
+#include "ui/shell.h"
 
 #include <QObject>
-#include <QRect>
 #include <QTimer>
 
 class StartPanel;
-class TForm1;
 
 // What the start screen does: New Site checks the typed name and moves on to the gallery;
-// Existing Site asks for the password and logs in on a worker thread behind the busy overlay,
-// ending on the page list; the forgotten-password link has the password e-mailed.
-class StartActions : public QObject {
+// Existing Site asks for the password and logs in on the worker behind the busy card, ending
+// on the page list; the forgotten-password link has the password e-mailed.
+class StartActions : public QObject, public ShellScreen {
     Q_OBJECT
 public:
-    StartActions(TForm1& form, ServiceConfig config);
+    // Puts the start panel and its Start Building button (Image14) on the start screen.
+    explicit StartActions(Shell& shell);
 
     StartPanel* panel() const { return panel_; }
 
@@ -24,9 +23,8 @@ public:
     void Next();
     void PasswordMail();
 
-    // The steps in which the frame grows from the start screen to the gallery.
-    static constexpr int GrowSteps = 6;
-    static constexpr int GrowStepMs = 10;
+    // From the New Site tab: the name field is emptied and takes the keyboard.
+    void Entered() override;
 
 signals:
     // The typed name passed the checks; the gallery is being entered to choose its design.
@@ -35,17 +33,11 @@ signals:
 private:
     void nextNewSite();
     void nextExistingSite();
-    void enterGalleryForNewSite();
-    void growStep();
+    void Timer10Timer();
     void showOutcome(const ServiceOutcome& outcome);
 
-    TForm1& form_;
-    ServiceConfig config_;
+    Shell& shell_;
     StartPanel* panel_;
-    // A worker of the start screen is running: Enter in the text box must not start another.
-    bool busy_ = false;
-    QTimer growTimer_;
-    int growStep_ = 0;
-    QRect growFrom_;
-    QRect growTo_;
+    // End of login: the page list opens from the event loop, after the worker's completion.
+    QTimer Timer10;
 };

@@ -1,6 +1,8 @@
 #include "service/ui/start_panel.h"
 
-#include "generator/ui/click_event.h"
+#include "ui/accessible_controls.h"
+#include "ui/click_event.h"
+#include "ui/password_echo.h"
 
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -56,11 +58,26 @@ StartPanel::StartPanel(QWidget* panel, QWidget* nextButton)
     forgotPassword_->setCursor(Qt::PointingHandCursor);
     forgotPassword_->installEventFilter(this);
     forgotPassword_->hide();
-    if (nextButton_)
+    MakeAccessibleControl(forgotPassword_, QAccessible::Link);
+    // The box is named by its caption, whichever the mode.
+    caption_->setBuddy(edit1_);
+    QWidget::setTabOrder(newSite_, existingSite_);
+    QWidget::setTabOrder(existingSite_, edit1_);
+    QWidget::setTabOrder(edit1_, forgotPassword_);
+    if (nextButton_) {
         nextButton_->installEventFilter(this);
+        QWidget::setTabOrder(forgotPassword_, nextButton_);
+    }
 
-    connect(newSite_, &QRadioButton::clicked, this, &StartPanel::ChooseNewSite);
-    connect(existingSite_, &QRadioButton::clicked, this, &StartPanel::ChooseExistingSite);
+    // Toggled, not clicked: assistive technology toggles a choice without a click.
+    connect(newSite_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ChooseNewSite();
+    });
+    connect(existingSite_, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            ChooseExistingSite();
+    });
 }
 
 void StartPanel::ChooseNewSite() {
@@ -74,6 +91,9 @@ void StartPanel::ChooseExistingSite() {
 }
 
 void StartPanel::enterMode(Mode mode) {
+    // Choosing the mode that is already chosen keeps what was typed.
+    if (mode == mode_)
+        return;
     mode_ = mode;
     const bool existing = mode == Mode::ExistingSite;
     caption_->setText(existing ? QStringLiteral("Email Address") : QStringLiteral("Site's Name"));
@@ -127,7 +147,8 @@ QString AskSitePassword(QWidget* parent) {
     box.setLabelText(QStringLiteral("Please Enter Your Password"));
     box.setTextValue(QString());
     box.setTextEchoMode(QLineEdit::Password);
-    box.setStyleSheet(QStringLiteral("QLineEdit { lineedit-password-character: 42; }"));
+    if (auto* field = box.findChild<QLineEdit*>())
+        MaskWithAsterisks(field);
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.textValue();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/picture_sets.h"
+#include "ui/picture_sets.h"
 
 #include <QLabel>
 #include <functional>
@@ -8,7 +8,9 @@
 // A button drawn as a picture: normal, pointer over it, pressed, from one of the shared
 // picture sets. A guard, while it holds, makes the button ignore the pointer and keep the
 // picture it has (the highlighted tab, the save lock, a formatting toggle that is on). The
-// click (press and release on the button) always reaches clicked().
+// click (press and release on the button) always reaches clicked(), also when it comes from
+// the keyboard or assistive technology: the button is a push button named by its accessible
+// name (its caption) or, for an icon, by its hint (the tool tip).
 class ImageButton : public QLabel {
     Q_OBJECT
 public:
@@ -41,6 +43,7 @@ signals:
 protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

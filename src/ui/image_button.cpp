@@ -1,16 +1,30 @@
-#include "shell/image_button.h"
+#include "ui/image_button.h"
 
-#include "shell/shell_palette.h"
+#include "ui/accessible_controls.h"
+#include "ui/shell_palette.h"
 
 #include <QEnterEvent>
 #include <QMouseEvent>
+#include <QPainter>
 
 ImageButton::ImageButton(QWidget* parent, const QString& objectName, const PictureSets& sets,
                          int set, ReleaseTo release)
     : QLabel(parent), sets_(sets), set_(set), release_(release) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
+    MakeAccessibleControl(this);
     showNormal();
+}
+
+void ImageButton::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The picture carries no focus look of its own: a ring shows where the keyboard is.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(ShellPalette::AccentLight, 2));
+    p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
 }
 
 void ImageButton::setGuard(std::function<bool()> guard, bool guardsRelease) {

@@ -1,4 +1,4 @@
-#include "shell/picture_sets.h"
+#include "ui/picture_sets.h"
 
 #include <QImage>
 

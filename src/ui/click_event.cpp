@@ -1,4 +1,4 @@
-#include "generator/ui/click_event.h"
+#include "ui/click_event.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "service/service_config.h"
+#include "site/folders.h"
+#include "site/site_state.h"
+#include "ui/image_button.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+class WorkerRunner;
+
+// The screens of the window.
+enum ScreenModes {
+    StartScreen = 1,
+    GalleryScreen = 2,
+    EditorScreen = 3,
+    PageListScreen = 4,
+    AccountScreen = 5,
+    PublishScreen = 6
+};
+
+// What a screen offers the window. Every call has a default that does nothing, so a screen
+// overrides only what it needs.
+class ShellScreen {
+public:
+    virtual ~ShellScreen() = default;
+    // Once per run, at start-up, after the button pictures have loaded and before the stored
+    // site is opened (the gallery is built here).
+    virtual void StartUp() {}
+    // The screen is current and its panel has just been given its size.
+    virtual void Layout() {}
+    // The screen has been entered (from its tab or at the end of an operation): fill it.
+    virtual void Entered() {}
+    // The save lock has ended: Save buttons take their normal picture again.
+    virtual void SaveLockEnded() {}
+};
+
+// What a dialog card's buttons do. OK and Enter run confirmed with the card still up: it hides
+// the overlay when it is done (or keeps the card up to show a problem); without it, OK simply
+// hides the overlay. The close button, the Cancel link and Escape hide the overlay, then run
+// cancelled.
+struct DialogActions {
+    std::function<void()> confirmed;
+    std::function<void()> cancelled;
+    // Shown on the card, 30 right of and 100 below its top left corner (a confirmation).
+    QString message;
+};
+
+// The window as the screens see it. A screen reaches the window only through this: it never
+// includes the window class, finds another screen's widgets by name or starts a window timer.
+//
+// - Shared state: the site, the folders and the service configuration of the run.
+// - Screens: each screen puts its controls on its own panel (screenPanel) and registers
+//   itself (AddScreen) to be laid out, entered and started up. EnterScreen moves between the
+//   screens of an open site; the start screen and the gallery of a new site have their own
+//   moves.
+// - Overlay: a dimmed picture of the window that blocks the pointer and keeps the keyboard on
+//   itself; on it one dialog card or the busy card.
+// - Message boxes: modal over the window.
+// - Save lock: four seconds after a page save, in which the overlay does not open and the Save
+//   buttons ignore the pointer.
+// - Worker: the one runner of the long operations (new site, login, password e-mail, account
+//   save, publish).
+class Shell {
+public:
+    // Shared state.
+    virtual SiteState& state() = 0;
+    virtual const Folders& folders() const = 0;
+    virtual const ServiceConfig& serviceConfig() const = 0;
+
+    // Screens.
+    virtual QWidget* screenPanel(int mode) const = 0;
+    // screen must live as long as the window (a child of its panel, for instance).
+    virtual void AddScreen(int mode, ShellScreen* screen) = 0;
+    virtual int screenMode() const = 0;
+    // Enters a screen of the open site: the five tabs shown, the screen's own tab highlighted
+    // (none for the page editor), the step picture set, the screen laid out and filled.
+    virtual void EnterScreen(int mode) = 0;
+    // Start Building with a valid name: the frame grows from the start screen to the gallery,
+    // with no tabs, as no site is open in it yet.
+    virtual void EnterGalleryForNewSite() = 0;
+    // Back in the new site's gallery: the start screen as it was left.
+    virtual void ReturnToStartScreen() = 0;
+
+    // A picture button of one of the shared picture sets.
+    virtual ImageButton* MakeButton(QWidget* parent, const QString& objectName, int set,
+                                    ImageButton::ReleaseTo release) = 0;
+
+    // Overlay.
+    virtual void ShowOverlay() = 0;
+    virtual void ShowBusy(const QString& caption) = 0;
+    virtual void HideOverlay() = 0;
+    virtual bool overlayShown() const = 0;
+    // A card that lies on the overlay, centred whenever the overlay opens; its fields go 30
+    // right of and 80 below its top left corner.
+    virtual void AddDialogCard(QWidget* card, QWidget* fields = nullptr) = 0;
+    // Opens the overlay with one added card, its OK and close buttons and its Cancel link.
+    virtual void ShowDialogCard(QWidget* card, DialogActions actions) = 0;
+
+    // Message boxes with one OK button, modal over the window.
+    virtual void ShowInformation(const QString& text) = 0;
+    virtual void ShowError(const QString& text) = 0;
+
+    // Save lock.
+    virtual bool saveLocked() const = 0;
+    virtual void StartSaveLock() = 0;
+    std::function<bool()> SaveLockGuard() {
+        return [this] { return saveLocked(); };
+    }
+
+    // The worker runner.
+    virtual WorkerRunner& Worker() = 0;
+
+protected:
+    ~Shell() = default;
+};
+
+// Puts the screens of other subsystems onto a window under construction.
+using ScreenInstaller = std::function<void(Shell&)>;
