@@ -23,8 +23,11 @@ void ImageButton::paintEvent(QPaintEvent* event) {
     // The picture carries no focus look of its own: a ring shows where the keyboard is.
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ShellPalette::AccentLight, 2));
+    // Dark outside, white inside: one of the two stands out on light and on dark pictures.
+    p.setPen(QPen(ShellPalette::Header, 2));
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+    p.drawRoundedRect(QRectF(rect()).adjusted(3.5, 3.5, -3.5, -3.5), 2, 2);
 }
 
 void ImageButton::setGuard(std::function<bool()> guard, bool guardsRelease) {

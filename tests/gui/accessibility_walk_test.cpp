@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QImage>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -133,6 +134,11 @@ TEST(KeyboardWalk, TabReachesStartBuildingAndSpacePressesIt) {
     ASSERT_TRUE(focused);
     EXPECT_EQ(focused->objectName(), QStringLiteral("Image14"))
         << "the hidden password link is skipped";
+    // The picture has no focus look of its own: the keyboard's place is drawn over it.
+    const QImage withFocus = focused->grab().toImage();
+    edit->setFocus();
+    EXPECT_NE(focused->grab().toImage(), withFocus);
+    focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_EQ(w.run.form().screenMode(), GalleryScreen);
 }
