@@ -173,7 +173,7 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.NormalPictures[23].cacheKey());
     Release(exportButton);
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.HoverPictures[23].cacheKey());
-    EndSaveLock(form);
+    ASSERT_TRUE(EndSaveLock(form));
     Press(exportButton);
     EXPECT_EQ(exportButton->pixmap().cacheKey(), sets.PressedPictures[23].cacheKey());
 }

@@ -60,9 +60,9 @@ struct RecordingScreen : ShellScreen {
 };
 
 // Ends the save lock at once, through the window's own timer.
-inline void EndSaveLock(TForm1& form) {
+inline bool EndSaveLock(TForm1& form) {
     form.findChild<QTimer*>(QStringLiteral("Timer2"))->start(1);
-    QTest::qWaitFor([&] { return !form.saveLocked(); }, 2000);
+    return QTest::qWaitFor([&] { return !form.saveLocked(); }, 2000);
 }
 
 inline void Settle() {

@@ -201,7 +201,7 @@ TEST(Overlay, ShowsTheWindowDimmedAndDoesNothingUnderTheSaveLock) {
     form.ShowOverlay();
     EXPECT_TRUE(overlay->pixmap().isNull());
 
-    EndSaveLock(form);
+    ASSERT_TRUE(EndSaveLock(form));
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
     form.ShowOverlay();
     const QImage backdrop = overlay->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
@@ -245,7 +245,7 @@ TEST(Overlay, TheSaveLockEndsAfterItsTimer) {
     ASSERT_TRUE(timer2);
     EXPECT_TRUE(timer2->isActive());
     EXPECT_EQ(timer2->interval(), 4000);
-    EndSaveLock(form); // the same timer, without the four-second wait
+    ASSERT_TRUE(EndSaveLock(form)); // the same timer, without the four-second wait
     EXPECT_FALSE(form.saveLocked());
     EXPECT_FALSE(timer2->isActive());
 }

@@ -162,7 +162,7 @@ TEST(Screens, ScreensAreLaidOutEnteredAndToldOfTheSaveLockEnd) {
     EXPECT_GE(gallery.layouts, 1);
     EXPECT_EQ(account.entries, 1);
     run.form().StartSaveLock();
-    EndSaveLock(run.form());
+    ASSERT_TRUE(EndSaveLock(run.form()));
     EXPECT_EQ(gallery.saveLockEnds + account.saveLockEnds + pages.saveLockEnds, 3);
 }
 
