@@ -141,6 +141,19 @@ TEST(KeyboardWalk, TabReachesStartBuildingAndSpacePressesIt) {
     focused->setFocus();
     QTest::keyClick(focused, Qt::Key_Space);
     EXPECT_EQ(w.run.form().screenMode(), GalleryScreen);
+
+    // A design with the keyboard shows its tick and Preview button; Tab goes to Preview, and
+    // Enter there opens the preview of that design.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(QAccessible::Button, "Design 2"); }));
+    QWidget* design = w.run.form().findChild<QWidget*>(QStringLiteral("_1"));
+    design->setFocus();
+    auto* preview = w.run.form().findChild<QWidget*>(QStringLiteral("Image29"));
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_TRUE(w.run.form().findChild<QWidget*>(QStringLiteral("HoverTick"))->isVisible());
+    QTest::keyClick(design, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), preview);
+    QTest::keyClick(preview, Qt::Key_Return);
+    EXPECT_TRUE(w.run.form().findChild<QWidget*>(QStringLiteral("Panel22"))->isVisible());
 }
 
 } // namespace

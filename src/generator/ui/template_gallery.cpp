@@ -4,6 +4,7 @@
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
 
+#include <QApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QLabel>
@@ -158,6 +159,13 @@ bool TemplateGallery::pointerOnHoveredEntry() const {
     return false;
 }
 
+bool TemplateGallery::onEntryParts(const QWidget* w) const {
+    if (!w)
+        return false;
+    const QVariant k = w->property(IndexProperty);
+    return w == previewButton_ || (k.isValid() && k.toInt() == hovered_);
+}
+
 void TemplateGallery::leaveEntry() {
     // Showing the tick or the Preview button under a resting pointer takes the pointer from
     // the thumbnail; hiding them then would give it back, and so on without end.
@@ -211,6 +219,24 @@ bool TemplateGallery::eventFilter(QObject* watched, QEvent* event) {
         break;
     case QEvent::Leave:
         leaveEntry();
+        break;
+    case QEvent::FocusIn:
+        // The keyboard's entry shows its tick and Preview button as the pointer's does, and
+        // Tab goes from the thumbnail to its Preview button, then on to the next thumbnail.
+        if (!onOverlay) {
+            enterEntry(k);
+            scroll_->ensureWidgetVisible(static_cast<QWidget*>(watched), 0, 60);
+            QWidget* thumb = static_cast<QWidget*>(watched);
+            QWidget* after = thumb->nextInFocusChain();
+            if (after != previewButton_) {
+                QWidget::setTabOrder(thumb, previewButton_);
+                QWidget::setTabOrder(previewButton_, after);
+            }
+        }
+        break;
+    case QEvent::FocusOut:
+        if (!onEntryParts(QApplication::focusWidget()))
+            leaveEntry();
         break;
     case QEvent::MouseButtonRelease:
         if (IsLeftClickInside(watched, event)) {

@@ -57,6 +57,8 @@ private:
     // The pointer is over a part of the hovered entry: its thumbnail, its reflection, the
     // hover tick or the Preview button.
     bool pointerOnHoveredEntry() const;
+    // w is the hovered entry's thumbnail or reflection, or the Preview button.
+    bool onEntryParts(const QWidget* w) const;
     void placeTick(QLabel* tick, int k);
     int scrollPosition() const;
 
