@@ -313,9 +313,9 @@ void TForm1::buildOverlay() {
     overlayClose_->setToolTip(QStringLiteral("Close"));
     overlayClose_->hide();
     connect(okButton_, &ImageButton::clicked, this, &TForm1::confirmDialog);
-    connect(overlayClose_, &ImageButton::clicked, this, &TForm1::cancelDialog);
+    connect(overlayClose_, &ImageButton::clicked, this, &TForm1::closeDialog);
     overlayKeys_ = new OverlayKeys(
-        overlay_, [this] { confirmDialog(); }, [this] { cancelDialog(); });
+        overlay_, [this] { confirmDialog(); }, [this] { closeDialog(); });
 }
 
 void TForm1::FormCreate() {

@@ -105,6 +105,7 @@ private:
     void startTitleDrag(QWidget* source, const QPoint& globalPos);
     void confirmDialog();
     void cancelDialog();
+    void closeDialog();
     void workerFinished();
     ShellScreen* screenFor(int mode) const;
 

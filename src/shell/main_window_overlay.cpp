@@ -105,6 +105,9 @@ void TForm1::ShowDialogCard(QWidget* card, DialogActions actions) {
             cardFields = fields;
     }
     shownCard_ = card;
+    cancelLink_->setText(actions.cancelCaption.isEmpty() ? QStringLiteral("Cancel")
+                                                         : actions.cancelCaption);
+    cancelLink_->adjustSize();
     const QRect r = card->geometry();
     okButton_->move(r.right() - 20 - okButton_->width(), r.bottom() - 20 - okButton_->height());
     overlayClose_->move(r.right() - 10 - overlayClose_->width(), r.top() + 10);
@@ -156,6 +159,16 @@ void TForm1::cancelDialog() {
     HideOverlay();
     if (cancelled)
         cancelled();
+}
+
+void TForm1::closeDialog() {
+    if (!shownCard_ || !cardActions_.closed) {
+        cancelDialog();
+        return;
+    }
+    const std::function<void()> closed = cardActions_.closed;
+    HideOverlay();
+    closed();
 }
 
 void TForm1::StartSaveLock() {

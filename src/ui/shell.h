@@ -46,6 +46,11 @@ struct DialogActions {
     std::function<void()> cancelled;
     // Shown on the card, 30 right of and 100 below its top left corner (a confirmation).
     QString message;
+    // The Cancel link's caption while the card is up; "Cancel" when empty.
+    QString cancelCaption = {};
+    // A third answer: when set, the close button and Escape hide the overlay and run this
+    // instead of cancelled.
+    std::function<void()> closed = {};
 };
 
 // The window as the screens see it. A screen reaches the window only through this: it never

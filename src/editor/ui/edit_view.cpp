@@ -1,7 +1,17 @@
 #include "editor/ui/edit_view.h"
 
 #include "browser/web_browser.h"
+#include "editor/ui/editor_header.h"
+#include "editor/ui/region_editor.h"
+#include "editor/ui/region_overlay.h"
+#include "editor/ui/region_table.h"
+#include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
+#include "generator/ui/preview_panel.h"
+#include "pages/page_switch.h"
+
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace {
 constexpr int HostLeft = 8;
@@ -10,9 +20,30 @@ constexpr int HostTop = 63;
 
 EditView::EditView(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      view_(new WebBrowser(shell.screenPanel(EditorScreen))) {
+      screen_(shell.screenPanel(EditorScreen)), view_(new WebBrowser(screen_)),
+      header_(new EditorHeader(shell)), regionEditor_(new RegionEditor(shell)),
+      overlay_(new RegionOverlay(shell, view_, header_->pageSelector())),
+      question_(new SavePageQuestion(shell)) {
     view_->setObjectName(QStringLiteral("WebBrowser3"));
     view_->hide();
+    auto* previewBrowser = new WebBrowser;
+    previewBrowser->setObjectName(QStringLiteral("WebBrowser1"));
+    preview_ = new PreviewPanel(previewBrowser, screen_);
+    preview_->hide();
+    overlay_->setTrackingAllowed([this] { return screen_->isVisible() && !preview_->isVisible(); });
+    connect(overlay_, &RegionOverlay::regionClicked, this, &EditView::OpenRegion);
+
+    connect(view_, &WebBrowser::DocumentComplete, this, &EditView::documentComplete);
+    connect(header_, &EditorHeader::savePressed, this, &EditView::SavePage);
+    connect(header_, &EditorHeader::previewPressed, this, &EditView::PreviewSite);
+    connect(header_, &EditorHeader::publishPressed, this, &EditView::SaveAndPublish);
+    connect(header_, &EditorHeader::pagePicked, this, &EditView::SwitchPage);
+    connect(regionEditor_, &RegionEditor::written, this, &EditView::ShowEditingCopy);
+    connect(regionEditor_, &RegionEditor::cancelled, this, [this] { scrollBack_ = 0; });
+    connect(question_, &SavePageQuestion::pageOpened, this, &EditView::showOpenedPage);
+    // Leaving the screen (a tab, the start screen) with unsaved changes asks first; the
+    // question then stands over the screen that was entered.
+    screen_->installEventFilter(this);
     shell.AddScreen(EditorScreen, this);
 }
 
@@ -21,10 +52,22 @@ void EditView::StartUp() {
 }
 
 void EditView::Layout() {
-    const QWidget* screen = view_->parentWidget();
-    view_->setGeometry(HostLeft, HostTop, screen->width() - 2 * HostLeft,
-                       screen->height() - HostTop);
+    const QRect host(HostLeft, HostTop, screen_->width() - 2 * HostLeft,
+                     screen_->height() - HostTop);
+    view_->setGeometry(host);
     view_->show();
+    header_->Layout(host);
+    overlay_->InvalidateRegionRects();
+    if (preview_->isVisible())
+        preview_->Layout();
+}
+
+void EditView::Entered() {
+    header_->FillPageSelector(shell_.state());
+}
+
+void EditView::SaveLockEnded() {
+    header_->ShowSaveLockEnded();
 }
 
 void EditView::ShowEditingCopy() {
@@ -35,6 +78,101 @@ Result EditView::OpenPage(const QString& fileName) {
     if (const Result opened = LoadPageForEditing(shell_.state(), shell_.folders(), fileName);
         !opened)
         return opened;
-    ShowEditingCopy();
+    showOpenedPage();
     return Result::success();
+}
+
+void EditView::showOpenedPage() {
+    scrollBack_ = 0;
+    header_->FillPageSelector(shell_.state());
+    preview_->Close();
+    ShowEditingCopy();
+}
+
+void EditView::SavePage() {
+    if (shell_.saveLocked())
+        return;
+    header_->ShowSaveLock();
+    if (const Result saved = ::SavePage(shell_.state(), shell_.folders()); !saved) {
+        header_->ShowSaveLockEnded();
+        shell_.ShowError(saved.message);
+        return;
+    }
+    shell_.StartSaveLock();
+}
+
+void EditView::PreviewSite() {
+    SavePage();
+    QString file;
+    if (const Result made = ::PreviewSite(shell_.state(), shell_.folders(), &file); !made) {
+        shell_.ShowError(made.message);
+        return;
+    }
+    preview_->Open(screen_, QStringLiteral("Back to Editing"), file);
+}
+
+void EditView::SaveAndPublish() {
+    // Publishing goes out from the page files: the open page is written whatever the lock.
+    if (const Result saved = ::SavePage(shell_.state(), shell_.folders()); !saved) {
+        shell_.ShowError(saved.message);
+        return;
+    }
+    shell_.EnterScreen(PublishScreen);
+}
+
+void EditView::SwitchPage(int picked) {
+    const Result switched =
+        ::SwitchPage(shell_.state(), shell_.folders(), picked, screen_->isVisible());
+    if (shell_.state().PendingPageSwitch) {
+        question_->Ask();
+        return;
+    }
+    if (!switched) {
+        header_->FillPageSelector(shell_.state());
+        shell_.ShowError(switched.message);
+        return;
+    }
+    showOpenedPage();
+}
+
+void EditView::OpenRegionAt(QPoint viewPoint) {
+    if (shell_.overlayShown() || preview_->isVisible() || !screen_->isVisible())
+        return;
+    const int scrolled = view_->ScrollTop().value_or(0);
+    OpenRegion(RegionAt(ComputeRegionRects(*view_), viewPoint + QPoint(0, scrolled)));
+}
+
+void EditView::OpenRegion(int n) {
+    if (n == 0 || shell_.overlayShown())
+        return;
+    scrollBack_ = view_->ScrollTop().value_or(0);
+    overlay_->hide();
+    regionEditor_->Open(n);
+}
+
+void EditView::documentComplete(bool ok) {
+    // The page's own widget appears with its first document: clicks on it open regions.
+    if (QWidget* page = view_->focusProxy())
+        page->installEventFilter(this);
+    if (ok && scrollBack_ > 0)
+        view_->ScrollBy(0, scrollBack_);
+    scrollBack_ = 0;
+    overlay_->InvalidateRegionRects();
+}
+
+bool EditView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == screen_ && event->type() == QEvent::Hide && !event->spontaneous()) {
+        if (AskToSaveChanges(shell_.state(), true))
+            // Once the new screen is up, so the question stands over it.
+            QTimer::singleShot(0, question_, &SavePageQuestion::Ask);
+    } else if (event->type() == QEvent::MouseButtonPress && watched == view_->focusProxy()) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton) {
+            // The engine is asked where the regions are once this event is done with.
+            const QPoint at = press->position().toPoint();
+            QTimer::singleShot(0, this, [this, at] { OpenRegionAt(at); });
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }

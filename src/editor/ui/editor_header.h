@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QObject>
+
+class ImageButton;
+class QComboBox;
+class QLabel;
+class QRect;
+class Shell;
+struct SiteState;
+
+// The editor screen's header: the page selector on the left; on the right, aligned to the
+// edit view's right edge, the save-status icon, Save, Preview and Publish.
+class EditorHeader : public QObject {
+    Q_OBJECT
+public:
+    explicit EditorHeader(Shell& shell);
+
+    // The selector lists the site's pages with the open one selected.
+    void FillPageSelector(const SiteState& state);
+    // Right-aligns the buttons to host, the edit view's area.
+    void Layout(const QRect& host);
+    // The save lock's look: the busy animation beside Save, whose picture is the lock.
+    void ShowSaveLock();
+    void ShowSaveLockEnded();
+
+    QComboBox* pageSelector() const { return pageSelector_; }
+
+signals:
+    void savePressed();
+    void previewPressed();
+    void publishPressed();
+    // The user picked row picked of the page selector.
+    void pagePicked(int picked);
+
+private:
+    Shell& shell_;
+    QComboBox* pageSelector_;
+    ImageButton* save_;
+    ImageButton* preview_;
+    ImageButton* publish_;
+    QLabel* saveStatus_;
+};

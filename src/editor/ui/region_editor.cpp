@@ -1,0 +1,104 @@
+#include "editor/ui/region_editor.h"
+
+#include "editor/region_editing.h"
+#include "editor/ui/rich_text_edit.h"
+#include "generator/edit_copies.h"
+#include "ui/accessible_controls.h"
+#include "ui/click_event.h"
+#include "ui/shell.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+
+namespace {
+constexpr QSize FrameSize{700, 470};
+// The text fields fill the frame less a margin and the button row at the bottom.
+constexpr int Margin = 15;
+constexpr int ButtonRow = 80;
+
+const QString HtmlModeCaption = QStringLiteral("HTML Mode");
+const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
+} // namespace
+
+RegionEditor::RegionEditor(Shell& shell)
+    : QObject(shell.screenPanel(EditorScreen)), shell_(shell), frame_(new QWidget),
+      editor_(new RichTextEdit(frame_)), memo_(new QPlainTextEdit(frame_)),
+      modeLink_(new QLabel(HtmlModeCaption, frame_)) {
+    frame_->setObjectName(QStringLiteral("Image107"));
+    frame_->setAttribute(Qt::WA_StyledBackground);
+    frame_->setStyleSheet(QStringLiteral(
+        "#Image107 { background: white; border: 1px solid #C9D1DE; border-radius: 6px; }"));
+    frame_->resize(FrameSize);
+    const QRect fields(Margin, Margin, FrameSize.width() - 2 * Margin,
+                       FrameSize.height() - ButtonRow);
+    editor_->setGeometry(fields);
+    editor_->setAccessibleName(QStringLiteral("Region text"));
+    memo_->setObjectName(QStringLiteral("Memo3"));
+    memo_->setAccessibleName(QStringLiteral("Region HTML"));
+    memo_->setGeometry(fields);
+    memo_->hide();
+    modeLink_->setObjectName(QStringLiteral("Label160"));
+    modeLink_->setCursor(Qt::PointingHandCursor);
+    modeLink_->setStyleSheet(QStringLiteral("color: #1F5BD6; text-decoration: underline;"));
+    modeLink_->move(Margin + 12, FrameSize.height() - ButtonRow / 2 - 8);
+    modeLink_->installEventFilter(this);
+    MakeAccessibleControl(modeLink_);
+    shell.AddDialogCard(frame_);
+}
+
+bool RegionEditor::htmlMode() const {
+    return memo_->isVisibleTo(frame_);
+}
+
+void RegionEditor::Open(int n) {
+    region_ = n;
+    OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
+    editor_->document()->clearUndoRedoStacks();
+    memo_->clear();
+    memo_->hide();
+    editor_->show();
+    modeLink_->setText(HtmlModeCaption);
+    modeLink_->adjustSize();
+    DialogActions actions;
+    actions.confirmed = [this] { confirm(); };
+    actions.cancelled = [this] { emit cancelled(); };
+    shell_.ShowDialogCard(frame_, std::move(actions));
+    editor_->moveCursor(QTextCursor::End);
+    editor_->setFocus();
+}
+
+void RegionEditor::SwitchMode() {
+    const bool toHtml = !htmlMode();
+    memo_->setVisible(toHtml);
+    editor_->setVisible(!toHtml);
+    modeLink_->setText(toHtml ? WysiwygModeCaption : HtmlModeCaption);
+    modeLink_->adjustSize();
+    if (toHtml) {
+        memo_->setPlainText(HtmlModeText(*editor_->document(), shell_.folders()));
+        memo_->setFocus();
+    } else {
+        ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
+        editor_->setFocus();
+    }
+}
+
+void RegionEditor::confirm() {
+    // HTML mode stores the text as it stands, untrimmed.
+    const Result saved = htmlMode() ? WriteRegionToEditingCopy(shell_.state(), shell_.folders(),
+                                                               region_, memo_->toPlainText())
+                                    : SaveRegionDocument(shell_.state(), shell_.folders(), region_,
+                                                         *editor_->document());
+    if (!saved) {
+        // The editor stays open so nothing typed is lost.
+        shell_.ShowError(saved.message);
+        return;
+    }
+    shell_.HideOverlay();
+    emit written();
+}
+
+bool RegionEditor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == modeLink_ && IsLeftClickInside(watched, event))
+        SwitchMode();
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,110 @@
+#include "editor/ui/region_overlay.h"
+
+#include "browser/web_browser.h"
+#include "ui/shell.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWebEnginePage>
+
+namespace {
+constexpr int HoverTickMs = 10;
+constexpr int FrameOutside = 4;
+} // namespace
+
+RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QComboBox* pageSelector)
+    : QWidget(view->parentWidget()), shell_(shell), view_(view), pageSelector_(pageSelector),
+      pictures_(LoadOverlayPictures(shell.folders().appDataDir)) {
+    setObjectName(QStringLiteral("Form3"));
+    setCursor(Qt::PointingHandCursor);
+    setAttribute(Qt::WA_NoSystemBackground);
+    hide();
+    Timer9.setObjectName(QStringLiteral("Timer9"));
+    Timer9.setInterval(HoverTickMs);
+    connect(&Timer9, &QTimer::timeout, this, &RegionOverlay::Timer9Timer);
+    Timer9.start();
+}
+
+void RegionOverlay::ComputeRegionRects() {
+    table_ = ::ComputeRegionRects(*view_);
+    stale_ = false;
+}
+
+void RegionOverlay::InvalidateRegionRects() {
+    // The frame may no longer fit what it covered: the next tick places it afresh.
+    HideOverlay();
+    stale_ = true;
+    lastCursor_ = {-1, -1};
+}
+
+int RegionOverlay::hoveredRegionNumber() const {
+    return HoveredRegion >= 0 && HoveredRegion < int(table_.size())
+               ? table_[size_t(HoveredRegion)].RegionNumber
+               : 0;
+}
+
+void RegionOverlay::Timer9Timer() {
+    if (shell_.overlayShown() || (allowed_ && !allowed_()))
+        return;
+    const QPoint cursor = QCursor::pos();
+    if (cursor == lastCursor_)
+        return;
+    if (QApplication::activeWindow() != window() ||
+        (pageSelector_ && pageSelector_->view()->isVisible()))
+        return;
+    lastCursor_ = cursor;
+    if (stale_)
+        ComputeRegionRects();
+    const QPoint at = view_->mapFromGlobal(cursor);
+    const QPoint scroll = view_->page()->scrollPosition().toPoint();
+    const QRect box = view_->rect();
+    const bool inBox =
+        box.left() < at.x() && at.x() < box.right() && box.top() < at.y() && at.y() < box.bottom();
+    for (int i = 0; inBox && i < int(table_.size()); ++i) {
+        const RegionRect& r = table_[size_t(i)];
+        const QPoint p = at + scroll;
+        if (r.Left < p.x() && p.x() < r.Right && r.Top < p.y() && p.y() < r.Bottom) {
+            if (i == HoveredRegion)
+                return;
+            HoveredRegion = i;
+            ShowRegionOverlay(r.Left - scroll.x() - FrameOutside, r.Top - scroll.y() - FrameOutside,
+                              r.Right - r.Left + FrameOutside, r.Bottom - r.Top + FrameOutside);
+            return;
+        }
+    }
+    if (isVisible())
+        view_->setFocus();
+    HideOverlay();
+}
+
+void RegionOverlay::HideOverlay() {
+    hide();
+    HoveredRegion = -1;
+}
+
+void RegionOverlay::ShowRegionOverlay(int x, int y, int w, int h) {
+    const QRect frame = RegionOverlayGeometry(QRect(x, y, w, h), view_->rect());
+    if (frame.width() <= 0 || frame.height() <= 0) {
+        hide();
+        return;
+    }
+    picture_ = ComposeRegionOverlay(frame.size(), pictures_);
+    setGeometry(frame.translated(view_->pos()));
+    show();
+    raise();
+    update();
+}
+
+void RegionOverlay::paintEvent(QPaintEvent*) {
+    // Drawn over the page the view has already painted beneath: its alpha lets the page through.
+    QPainter(this).drawImage(0, 0, picture_);
+}
+
+void RegionOverlay::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit regionClicked(hoveredRegionNumber());
+}

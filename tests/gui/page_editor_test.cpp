@@ -1,0 +1,438 @@
+// The page editor screen with the real embedded browser: its header (page selector, Save with
+// the save lock, Preview, Publish), the region editing cycle from a click on a region to the
+// page file, and the Save Page question when the user leaves a page with unsaved changes.
+#include "modal_answers.h"
+
+#include "browser/web_browser.h"
+#include "editor/ui/edit_view.h"
+#include "editor/ui/region_editor.h"
+#include "editor/ui/region_overlay.h"
+#include "editor/ui/rich_text_edit.h"
+#include "editor/ui/save_page_question.h"
+#include "generator/edit_copies.h"
+#include "generator/regions.h"
+#include "generator/ui/preview_panel.h"
+#include "shell/main_window.h"
+#include "shell/site_screens.h"
+#include "shell/startup.h"
+#include "site/settings_store.h"
+#include "site/text_file.h"
+#include "support/site_fixture.h"
+#include "support/temp_home.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QCursor>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Region 1 at the top, region 2 far down the page, so opening it needs the view scrolled.
+const QByteArray IndexHtml = "<!DOCTYPE html>\n<html><head><title>Home</title></head>"
+                             "<body style=\"margin:0\">\n"
+                             "<div style=\"height:80px\"><div id=\"tavodiv1\"><p>Welcome</p>"
+                             "<a href=\"about.html\">About us</a></div><!-- tavodiv1 --></div>\n"
+                             "<div style=\"height:1500px\"></div>\n"
+                             "<div style=\"height:200px\"><div id=\"tavodiv2\"><p>Second</p>"
+                             "</div><!-- tavodiv2 --></div>\n</body></html>\n";
+const QByteArray AboutHtml = "<!DOCTYPE html>\n<html><head><title>About</title></head><body>\n"
+                             "<div id=\"tavodiv1\"><p>About the bakery</p></div><!-- tavodiv1 -->\n"
+                             "</body></html>\n";
+
+bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
+
+// A stored site of two pages, started as the program starts it, with the home page open in
+// the editor.
+struct EditorWindow {
+    TempHome home;
+    SiteState state;
+    ProgramWindows windows;
+    EditView* editor = nullptr;
+
+    EditorWindow() {
+        SiteState stored;
+        stored.Account.UnixName = QStringLiteral("bakery");
+        stored.Account.FirstName = QStringLiteral("Ann");
+        AddSitePage(stored, folders(), QStringLiteral("index"), IndexHtml);
+        AddSitePage(stored, folders(), QStringLiteral("about"), AboutHtml);
+        SaveAccount(stored, folders());
+        SavePages(stored, folders());
+        windows = CreateProgramWindows(state, folders(), {}, InstallSiteScreens);
+        form().resize(1200, 800);
+        form().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        editor = form().findChild<EditView*>();
+        EXPECT_TRUE(editor);
+        form().EnterScreen(EditorScreen);
+        EXPECT_TRUE(editor->OpenPage(QStringLiteral("index")));
+        EXPECT_TRUE(waitForEditingCopy());
+    }
+    TForm1& form() { return *windows.form1; }
+    const Folders& folders() const { return home.folders(); }
+    template <typename T = QWidget> T* child(const QString& name) {
+        return form().findChild<T*>(name);
+    }
+    bool shown(const QString& name) {
+        QWidget* w = child(name);
+        return w && w->isVisibleTo(&form());
+    }
+    void click(QWidget* w, QPoint at = QPoint(5, 5)) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    }
+    void click(const QString& name) { click(child(name)); }
+    WebBrowser* view() { return editor->view(); }
+    bool waitForEditingCopy() {
+        return WaitUntil([&] {
+            return view()->DocumentPath() == EditingCopyPath(folders()) &&
+                   view()->ReadyState() == 4;
+        });
+    }
+    QString editingCopy() { return LoadTextFile(EditingCopyPath(folders())); }
+    QString pageFile(const char* name) {
+        return LoadTextFile(PageFilePath(folders(), QLatin1String(name)));
+    }
+    // Clicks the edit view at viewPoint, as the user does, and waits for the region editor.
+    bool clickRegionAt(QPoint viewPoint) {
+        QTest::mouseClick(view()->focusProxy(), Qt::LeftButton, {}, viewPoint);
+        return WaitUntil([&] { return shown(QStringLiteral("Image107")); }, 5000);
+    }
+    // OK of the region editor, then the reloaded edit view.
+    bool confirmRegion() {
+        QSignalSpy reloaded(view(), &WebBrowser::DocumentComplete);
+        click(QStringLiteral("Image43"));
+        return reloaded.wait(20000) && !shown(QStringLiteral("Panel7"));
+    }
+    RegionEditor* regionEditor() { return editor->regionEditor(); }
+    QString regionOfCopy(int n) { return GetRegionHtml(editingCopy(), n); }
+};
+
+TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork) {
+    EditorWindow w;
+    ModalAnswers answers;
+    // Right-aligned: Publish flush with the view's right edge, 8 pixels between the buttons,
+    // the save-status icon 2 pixels left of Save.
+    const QRect host = w.view()->geometry();
+    QWidget* publish = w.child(QStringLiteral("Image39"));
+    QWidget* preview = w.child(QStringLiteral("Image38"));
+    auto* save = w.child<QLabel>(QStringLiteral("Image35"));
+    QWidget* status = w.child(QStringLiteral("SaveStatus"));
+    EXPECT_EQ(publish->geometry().right(), host.right());
+    EXPECT_EQ(preview->geometry().right() + 1 + 8, publish->x());
+    EXPECT_EQ(save->geometry().right() + 1 + 8, preview->x());
+    EXPECT_EQ(status->geometry().right() + 1 + 2, save->x());
+    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    ASSERT_EQ(selector->count(), 2);
+    EXPECT_EQ(selector->currentText(), QStringLiteral("index"));
+
+    // Save writes the editing copy to the page file with real links, behind the save lock.
+    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 2,
+                                         QStringLiteral("<p>Fresh bread</p>")));
+    w.click(save);
+    EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Fresh bread")));
+    EXPECT_FALSE(w.form().state().PageModified);
+    EXPECT_TRUE(w.form().saveLocked());
+    EXPECT_TRUE(status->isVisible());
+    const QImage locked(w.folders().appDataDir + QStringLiteral("locked_save.png"));
+    EXPECT_EQ(save->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              locked.convertToFormat(QImage::Format_RGB32));
+    // A second save within the lock writes nothing.
+    ASSERT_TRUE(
+        WriteRegionToEditingCopy(w.form().state(), w.folders(), 2, QStringLiteral("<p>Rye</p>")));
+    w.click(save);
+    EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("Rye")));
+    w.form().findChild<QTimer*>(QStringLiteral("Timer2"))->start(1);
+    ASSERT_TRUE(WaitUntil([&] { return !w.form().saveLocked(); }));
+    EXPECT_FALSE(status->isVisible());
+
+    // Preview: the whole site under "Back to Editing", its local links followed.
+    w.click(preview);
+    PreviewPanel* panel = w.editor->preview();
+    ASSERT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->backCaption(), QStringLiteral("Back to Editing"));
+    EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Rye"))) << "the preview saves first";
+    WebBrowser* browser = panel->browser();
+    ASSERT_TRUE(WaitUntil([&] {
+        return browser->DocumentPath() == PreviewFilePath(w.folders(), QStringLiteral("index")) &&
+               browser->ReadyState() == 4;
+    }));
+    browser->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return browser->DocumentPath() == PreviewFilePath(w.folders(), QStringLiteral("about")) &&
+               browser->ReadyState() == 4;
+    }));
+    panel->Close();
+    EXPECT_FALSE(panel->isVisible());
+
+    // The selector opens the picked page; without changes nothing is asked.
+    selector->setCurrentIndex(1);
+    emit selector->activated(1);
+    EXPECT_TRUE(w.waitForEditingCopy());
+    EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("about"));
+    EXPECT_TRUE(w.editingCopy().contains(QStringLiteral("About the bakery")));
+
+    // Publish writes the open page whatever the lock and enters the publishing screen.
+    ASSERT_TRUE(
+        WriteRegionToEditingCopy(w.form().state(), w.folders(), 1, QStringLiteral("<p>Cakes</p>")));
+    w.click(publish);
+    EXPECT_TRUE(w.pageFile("about").contains(QStringLiteral("Cakes")));
+    EXPECT_EQ(w.form().screenMode(), PublishScreen);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas) {
+    EditorWindow w;
+    // Region 2 lies below the fold: scroll to it and click it.
+    w.view()->ScrollBy(0, 1400);
+    const int scrolled = w.view()->ScrollTop().value_or(0);
+    ASSERT_GT(scrolled, 1000);
+    const RegionTable regions = ComputeRegionRects(*w.view());
+    ASSERT_EQ(regions.size(), 2u);
+    const RegionRect second = regions[1];
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, (second.Top + second.Bottom) / 2 - scrolled)));
+    EXPECT_TRUE(w.form().state().PageModified);
+    EXPECT_TRUE(w.form().state().Pages[0].Changed);
+    RichTextEdit* text = w.regionEditor()->editor();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Second"));
+    EXPECT_TRUE(w.shown(QStringLiteral("Label160")));
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label160"))->text(), QStringLiteral("HTML Mode"));
+
+    QTest::keyClicks(text, QStringLiteral(" helping"));
+    ASSERT_TRUE(w.confirmRegion());
+    EXPECT_TRUE(w.regionOfCopy(2).contains(QStringLiteral("Second helping")));
+    EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("Welcome"))) << "other regions stay";
+    EXPECT_EQ(w.view()->ScrollTop().value_or(0), scrolled);
+
+    // Save puts it in the page file.
+    w.click(QStringLiteral("Image35"));
+    EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Second helping")));
+    EXPECT_FALSE(w.form().state().PageModified);
+}
+
+TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {
+    EditorWindow w;
+    const QString before = w.editingCopy();
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral("lost"));
+    w.click(QStringLiteral("Label11"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_EQ(w.editingCopy(), before);
+    EXPECT_TRUE(w.form().state().PageModified);
+    EXPECT_TRUE(w.form().state().Pages[0].Changed);
+    // A click outside every region opens nothing.
+    QTest::mouseClick(w.view()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 300));
+    QTest::qWait(300);
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+}
+
+TEST(RegionEditingCycle, HtmlModeShowsTheTrimmedHtmlAndOkStoresTheTextUntrimmed) {
+    EditorWindow w;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    w.click(QStringLiteral("Label160"));
+    auto* memo = w.regionEditor()->memo();
+    ASSERT_TRUE(memo->isVisible());
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label160"))->text(), QStringLiteral("WYSIWYG Mode"));
+    EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Welcome")));
+    EXPECT_EQ(memo->toPlainText(), memo->toPlainText().trimmed());
+
+    // Back and forth keeps the text; OK in HTML mode stores the box exactly.
+    w.click(QStringLiteral("Label160"));
+    EXPECT_TRUE(w.regionEditor()->editor()->toPlainText().contains(QStringLiteral("Welcome")));
+    w.click(QStringLiteral("Label160"));
+    memo->setPlainText(QStringLiteral("  <p>Raw <b>HTML</b></p>  "));
+    ASSERT_TRUE(w.confirmRegion());
+    EXPECT_EQ(w.regionOfCopy(1), QStringLiteral("  <p>Raw <b>HTML</b></p>  "));
+
+    // The next region opens in WYSIWYG mode with its own content.
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    EXPECT_FALSE(memo->isVisible());
+    EXPECT_EQ(w.regionEditor()->editor()->toPlainText(), QStringLiteral("Raw HTML"));
+}
+
+TEST(RichTextEditKeys, RedoOnCtrlYAndCtrlShiftZAndPastesCleanOrPlain) {
+    RichTextEdit edit;
+    edit.show();
+    QTest::keyClicks(&edit, QStringLiteral("abc"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.toPlainText(), QString());
+    QTest::keyClick(&edit, Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abc"));
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("abc"));
+
+    // Pasted HTML keeps bold and loses the source's fonts and colours, in one undo step.
+    edit.clear();
+    auto* mime = new QMimeData;
+    mime->setHtml(QStringLiteral("<p><span style=\"color:#ff0000;font-family:Comic Sans MS\">"
+                                 "Hot</span> <b>rolls</b></p>"));
+    mime->setText(QStringLiteral("Hot rolls"));
+    QApplication::clipboard()->setMimeData(mime);
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Hot rolls"));
+    const QString html = edit.toHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("Comic Sans"))) << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("#ff0000"))) << html.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("font-weight:700")) ||
+                html.contains(QStringLiteral("font-weight:600")))
+        << html.toStdString();
+    QTest::keyClick(&edit, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(edit.toPlainText(), QString());
+
+    // Ctrl+Shift+V: the text alone.
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("Hot rolls"));
+    EXPECT_FALSE(edit.toHtml().contains(QStringLiteral("font-weight:700")));
+}
+
+struct OverlayGeometryCase {
+    QRect region; // as hover tracking passes it
+    QRect expected;
+};
+
+class RegionOverlayGeometryRules : public ::testing::TestWithParam<OverlayGeometryCase> {};
+
+TEST_P(RegionOverlayGeometryRules, TallerBySixAtLeast28ClippedToTheBoxAndCutAt1000) {
+    const QRect box(0, 0, 1100, 600);
+    EXPECT_EQ(RegionOverlayGeometry(GetParam().region, box), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegionOverlayGeometryRules,
+    ::testing::Values(OverlayGeometryCase{{10, 20, 100, 50}, {10, 20, 100, 56}},
+                      OverlayGeometryCase{{10, 20, 100, 14}, {10, 20, 100, 28}},
+                      OverlayGeometryCase{{10, 550, 100, 200}, {10, 550, 100, 50}},
+                      OverlayGeometryCase{{10, -30, 100, 100}, {10, 0, 100, 76}},
+                      OverlayGeometryCase{{10, -30, 100, 900}, {10, 0, 100, 600}},
+                      OverlayGeometryCase{{-4, 20, 1050, 50}, {-4, 20, 1000, 56}}));
+
+TEST(RegionOverlayHover, FollowsThePointerShowsThePageThroughAndOpensTheRegionOnAClick) {
+    EditorWindow w;
+    w.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    RegionOverlay* overlay = w.editor->regionOverlay();
+    const QImage before = w.form().grab().toImage();
+
+    QCursor::setPos(w.view()->mapToGlobal(QPoint(100, 40)));
+    ASSERT_TRUE(WaitUntil([&] { return overlay->isVisible(); }, 5000));
+    ASSERT_EQ(overlay->regionTable().size(), 2u);
+    EXPECT_EQ(overlay->regionTable()[1].RegionNumber, 2);
+    EXPECT_EQ(overlay->hoveredRegionNumber(), 1);
+    const RegionRect r = overlay->regionTable()[0];
+    const QRect expected = RegionOverlayGeometry(
+        QRect(r.Left - 4, r.Top - 4, r.Right - r.Left + 4, r.Bottom - r.Top + 4), w.view()->rect());
+    EXPECT_EQ(overlay->geometry(), expected.translated(w.view()->pos()));
+
+    // Inside the frame the page shows through its light tint: no black box.
+    QTest::qWait(100);
+    const QImage after = w.form().grab().toImage();
+    const QPoint inside = overlay->mapTo(&w.form(), QPoint(overlay->width() - 20, 12));
+    const QColor page = before.pixelColor(inside);
+    const QColor framed = after.pixelColor(inside);
+    const QColor tint(45, 112, 240);
+    const double a = 34 / 255.0;
+    auto blend = [&](int p, int t) { return int(p * (1 - a) + t * a + 0.5); };
+    EXPECT_NEAR(framed.red(), blend(page.red(), tint.red()), 4);
+    EXPECT_NEAR(framed.green(), blend(page.green(), tint.green()), 4);
+    EXPECT_NEAR(framed.blue(), blend(page.blue(), tint.blue()), 4);
+
+    // Between the regions the frame goes; back in a region it returns, and a click opens it.
+    QCursor::setPos(w.view()->mapToGlobal(QPoint(100, 400)));
+    ASSERT_TRUE(WaitUntil([&] { return !overlay->isVisible(); }, 5000));
+    EXPECT_EQ(overlay->hoveredRegion(), -1);
+    QCursor::setPos(w.view()->mapToGlobal(QPoint(120, 30)));
+    ASSERT_TRUE(WaitUntil([&] { return overlay->isVisible(); }, 5000));
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(20, 20));
+    ASSERT_TRUE(w.shown(QStringLiteral("Image107")));
+    EXPECT_FALSE(overlay->isVisible());
+    EXPECT_TRUE(w.regionEditor()->editor()->toPlainText().startsWith(QStringLiteral("Welcome")));
+}
+
+// Leaving a page with unsaved changes.
+struct LeaveCase {
+    const char* how; // "page" (the selector) or "tab" (Page Manager)
+    bool save;
+};
+
+class SavePageQuestionOnLeaving : public ::testing::TestWithParam<LeaveCase> {};
+
+TEST_P(SavePageQuestionOnLeaving, AsksAndSavesOrDropsTheChanges) {
+    const LeaveCase c = GetParam();
+    EditorWindow w;
+    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                         QStringLiteral("<p>Unsaved</p>")));
+    const bool byPage = QLatin1String(c.how) == QLatin1String("page");
+    if (byPage) {
+        auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+        selector->setCurrentIndex(1);
+        emit selector->activated(1);
+    } else {
+        w.click(QStringLiteral("Image51"));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("SavePageCard")); }, 5000));
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("MessageLabel"))->text(), SavePageQuestion::Question);
+    EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index")) << "not yet switched";
+    w.click(QString::fromLatin1(c.save ? "Image43" : "Label11"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Unsaved")), c.save);
+    EXPECT_FALSE(w.form().state().PendingPageSwitch);
+    if (byPage) {
+        EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("about"));
+        EXPECT_TRUE(w.waitForEditingCopy());
+        EXPECT_TRUE(w.editingCopy().contains(QStringLiteral("About the bakery")));
+        EXPECT_FALSE(w.form().state().PageModified);
+    } else {
+        EXPECT_EQ(w.form().screenMode(), PageListScreen) << "answering does not return";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PageAndTab, SavePageQuestionOnLeaving,
+                         ::testing::Values(LeaveCase{"page", true}, LeaveCase{"page", false},
+                                           LeaveCase{"tab", true}, LeaveCase{"tab", false}));
+
+// Closing the window with unsaved changes asks: Save, Don't Save, or the close button,
+// which keeps the window open.
+struct CloseCase {
+    const char* answer; // the control clicked
+    bool closes;
+    bool saved;
+};
+
+class SavePageQuestionOnClosing : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(SavePageQuestionOnClosing, AnswersDecideWhetherTheWindowClosesAndWhatIsSaved) {
+    const CloseCase c = GetParam();
+    EditorWindow w;
+    ASSERT_TRUE(
+        WriteRegionToEditingCopy(w.form().state(), w.folders(), 1, QStringLiteral("<p>Kept</p>")));
+    EXPECT_FALSE(w.form().close());
+    ASSERT_TRUE(w.shown(QStringLiteral("SavePageCard")));
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("Don't Save"));
+    w.click(QString::fromLatin1(c.answer));
+    EXPECT_EQ(!w.form().isVisible(), c.closes);
+    EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Kept")), c.saved);
+    if (!c.closes) {
+        EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+        EXPECT_TRUE(w.form().state().PageModified);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveDontSaveCancel, SavePageQuestionOnClosing,
+                         ::testing::Values(CloseCase{"Image43", true, true},
+                                           CloseCase{"Label11", true, false},
+                                           CloseCase{"Image45", false, false}));
+
+TEST(SavePageQuestionOnClosing, NoChangesCloseWithoutAQuestion) {
+    EditorWindow w;
+    EXPECT_TRUE(w.form().close());
+}
+
+} // namespace
