@@ -16,6 +16,8 @@
 namespace {
 constexpr int HostLeft = 8;
 constexpr int HostTop = 63;
+// The page's vertical scroll bar, at the view's right edge.
+constexpr int ScrollBarWidth = 20;
 } // namespace
 
 EditView::EditView(Shell& shell)
@@ -167,12 +169,11 @@ bool EditView::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, question_, &SavePageQuestion::Ask);
     } else if (event->type() == QEvent::MouseButtonPress && watched == view_->focusProxy()) {
         const auto* press = static_cast<QMouseEvent*>(event);
-        if (press->button() == Qt::LeftButton) {
-            // The engine is asked where the regions are once this event is done with.
-            const QPoint at = press->position().toPoint();
+        const QPoint at = press->position().toPoint();
+        // The page's own scroll bar keeps its presses; the page itself gets them too (its
+        // links are inert), and the engine is asked where the regions are afterwards.
+        if (press->button() == Qt::LeftButton && at.x() < view_->width() - ScrollBarWidth)
             QTimer::singleShot(0, this, [this, at] { OpenRegionAt(at); });
-            return true;
-        }
     }
     return QObject::eventFilter(watched, event);
 }
