@@ -63,8 +63,8 @@ struct EditorWindow {
         stored.Account.FirstName = QStringLiteral("Ann");
         AddSitePage(stored, folders(), QStringLiteral("index"), IndexHtml);
         AddSitePage(stored, folders(), QStringLiteral("about"), AboutHtml);
-        SaveAccount(stored, folders());
-        SavePages(stored, folders());
+        EXPECT_TRUE(SaveAccount(stored, folders()));
+        EXPECT_TRUE(SavePages(stored, folders()));
         windows = CreateProgramWindows(state, folders(), {}, InstallSiteScreens);
         form().resize(1200, 800);
         form().show();
