@@ -30,7 +30,8 @@ int Overhang(QWebEngineView& view) {
     int overhang = -1;
     QEventLoop loop;
     view.page()->runJavaScript(
-        QStringLiteral("document.documentElement.scrollWidth - document.documentElement.clientWidth"),
+        QStringLiteral(
+            "document.documentElement.scrollWidth - document.documentElement.clientWidth"),
         [&](const QVariant& value) {
             overhang = value.toInt();
             loop.quit();
