@@ -42,7 +42,7 @@ EditView::EditView(Shell& shell)
     connect(header_, &EditorHeader::pagePicked, this, &EditView::SwitchPage);
     connect(regionEditor_, &RegionEditor::written, this, &EditView::ShowEditingCopy);
     connect(regionEditor_, &RegionEditor::cancelled, this, [this] { scrollBack_ = 0; });
-    connect(question_, &SavePageQuestion::pageOpened, this, &EditView::showOpenedPage);
+    connect(question_, &SavePageQuestion::pageOpened, this, &EditView::ShowOpenedPage);
     // Leaving the screen (a tab, the start screen) with unsaved changes asks first; the
     // question then stands over the screen that was entered.
     screen_->installEventFilter(this);
@@ -80,11 +80,11 @@ Result EditView::OpenPage(const QString& fileName) {
     if (const Result opened = LoadPageForEditing(shell_.state(), shell_.folders(), fileName);
         !opened)
         return opened;
-    showOpenedPage();
+    ShowOpenedPage();
     return Result::success();
 }
 
-void EditView::showOpenedPage() {
+void EditView::ShowOpenedPage() {
     scrollBack_ = 0;
     header_->FillPageSelector(shell_.state());
     preview_->Close();
@@ -134,7 +134,7 @@ void EditView::SwitchPage(int picked) {
         shell_.ShowError(switched.message);
         return;
     }
-    showOpenedPage();
+    ShowOpenedPage();
 }
 
 void EditView::OpenRegionAt(QPoint viewPoint) {

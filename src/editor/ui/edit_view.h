@@ -27,6 +27,8 @@ public:
     void ShowEditingCopy();
     // Opens page fileName for editing and shows its editing copy.
     Result OpenPage(const QString& fileName);
+    // Shows the page the core has just opened for editing (a new site opens "index" itself).
+    void ShowOpenedPage();
 
     // The header's buttons.
     void SavePage();
@@ -56,7 +58,6 @@ protected:
 
 private:
     void documentComplete(bool ok);
-    void showOpenedPage();
 
     Shell& shell_;
     QWidget* screen_;

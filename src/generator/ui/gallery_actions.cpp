@@ -77,13 +77,12 @@ void GalleryActions::creationFinished(const Result& result) {
 }
 
 // The creation has stored the account and the page table already: nothing is saved here, as a
-// later change (another design) would otherwise be overwritten by this older copy.
+// later change (another design) would otherwise be overwritten by this older copy. The creation
+// has opened page "index" for editing too, so it is only shown.
 void GalleryActions::Timer6Timer() {
-    const Result opened = editor_.OpenPage(QStringLiteral("index"));
+    editor_.ShowOpenedPage();
     shell_.EnterScreen(EditorScreen);
     shell_.HideOverlay();
-    if (!opened)
-        shell_.ShowError(opened.message);
 }
 
 void GalleryActions::ApplyTemplate() {
