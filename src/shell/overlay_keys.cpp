@@ -43,7 +43,10 @@ bool OverlayKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!target || target->window() != overlay_->window())
         return false;
     if (!onOverlay(target)) {
-        overlay_->setFocus();
+        // A key a field on the overlay left unused travels up to the window: the field keeps
+        // the keyboard.
+        if (!onOverlay(QApplication::focusWidget()))
+            overlay_->setFocus();
         return true;
     }
     if (type != QEvent::KeyPress)

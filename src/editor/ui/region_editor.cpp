@@ -1,6 +1,9 @@
 #include "editor/ui/region_editor.h"
 
 #include "editor/region_editing.h"
+#include "editor/ui/link_dialog.h"
+#include "editor/ui/picture_dialog.h"
+#include "editor/ui/region_toolbar.h"
 #include "editor/ui/rich_text_edit.h"
 #include "generator/edit_copies.h"
 #include "ui/accessible_controls.h"
@@ -11,10 +14,12 @@
 #include <QPlainTextEdit>
 
 namespace {
-constexpr QSize FrameSize{700, 470};
-// The text fields fill the frame less a margin and the button row at the bottom.
+constexpr QSize FrameSize{700, 516};
+// The toolbar and the text fill the frame less a margin and the button row at the bottom.
 constexpr int Margin = 15;
 constexpr int ButtonRow = 80;
+constexpr int ToolbarHeight = 40;
+constexpr int ToolbarGap = 6;
 
 const QString HtmlModeCaption = QStringLiteral("HTML Mode");
 const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
@@ -22,20 +27,31 @@ const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
 
 RegionEditor::RegionEditor(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell), frame_(new QWidget),
-      editor_(new RichTextEdit(frame_)), memo_(new QPlainTextEdit(frame_)),
+      editor_(new RichTextEdit), memo_(new QPlainTextEdit),
       modeLink_(new QLabel(HtmlModeCaption, frame_)) {
     frame_->setObjectName(QStringLiteral("Image107"));
     frame_->setAttribute(Qt::WA_StyledBackground);
     frame_->setStyleSheet(QStringLiteral(
         "#Image107 { background: white; border: 1px solid #C9D1DE; border-radius: 6px; }"));
     frame_->resize(FrameSize);
+    // Made in reading order, which is the order Tab takes: toolbar, text, mode link.
+    toolbar_ = new RegionToolbar(shell, *editor_, sheet_, frame_);
+    toolbar_->move(Margin, Margin);
+    toolbar_->resize(FrameSize.width() - 2 * Margin, ToolbarHeight);
+    editor_->setParent(frame_);
+    memo_->setParent(frame_);
+    modeLink_->raise();
+    const int textTop = Margin + ToolbarHeight + ToolbarGap;
+    editor_->setGeometry(Margin, textTop, FrameSize.width() - 2 * Margin,
+                         FrameSize.height() - ButtonRow - ToolbarHeight - ToolbarGap);
+    // The HTML covers toolbar and text.
     const QRect fields(Margin, Margin, FrameSize.width() - 2 * Margin,
                        FrameSize.height() - ButtonRow);
-    editor_->setGeometry(fields);
     editor_->setAccessibleName(QStringLiteral("Region text"));
     memo_->setObjectName(QStringLiteral("Memo3"));
     memo_->setAccessibleName(QStringLiteral("Region HTML"));
     memo_->setGeometry(fields);
+    memo_->raise();
     memo_->hide();
     modeLink_->setObjectName(QStringLiteral("Label160"));
     modeLink_->setCursor(Qt::PointingHandCursor);
@@ -44,6 +60,13 @@ RegionEditor::RegionEditor(Shell& shell)
     modeLink_->installEventFilter(this);
     MakeAccessibleControl(modeLink_);
     shell.AddDialogCard(frame_);
+    // The dialogs lie on the overlay too, above the editor.
+    QWidget* overlay = frame_->parentWidget();
+    linkDialog_ = new LinkDialog(shell, overlay, *editor_, sheet_, links_);
+    pictureDialog_ = new PictureDialog(shell, overlay, *editor_, links_, *linkDialog_);
+    connect(toolbar_, &RegionToolbar::addLinkClicked, linkDialog_, &LinkDialog::OpenForSelection);
+    connect(toolbar_, &RegionToolbar::addImageClicked, pictureDialog_, &PictureDialog::Open);
+    connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
 }
 
 bool RegionEditor::htmlMode() const {
@@ -52,11 +75,15 @@ bool RegionEditor::htmlMode() const {
 
 void RegionEditor::Open(int n) {
     region_ = n;
+    links_.Clear();
     OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
     editor_->document()->clearUndoRedoStacks();
+    sheet_.RemoveUnusedStyles(*editor_->document());
+    sheet_.AddStylesOf(*editor_->document());
     memo_->clear();
     memo_->hide();
     editor_->show();
+    toolbar_->show();
     modeLink_->setText(HtmlModeCaption);
     modeLink_->adjustSize();
     DialogActions actions;
@@ -64,6 +91,7 @@ void RegionEditor::Open(int n) {
     actions.cancelled = [this] { emit cancelled(); };
     shell_.ShowDialogCard(frame_, std::move(actions));
     editor_->moveCursor(QTextCursor::End);
+    toolbar_->RegionOpened();
     editor_->setFocus();
 }
 
@@ -71,10 +99,12 @@ void RegionEditor::SwitchMode() {
     const bool toHtml = !htmlMode();
     memo_->setVisible(toHtml);
     editor_->setVisible(!toHtml);
+    toolbar_->setVisible(!toHtml);
     modeLink_->setText(toHtml ? WysiwygModeCaption : HtmlModeCaption);
     modeLink_->adjustSize();
     if (toHtml) {
-        memo_->setPlainText(HtmlModeText(*editor_->document(), shell_.folders()));
+        memo_->setPlainText(
+            HtmlModeText(*editor_->document(), shell_.folders(), links_.ExportOptions()));
         memo_->setFocus();
     } else {
         ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
@@ -84,10 +114,11 @@ void RegionEditor::SwitchMode() {
 
 void RegionEditor::confirm() {
     // HTML mode stores the text as it stands, untrimmed.
-    const Result saved = htmlMode() ? WriteRegionToEditingCopy(shell_.state(), shell_.folders(),
-                                                               region_, memo_->toPlainText())
-                                    : SaveRegionDocument(shell_.state(), shell_.folders(), region_,
-                                                         *editor_->document());
+    const Result saved = htmlMode()
+                             ? WriteRegionToEditingCopy(shell_.state(), shell_.folders(), region_,
+                                                        memo_->toPlainText())
+                             : SaveRegionDocument(shell_.state(), shell_.folders(), region_,
+                                                  *editor_->document(), links_.ExportOptions());
     if (!saved) {
         // The editor stays open so nothing typed is lost.
         shell_.ShowError(saved.message);

@@ -1,16 +1,23 @@
 #pragma once
 
+#include "editor/editor_hyper_links.h"
+#include "editor/rich_text_style_sheet.h"
+
 #include <QObject>
 
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class RichTextEdit;
+class LinkDialog;
+class PictureDialog;
+class RegionToolbar;
 class Shell;
 
 // The region editor on the overlay (the frame Image107): a region of the editing copy edited
-// as formatted text or, through the mode link Label160, as its HTML (Memo3). OK writes it
-// back into the editing copy; Cancel closes it and writes nothing.
+// as formatted text with the formatting toolbar, the link and the picture dialog or, through
+// the mode link Label160, as its HTML (Memo3). OK writes it back into the editing copy with
+// the targets of its links; Cancel closes it and writes nothing.
 class RegionEditor : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +32,10 @@ public:
     RichTextEdit* editor() const { return editor_; }
     QPlainTextEdit* memo() const { return memo_; }
     QLabel* modeLink() const { return modeLink_; }
+    RegionToolbar* toolbar() const { return toolbar_; }
+    LinkDialog* linkDialog() const { return linkDialog_; }
+    PictureDialog* pictureDialog() const { return pictureDialog_; }
+    const EditorHyperLinks& links() const { return links_; }
 
 signals:
     // OK wrote the region back; the overlay is closed.
@@ -39,9 +50,15 @@ private:
     void confirm();
 
     Shell& shell_;
+    // The style sheet shared by every region opened, and the link table of the open region.
+    RichTextStyleSheet sheet_;
+    EditorHyperLinks links_;
     QWidget* frame_;
     RichTextEdit* editor_;
+    RegionToolbar* toolbar_;
     QPlainTextEdit* memo_;
     QLabel* modeLink_;
+    LinkDialog* linkDialog_;
+    PictureDialog* pictureDialog_;
     int region_ = 0;
 };

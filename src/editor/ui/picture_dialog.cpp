@@ -1,0 +1,227 @@
+#include "editor/ui/picture_dialog.h"
+
+#include "editor/picture_local_name.h"
+#include "editor/ui/editor_dialog_panel.h"
+#include "editor/ui/link_dialog.h"
+#include "editor/ui/rich_text_edit.h"
+#include "ui/image_button.h"
+#include "ui/shell.h"
+#include "ui/shell_palette.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QThread>
+#include <memory>
+
+namespace {
+
+const QSize CardSize{480, 430};
+constexpr int OptionLeft = 24;
+constexpr int FieldLeft = 44;
+constexpr int FieldHeight = 26;
+// The Browse button: the blank primary button with a caption.
+constexpr int BrowseSet = 22;
+
+const QString AllImages = QStringLiteral("All Images (*.bmp *.jpg *.jpeg *.png *.gif)");
+const QString PictureFilter = QStringLiteral("Bitmaps (*.bmp);;Jpegs (*.jpg *.jpeg);;"
+                                             "PNG Images (*.png);;Gif Images (*.gif);;") +
+                              AllImages;
+
+// The alignment box's items, in the order of PictureAlignment.
+const QStringList Alignments = {QStringLiteral("None"), QStringLiteral("Left"),
+                                QStringLiteral("Right"), QStringLiteral("Center")};
+
+QLabel* caption(const QString& text, QWidget* on, QPoint at) {
+    auto* label = new QLabel(text, on);
+    label->move(at);
+    label->adjustSize();
+    return label;
+}
+
+} // namespace
+
+PictureDialog::PictureDialog(Shell& shell, QWidget* overlay, RichTextEdit& editor,
+                             EditorHyperLinks& links, LinkDialog& linkDialog)
+    : QObject(overlay), shell_(shell), editor_(editor), links_(links), linkDialog_(linkDialog),
+      panel_(new EditorDialogPanel(shell, overlay, QStringLiteral("Panel30"),
+                                   QStringLiteral("Choose An Image"), CardSize,
+                                   QStringLiteral("Image114"), QStringLiteral("Label122"))) {
+    buildFields();
+    connect(panel_, &EditorDialogPanel::confirmed, this, &PictureDialog::confirm);
+    connect(panel_, &EditorDialogPanel::cancelled, this, &PictureDialog::cancel);
+    connect(&linkDialog_, &LinkDialog::pictureLinkChosen, this,
+            [this](const TEditorHyperLink& link) {
+                pictureLink_ = link;
+                panel_->Reopen();
+                hyperlink_->setFocus();
+            });
+    // Cancel of the link dialog: the picture goes in without a link.
+    connect(&linkDialog_, &LinkDialog::pictureLinkCancelled, this, [this] {
+        hyperlink_->setChecked(false);
+        panel_->Reopen();
+        hyperlink_->setFocus();
+    });
+}
+
+PictureDialog::~PictureDialog() {
+    if (loader_)
+        loader_->wait();
+}
+
+void PictureDialog::buildFields() {
+    QWidget* on = panel_->fields();
+    auto* options = new QButtonGroup(this);
+    const int fieldWidth = CardSize.width() - FieldLeft - OptionLeft;
+    computerOption_ = new QRadioButton(QStringLiteral("Select an image from my computer"), on);
+    computerOption_->move(OptionLeft, 58);
+    computerOption_->adjustSize();
+    options->addButton(computerOption_);
+    file_ = new QLineEdit(on);
+    file_->setObjectName(QStringLiteral("Edit19"));
+    file_->setAccessibleName(QStringLiteral("Image file"));
+    file_->setGeometry(FieldLeft, 84, fieldWidth - 94, FieldHeight);
+    browse_ =
+        shell_.MakeButton(on, QStringLiteral("Image115"), BrowseSet, ImageButton::ReleaseTo::Hover);
+    browse_->setAccessibleName(QStringLiteral("Browse"));
+    browse_->setFixedSize(86, FieldHeight + 2);
+    browse_->setScaledContents(true);
+    browse_->move(file_->geometry().right() + 8, 83);
+    browse_->addCaption(QStringLiteral("Browse"), QStringLiteral("Image115Shadow"),
+                        QStringLiteral("Image115Caption"));
+    webOption_ = new QRadioButton(QStringLiteral("Select an image from the web"), on);
+    webOption_->move(OptionLeft, 124);
+    webOption_->adjustSize();
+    options->addButton(webOption_);
+    address_ = new QLineEdit(on);
+    address_->setObjectName(QStringLiteral("Edit20"));
+    address_->setAccessibleName(QStringLiteral("Image address"));
+    address_->setPlaceholderText(QStringLiteral("http://www.example.com/picture.jpg"));
+    address_->setGeometry(FieldLeft, 150, fieldWidth, FieldHeight);
+
+    caption(QStringLiteral("Alignment"), on, {OptionLeft, 198});
+    alignment_ = new QComboBox(on);
+    alignment_->setObjectName(QStringLiteral("ComboBox4"));
+    alignment_->setAccessibleName(QStringLiteral("Alignment"));
+    alignment_->addItems(Alignments);
+    alignment_->setGeometry(140, 193, 140, FieldHeight);
+    caption(QStringLiteral("Alternate text"), on, {OptionLeft, 240});
+    altText_ = new QLineEdit(on);
+    altText_->setObjectName(QStringLiteral("Edit21"));
+    altText_->setAccessibleName(QStringLiteral("Alternate text"));
+    altText_->setPlaceholderText(QStringLiteral("What the picture shows"));
+    altText_->setGeometry(140, 235, CardSize.width() - 140 - OptionLeft, FieldHeight);
+    hyperlink_ = new QCheckBox(QStringLiteral("Hyperlink this image"), on);
+    hyperlink_->setObjectName(QStringLiteral("CheckBox3"));
+    hyperlink_->move(OptionLeft, 280);
+    hyperlink_->adjustSize();
+    loadingNote_ = new QLabel(QStringLiteral("Loading the picture..."), on);
+    loadingNote_->setObjectName(QStringLiteral("PictureLoading"));
+    loadingNote_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellPalette::TextMuted.name()));
+    loadingNote_->move(OptionLeft, CardSize.height() - 44);
+    loadingNote_->adjustSize();
+    loadingNote_->hide();
+
+    // A field that is typed into selects its option.
+    connect(file_, &QLineEdit::textEdited, computerOption_,
+            [this] { computerOption_->setChecked(true); });
+    connect(address_, &QLineEdit::textEdited, webOption_, [this] { webOption_->setChecked(true); });
+    connect(browse_, &ImageButton::clicked, this, &PictureDialog::browse);
+    connect(hyperlink_, &QCheckBox::clicked, this, &PictureDialog::hyperlinkTicked);
+}
+
+void PictureDialog::Open() {
+    computerOption_->setChecked(true);
+    alignment_->setCurrentIndex(0);
+    file_->clear();
+    address_->clear();
+    altText_->clear();
+    showLoading(false);
+    panel_->Open();
+    file_->setFocus();
+}
+
+void PictureDialog::browse() {
+    QString filter = AllImages; // every picture shows at first, whatever its kind
+    const QString chosen = QFileDialog::getOpenFileName(
+        panel_->window(), QStringLiteral("Choose An Image"), {}, PictureFilter, &filter);
+    if (chosen.isEmpty())
+        return;
+    computerOption_->setChecked(true);
+    file_->setText(chosen);
+}
+
+void PictureDialog::hyperlinkTicked(bool ticked) {
+    if (!ticked)
+        return;
+    // The link dialog's backdrop shows this dialog; it comes back when the link dialog closes.
+    panel_->Close();
+    linkDialog_.OpenForPicture();
+}
+
+PictureChoice PictureDialog::choice() const {
+    PictureChoice c;
+    c.fromWeb = webOption_->isChecked();
+    c.source = c.fromWeb ? address_->text() : file_->text();
+    c.altText = altText_->text();
+    c.alignment = PictureAlignment(alignment_->currentIndex());
+    return c;
+}
+
+void PictureDialog::confirm() {
+    if (loader_)
+        return;
+    if (webOption_->isChecked() && !address_->text().trimmed().isEmpty())
+        address_->setText(WithWebScheme(address_->text().trimmed()));
+    const PictureChoice c = choice();
+    auto result =
+        std::make_shared<std::pair<Result, LoadedPicture>>(Result::success(), LoadedPicture{});
+    const Folders folders = shell_.folders();
+    loader_ = QThread::create(
+        [result, c, folders] { result->first = LoadPicture(c, folders, &result->second); });
+    connect(loader_, &QThread::finished, this, [this, result, c] {
+        loader_->deleteLater();
+        loader_ = nullptr;
+        showLoading(false);
+        loaded(result->first, result->second, c);
+    });
+    showLoading(true);
+    loader_->start();
+}
+
+void PictureDialog::loaded(const Result& result, const LoadedPicture& picture,
+                           const PictureChoice& c) {
+    // Cancelled while it loaded: nothing goes in.
+    if (!panel_->isVisible())
+        return;
+    if (!result) {
+        shell_.ShowError(result.message);
+        panel_->setFocus();
+        (c.fromWeb ? address_ : file_)->setFocus();
+        return;
+    }
+    const bool linked = hyperlink_->isChecked() && pictureLink_;
+    const Result added = InsertPicture(editor_.textCursor(), picture, c, linked ? &links_ : nullptr,
+                                       linked ? &*pictureLink_ : nullptr);
+    if (!added) {
+        shell_.ShowInformation(added.message);
+        return;
+    }
+    panel_->Close();
+    editor_.setFocus();
+    emit inserted();
+}
+
+void PictureDialog::cancel() {
+    showLoading(false);
+    panel_->Close();
+    editor_.setFocus();
+}
+
+void PictureDialog::showLoading(bool on) {
+    loadingNote_->setVisible(on);
+    panel_->okButton()->setEnabled(!on);
+}

@@ -1,0 +1,192 @@
+// The region editor's formatting toolbar, link dialog and picture dialog, driven as a user
+// drives them, down to the page file that Save writes.
+#include "modal_answers.h"
+
+#include "editor/ui/edit_view.h"
+#include "editor/ui/editor_dialog_panel.h"
+#include "editor/ui/link_dialog.h"
+#include "editor/ui/picture_dialog.h"
+#include "editor/ui/region_editor.h"
+#include "editor/ui/region_toolbar.h"
+#include "editor/ui/rich_text_edit.h"
+#include "generator/edit_copies.h"
+#include "shell/main_window.h"
+#include "shell/site_screens.h"
+#include "shell/startup.h"
+#include "site/settings_store.h"
+#include "site/text_file.h"
+#include "support/site_fixture.h"
+#include "support/temp_home.h"
+#include "ui/image_button.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray HomeHtml = "<!DOCTYPE html>\n<html><head><title>Home</title></head><body>\n"
+                            "<div id=\"tavodiv1\"><p>Welcome to the bakery</p></div>"
+                            "<!-- tavodiv1 -->\n</body></html>\n";
+const QByteArray AboutHtml = "<!DOCTYPE html>\n<html><head><title>About</title></head><body>\n"
+                             "<div id=\"tavodiv1\"><p>About us</p></div><!-- tavodiv1 -->\n"
+                             "</body></html>\n";
+
+// The home page open in the page editor and its region 1 open in the region editor.
+struct OpenRegion {
+    TempHome home;
+    SiteState state;
+    ProgramWindows windows;
+    EditView* view = nullptr;
+
+    OpenRegion() {
+        SiteState stored;
+        stored.Account.UnixName = QStringLiteral("bakery");
+        AddSitePage(stored, folders(), QStringLiteral("index"), HomeHtml);
+        AddSitePage(stored, folders(), QStringLiteral("about-us"), AboutHtml);
+        EXPECT_TRUE(SaveAccount(stored, folders()));
+        EXPECT_TRUE(SavePages(stored, folders()));
+        windows = CreateProgramWindows(state, folders(), {}, InstallSiteScreens);
+        form().resize(1200, 800);
+        form().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        form().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form()));
+        view = form().findChild<EditView*>();
+        form().EnterScreen(EditorScreen);
+        EXPECT_TRUE(view->OpenPage(QStringLiteral("index")));
+        regionEditor()->Open(1);
+    }
+    TForm1& form() { return *windows.form1; }
+    const Folders& folders() const { return home.folders(); }
+    RegionEditor* regionEditor() { return view->regionEditor(); }
+    RichTextEdit* text() { return regionEditor()->editor(); }
+    template <typename T = QWidget> T* child(const QString& name) {
+        T* w = form().findChild<T*>(name);
+        EXPECT_TRUE(w) << name.toStdString();
+        return w;
+    }
+    bool shown(const QString& name) { return child(name)->isVisibleTo(&form()); }
+    void click(const QString& name) {
+        QWidget* w = child(name);
+        ASSERT_TRUE(w->isVisibleTo(&form())) << name.toStdString();
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+    }
+    void select(const QString& word) {
+        QTextCursor c = text()->document()->find(word);
+        ASSERT_FALSE(c.isNull()) << word.toStdString();
+        text()->setTextCursor(c);
+    }
+    // The region editor's OK, then the page editor's Save: the page file as a visitor gets it.
+    QString okAndSave() {
+        click(QStringLiteral("Image43"));
+        EXPECT_FALSE(shown(QStringLiteral("Panel7")));
+        click(QStringLiteral("Image35"));
+        return LoadTextFile(PageFilePath(folders(), QStringLiteral("index")));
+    }
+};
+
+TEST(RegionToolbar, BoldAndLinkAWordThroughTheButtonsAndTheLinkDialog) {
+    OpenRegion w;
+    ModalAnswers answers;
+    RegionToolbar* toolbar = w.regionEditor()->toolbar();
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel24")));
+    EXPECT_GT(w.child<QComboBox>(QStringLiteral("ComboBox5"))->count(), 0) << "system fonts";
+    EXPECT_EQ(w.child(QStringLiteral("Image6_"))->toolTip(), QStringLiteral("Bold Text"));
+
+    w.select(QStringLiteral("bakery"));
+    w.click(QStringLiteral("Image6_"));
+    EXPECT_TRUE(toolbar->state().Bold);
+    EXPECT_EQ(w.text()->textCursor().selectedText(), QStringLiteral("bakery"));
+
+    // Ctrl+B acts as the button: on the caret's text, and the button follows the caret.
+    QTextCursor caret = w.text()->textCursor();
+    caret.setPosition(2);
+    w.text()->setTextCursor(caret);
+    EXPECT_FALSE(toolbar->state().Bold);
+    QTest::keyClick(w.text(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_TRUE(toolbar->state().Bold);
+    QTest::keyClick(w.text(), Qt::Key_B, Qt::ControlModifier);
+    EXPECT_FALSE(toolbar->state().Bold);
+    EXPECT_EQ(QApplication::focusWidget(), w.text()) << "typing goes on in the text";
+
+    // The link dialog refuses a page link without a page, then links the word to about-us.
+    w.select(QStringLiteral("bakery"));
+    w.click(QStringLiteral("Image4_"));
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_FALSE(w.shown(QStringLiteral("Label121"))) << "no Unlink for a new link";
+    w.click(QStringLiteral("Image111"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(answers.messages.takeFirst(), QStringLiteral("information: Please select a page."));
+    EXPECT_TRUE(w.shown(QStringLiteral("Panel25")));
+    auto* pages = w.child<QComboBox>(QStringLiteral("ComboBox3"));
+    ASSERT_EQ(pages->itemText(0), QStringLiteral("Choose A Page"));
+    pages->setCurrentIndex(pages->findText(QStringLiteral("about-us")));
+    w.click(QStringLiteral("Image111"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the editor stays open";
+    ASSERT_EQ(w.regionEditor()->links().Count(), 1);
+
+    // A Ctrl-click on the link edits it: its page is chosen and Unlink is offered.
+    const QRect word = w.text()->cursorRect(w.text()->document()->find(QStringLiteral("bak")));
+    QTest::mouseClick(w.text()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      word.center() - QPoint(2, 0));
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_EQ(w.regionEditor()->linkDialog()->editedLink(), 0);
+    EXPECT_EQ(pages->currentText(), QStringLiteral("about-us"));
+    EXPECT_TRUE(w.shown(QStringLiteral("Label121")));
+    QTest::keyClick(pages, Qt::Key_Escape);
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "Escape closes only the link dialog";
+
+    const QString page = w.okAndSave();
+    EXPECT_TRUE(page.contains(QRegularExpression(
+        QStringLiteral("<a href=\"about-us.html\"[^>]*>(<strong>|<b>)bakery(</strong>|</b>)</a>|"
+                       "(<strong>|<b>)<a href=\"about-us.html\"[^>]*>bakery</a>"))))
+        << page.toStdString();
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+TEST(PictureDialog, InsertsAPictureWithItsAlternateTextScaledToTheLargestSide) {
+    OpenRegion w;
+    ModalAnswers answers;
+    const QString photo = w.home.path() + QStringLiteral("/fresh loaves.jpg");
+    QImage big(2400, 1200, QImage::Format_RGB32);
+    big.fill(QColor(200, 150, 90));
+    ASSERT_TRUE(big.save(photo, "JPEG"));
+
+    w.click(QStringLiteral("Image5_"));
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel30")));
+    PictureDialog* dialog = w.regionEditor()->pictureDialog();
+    // A file that is not there: the message, and the dialog stays open for another try.
+    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo + QStringLiteral(".missing"));
+    w.click(QStringLiteral("Image114"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 5000));
+    EXPECT_EQ(answers.messages.takeFirst(),
+              QStringLiteral("error: The picture could not be loaded: the file does not exist."));
+    EXPECT_TRUE(w.shown(QStringLiteral("Panel30")));
+
+    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo);
+    w.child<QLineEdit>(QStringLiteral("Edit21"))->setText(QStringLiteral("Fresh loaves"));
+    w.click(QStringLiteral("Image114"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->loading(); }, 10000));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel30")));
+
+    const QString page = w.okAndSave();
+    const QRegularExpressionMatch img =
+        QRegularExpression(QStringLiteral("<img [^>]*src=\"(tavo_img\\d+\\.jpg)\"[^>]*>"))
+            .match(page);
+    ASSERT_TRUE(img.hasMatch()) << page.toStdString();
+    EXPECT_TRUE(img.captured(0).contains(QStringLiteral("alt=\"Fresh loaves\"")))
+        << img.captured(0).toStdString();
+    const QSize written = QImageReader(w.folders().WorkDir() + img.captured(1)).size();
+    EXPECT_EQ(written, QSize(1600, 800));
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+} // namespace
