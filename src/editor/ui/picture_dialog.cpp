@@ -19,7 +19,7 @@
 
 namespace {
 
-const QSize CardSize{480, 430};
+const QSize CardSize{480, 380};
 constexpr int OptionLeft = 24;
 constexpr int FieldLeft = 44;
 constexpr int FieldHeight = 26;

@@ -20,6 +20,7 @@ constexpr int Margin = 15;
 constexpr int ButtonRow = 80;
 constexpr int ToolbarHeight = 40;
 constexpr int ToolbarGap = 6;
+constexpr int CloseButtonRoom = 38;
 
 const QString HtmlModeCaption = QStringLiteral("HTML Mode");
 const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
@@ -37,7 +38,8 @@ RegionEditor::RegionEditor(Shell& shell)
     // Made in reading order, which is the order Tab takes: toolbar, text, mode link.
     toolbar_ = new RegionToolbar(shell, *editor_, sheet_, frame_);
     toolbar_->move(Margin, Margin);
-    toolbar_->resize(FrameSize.width() - 2 * Margin, ToolbarHeight);
+    // It ends before the card's close button.
+    toolbar_->resize(FrameSize.width() - 2 * Margin - CloseButtonRoom, ToolbarHeight);
     editor_->setParent(frame_);
     memo_->setParent(frame_);
     modeLink_->raise();

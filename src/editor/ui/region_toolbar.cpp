@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -125,7 +126,7 @@ RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, RichTextStyleSh
     fontSize_->addItems(FontSizes);
     fontSize_->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), fontSize_));
-    fontSize_->setGeometry(107, RowTop, 38, 22);
+    fontSize_->setGeometry(107, RowTop, 48, 22);
     connect(fontName_, &QComboBox::currentIndexChanged, this, &RegionToolbar::applyFontName);
     connect(fontSize_, &QComboBox::editTextChanged, this,
             [this](const QString& text) { applyFontSize(text, false); });
@@ -314,11 +315,11 @@ void RegionToolbar::applyFontSize(const QString& text, bool chosen) {
 void RegionToolbar::followCaret() {
     state_ = ToolbarStateAt(editor_.textCursor(), state_);
     const QTextCharFormat format = editor_.textCursor().charFormat();
-    const QFont fallback = editor_.document()->defaultFont();
-    const QStringList families = format.fontFamilies().toStringList();
-    const QString family = families.isEmpty() ? fallback.family() : families.first();
-    const qreal points =
-        format.fontPointSize() > 0 ? format.fontPointSize() : fallback.pointSizeF();
+    // What the text sets, the document's font for the rest; a font this computer lacks shows
+    // as the one that stands in for it.
+    const QFont font = format.font().resolve(editor_.document()->defaultFont());
+    const QString family = QFontInfo(font).family();
+    const qreal points = font.pointSizeF();
     {
         const QSignalBlocker quietName(fontName_);
         fontName_->setCurrentIndex(fontName_->findText(family));
