@@ -7,6 +7,13 @@ class ImageButton;
 class OverlayKeys;
 class Shell;
 
+// How the dialogs lay out their cards: options at the left, their fields indented under them.
+namespace DialogCardLayout {
+inline constexpr int OptionLeft = 24;
+inline constexpr int FieldLeft = 44;
+inline constexpr int FieldHeight = 26;
+} // namespace DialogCardLayout
+
 // A dialog of the region editor (the link and the picture dialog): a card over a dimmed
 // picture of the whole window, laid on the overlay above the editor. It has its own OK button
 // and Cancel link; while it is up, Enter is its OK, Escape its Cancel and Tab goes round its

@@ -14,12 +14,10 @@
 
 namespace {
 
+using namespace DialogCardLayout;
+
 const QSize CardSize{440, 340};
-// Options at the left, their fields indented under them.
-constexpr int OptionLeft = 24;
-constexpr int FieldLeft = 44;
 constexpr int FieldWidth = 370;
-constexpr int FieldHeight = 26;
 
 const QString ChooseAPage = QStringLiteral("Choose A Page");
 

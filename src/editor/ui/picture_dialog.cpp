@@ -19,10 +19,9 @@
 
 namespace {
 
+using namespace DialogCardLayout;
+
 const QSize CardSize{480, 380};
-constexpr int OptionLeft = 24;
-constexpr int FieldLeft = 44;
-constexpr int FieldHeight = 26;
 // The Browse button: the blank primary button with a caption.
 constexpr int BrowseSet = 22;
 
