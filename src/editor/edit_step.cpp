@@ -6,7 +6,7 @@
 
 void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCharFormat)>& change) {
     if (!cursor.hasSelection()) {
-        cursor.setCharFormat(change(cursor.charFormat()));
+        cursor.setCharFormat(change(TypingFormat(cursor)));
         return;
     }
     const int start = cursor.selectionStart();
@@ -36,4 +36,16 @@ void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCha
         part.setPosition(run.to, QTextCursor::KeepAnchor);
         part.setCharFormat(change(run.format));
     }
+}
+
+QTextCharFormat TypingFormat(const QTextCursor& cursor) {
+    QTextCharFormat format = cursor.charFormat();
+    if (!format.isImageFormat())
+        return format;
+    for (const int property :
+         {int(QTextFormat::ObjectType), int(QTextFormat::ImageName), int(QTextFormat::ImageWidth),
+          int(QTextFormat::ImageHeight), int(QTextFormat::ImageAltText),
+          int(QTextFormat::ImageTitle), int(QTextFormat::ImageQuality)})
+        format.clearProperty(property);
+    return format;
 }

@@ -22,3 +22,7 @@ private:
 // without a selection changes the format that this cursor types next: an editor hands it
 // back with QTextEdit::setTextCursor.
 void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCharFormat)>& change);
+
+// The format text typed at the cursor gets: its character format less the properties of a
+// picture it stands after, so text typed after a picture is text.
+QTextCharFormat TypingFormat(const QTextCursor& cursor);

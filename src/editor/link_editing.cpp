@@ -143,7 +143,7 @@ Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& 
         return Result::success();
     }
     QTextCharFormat linked =
-        sheetStyle(sheet, MakeLinkStyle(WithoutItemTag(cursor.charFormat()), entry.Url));
+        sheetStyle(sheet, MakeLinkStyle(WithoutItemTag(TypingFormat(cursor)), entry.Url));
     linked.setProperty(ItemTagProperty, tag);
     cursor.insertText(NewLinkText(), linked);
     return Result::success();

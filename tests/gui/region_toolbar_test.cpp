@@ -20,6 +20,7 @@
 #include "ui/image_button.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
 #include <QImageReader>
@@ -186,6 +187,75 @@ TEST(PictureDialog, InsertsAPictureWithItsAlternateTextScaledToTheLargestSide) {
         << img.captured(0).toStdString();
     const QSize written = QImageReader(w.folders().WorkDir() + img.captured(1)).size();
     EXPECT_EQ(written, QSize(1600, 800));
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+TEST(LinkDialog, ServesThePictureDialogMakesNewLinksAndUnlinks) {
+    OpenRegion w;
+    ModalAnswers answers;
+    const QString photo = w.home.path() + QStringLiteral("/roll.png");
+    QImage small(40, 30, QImage::Format_RGB32);
+    small.fill(Qt::darkYellow);
+    ASSERT_TRUE(small.save(photo, "PNG"));
+
+    // "Hyperlink this image" lays the link dialog over the picture dialog; its Cancel unticks.
+    w.click(QStringLiteral("Image5_"));
+    auto* tick = w.child<QCheckBox>(QStringLiteral("CheckBox3"));
+    tick->click();
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_FALSE(w.shown(QStringLiteral("Label121")));
+    w.click(QStringLiteral("Label120"));
+    EXPECT_FALSE(tick->isChecked());
+    EXPECT_TRUE(w.shown(QStringLiteral("Panel30")));
+
+    // Ticked again, an external address: the picture goes in as that link.
+    tick->click();
+    QTest::mouseClick(w.child(QStringLiteral("Edit17")), Qt::LeftButton);
+    QTest::keyClicks(w.child(QStringLiteral("Edit17")), QStringLiteral("www.example.com"));
+    w.click(QStringLiteral("Image111"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    ASSERT_TRUE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_TRUE(tick->isChecked());
+    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo);
+    w.click(QStringLiteral("Image114"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.shown(QStringLiteral("Panel30")); }, 10000));
+    ASSERT_EQ(w.regionEditor()->links().Count(), 1);
+
+    // Nothing selected: an e-mail link inserts "New link" at the caret.
+    w.text()->moveCursor(QTextCursor::End);
+    w.click(QStringLiteral("Image4_"));
+    w.click(QStringLiteral("Image111"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(answers.messages.takeFirst(), QStringLiteral("information: Please select a page."));
+    QTest::mouseClick(w.child(QStringLiteral("Edit18")), Qt::LeftButton);
+    w.click(QStringLiteral("Image111"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
+    EXPECT_EQ(answers.messages.takeFirst(),
+              QStringLiteral("information: Please enter an email address."));
+    QTest::keyClicks(w.child(QStringLiteral("Edit18")), QStringLiteral("ann@example.com"));
+    QTest::keyClick(w.child(QStringLiteral("Edit18")), Qt::Key_Return);
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25"))) << "Enter is the dialog's OK";
+    EXPECT_TRUE(w.text()->toPlainText().endsWith(QStringLiteral("New link")));
+    ASSERT_EQ(w.regionEditor()->links().Count(), 2);
+
+    // The caret inside the new link: the dialog edits it, and Unlink takes it off.
+    QTextCursor inside = w.text()->textCursor();
+    inside.setPosition(inside.position() - 3);
+    w.text()->setTextCursor(inside);
+    w.click(QStringLiteral("Image4_"));
+    EXPECT_EQ(w.regionEditor()->linkDialog()->editedLink(), 1);
+    EXPECT_EQ(w.child<QLineEdit>(QStringLiteral("Edit18"))->text(),
+              QStringLiteral("ann@example.com"));
+    w.click(QStringLiteral("Label121"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_EQ(w.regionEditor()->links().Count(), 1);
+
+    const QString page = w.okAndSave();
+    EXPECT_TRUE(page.contains(QRegularExpression(
+        QStringLiteral("<a href=\"www.example.com\"[^>]*><img [^>]*src=\"tavo_img\\d+\\.jpg\""))))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("New link"))) << page.toStdString();
+    EXPECT_FALSE(page.contains(QStringLiteral("mailto:"))) << page.toStdString();
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 

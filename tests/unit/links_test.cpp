@@ -5,6 +5,7 @@
 
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextImageFormat>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,6 +140,15 @@ TEST(Links, ANewLinkWithoutSelectionInsertsNewLinkAtTheCaret) {
     ASSERT_TRUE(ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
     EXPECT_EQ(region.html(), "<p>Read more<a href=\"about-us.html\">New link</a></p>");
     EXPECT_EQ(region.tagOf("New link"), 1);
+
+    // Right after a picture the new link is still text, not the picture repeated.
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("roll.png"));
+    caret.insertImage(picture);
+    ASSERT_TRUE(ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
+    EXPECT_TRUE(region.doc.toPlainText().endsWith(QStringLiteral("New link")))
+        << region.doc.toPlainText().toStdString();
+    EXPECT_EQ(region.html().count(QStringLiteral("<img")), 1) << region.html().toStdString();
 }
 
 TEST(Links, EditingALinkChangesItsEntryAndTarget) {

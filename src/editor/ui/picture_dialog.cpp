@@ -133,12 +133,14 @@ void PictureDialog::buildFields() {
 }
 
 void PictureDialog::Open() {
+    ++opening_;
     computerOption_->setChecked(true);
     alignment_->setCurrentIndex(0);
     file_->clear();
     address_->clear();
     altText_->clear();
-    showLoading(false);
+    // A picture of a cancelled opening may still be on its way.
+    showLoading(loading());
     panel_->Open();
     file_->setFocus();
 }
@@ -181,11 +183,12 @@ void PictureDialog::confirm() {
     const Folders folders = shell_.folders();
     loader_ = QThread::create(
         [result, c, folders] { result->first = LoadPicture(c, folders, &result->second); });
-    connect(loader_, &QThread::finished, this, [this, result, c] {
+    connect(loader_, &QThread::finished, this, [this, result, c, opening = opening_] {
         loader_->deleteLater();
         loader_ = nullptr;
         showLoading(false);
-        loaded(result->first, result->second, c);
+        if (opening == opening_ && panel_->isVisible())
+            loaded(result->first, result->second, c);
     });
     showLoading(true);
     loader_->start();
@@ -193,9 +196,6 @@ void PictureDialog::confirm() {
 
 void PictureDialog::loaded(const Result& result, const LoadedPicture& picture,
                            const PictureChoice& c) {
-    // Cancelled while it loaded: nothing goes in.
-    if (!panel_->isVisible())
-        return;
     if (!result) {
         shell_.ShowError(result.message);
         panel_->setFocus();
@@ -215,6 +215,7 @@ void PictureDialog::loaded(const Result& result, const LoadedPicture& picture,
 }
 
 void PictureDialog::cancel() {
+    ++opening_;
     showLoading(false);
     panel_->Close();
     editor_.setFocus();

@@ -68,4 +68,7 @@ private:
     // The target "Hyperlink this image" chose for the next picture.
     std::optional<TEditorHyperLink> pictureLink_;
     QThread* loader_ = nullptr;
+    // Counts the openings: a picture that finishes loading after its dialog was cancelled
+    // (and perhaps opened again) is not inserted.
+    int opening_ = 0;
 };

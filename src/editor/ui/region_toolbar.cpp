@@ -1,5 +1,6 @@
 #include "editor/ui/region_toolbar.h"
 
+#include "editor/edit_step.h"
 #include "editor/item_tags.h"
 #include "editor/rich_text_style_sheet.h"
 #include "editor/toolbar_caret_state.h"
@@ -286,7 +287,7 @@ void RegionToolbar::convert(TextConversion code, const ConversionValues& values)
     }
     // At the caret the conversion sets what the next typed text gets.
     const QTextCharFormat converted =
-        ConvertTextStyle(WithoutItemTag(editor_.currentCharFormat()), code, state_, values);
+        ConvertTextStyle(WithoutItemTag(TypingFormat(cursor)), code, state_, values);
     editor_.setCurrentCharFormat(
         sheet_.TextStyles().at(std::size_t(sheet_.FindOrAddTextStyle(converted))).format);
 }
