@@ -153,6 +153,68 @@ TEST(RegionToolbar, BoldAndLinkAWordThroughTheButtonsAndTheLinkDialog) {
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 
+TEST(RegionToolbar, ButtonsAndBoxesConvertTheSelectionAndFollowTheCaret) {
+    OpenRegion w;
+    RegionToolbar* toolbar = w.regionEditor()->toolbar();
+    auto pressed = [&](ToolbarIcon icon) {
+        ImageButton* b = toolbar->button(icon);
+        return b->pixmap().cacheKey() != b->property("normal").toLongLong();
+    };
+    for (int i = 0; i <= int(ToolbarIcon::Justify); ++i) {
+        ImageButton* b = toolbar->button(ToolbarIcon(i));
+        b->showNormal();
+        b->setProperty("normal", b->pixmap().cacheKey());
+    }
+    w.select(QStringLiteral("bakery"));
+    auto format = [&] {
+        QTextCursor c = w.text()->document()->find(QStringLiteral("bakery"));
+        c.setPosition(c.selectionStart() + 2);
+        return c.charFormat();
+    };
+
+    // Subscript and superscript exclude each other; the pressed one off again is normal text.
+    w.click(QStringLiteral("Image10_"));
+    EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignSubScript);
+    w.click(QStringLiteral("Image11_"));
+    EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    EXPECT_TRUE(pressed(ToolbarIcon::Superscript));
+    EXPECT_FALSE(pressed(ToolbarIcon::Subscript));
+    w.click(QStringLiteral("Image11_"));
+    EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignNormal);
+
+    // Indentation stops at 200; alignment shows on its button alone.
+    for (int i = 0; i < 11; ++i)
+        w.click(QStringLiteral("Image15_"));
+    EXPECT_EQ(w.text()->textCursor().blockFormat().leftMargin(), 200);
+    w.click(QStringLiteral("Image19_"));
+    EXPECT_TRUE(w.text()->textCursor().blockFormat().alignment() & Qt::AlignHCenter);
+    EXPECT_TRUE(pressed(ToolbarIcon::AlignCenter));
+    EXPECT_FALSE(pressed(ToolbarIcon::AlignLeft));
+    w.click(QStringLiteral("Image12_"));
+    EXPECT_TRUE(w.text()->textCursor().currentList());
+    w.click(QStringLiteral("Image12_"));
+    EXPECT_FALSE(w.text()->textCursor().currentList());
+
+    // The size box applies each keystroke and keeps the keyboard: 1, then 14; letters never
+    // get in.
+    QComboBox* size = toolbar->fontSizeBox();
+    size->setFocus();
+    size->lineEdit()->selectAll();
+    QTest::keyClick(size->lineEdit(), Qt::Key_1);
+    EXPECT_EQ(format().fontPointSize(), 1);
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("x4"));
+    EXPECT_EQ(size->currentText(), QStringLiteral("14"));
+    EXPECT_EQ(format().fontPointSize(), 14);
+    EXPECT_TRUE(size->hasFocus() || size->lineEdit()->hasFocus());
+
+    // Back in plain text the buttons show plain text again, the size its own.
+    QTextCursor plain = w.text()->textCursor();
+    plain.setPosition(1);
+    w.text()->setTextCursor(plain);
+    EXPECT_NE(size->currentText(), QStringLiteral("14"));
+    EXPECT_FALSE(pressed(ToolbarIcon::Superscript));
+}
+
 TEST(PictureDialog, InsertsAPictureWithItsAlternateTextScaledToTheLargestSide) {
     OpenRegion w;
     ModalAnswers answers;

@@ -125,6 +125,8 @@ RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, RichTextStyleSh
     fontSize_->setEditable(true);
     fontSize_->setInsertPolicy(QComboBox::NoInsert);
     fontSize_->addItems(FontSizes);
+    // Each keystroke is a size of its own: no completion turns "1" into "10".
+    fontSize_->setCompleter(nullptr);
     fontSize_->lineEdit()->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,4}")), fontSize_));
     fontSize_->setGeometry(107, RowTop, 48, 22);
