@@ -12,6 +12,7 @@ namespace {
 
 const char* const RoleProperty = "tavoControlRole";
 const char* const SelectedProperty = "tavoControlSelected";
+const char* const CheckedProperty = "tavoControlChecked";
 const char* const CoversProperty = "tavoCoversControls";
 
 class AccessibleControl : public QAccessibleWidget {
@@ -43,6 +44,10 @@ public:
         if (role() == QAccessible::PageTab) {
             s.selectable = true;
             s.selected = widget()->property(SelectedProperty).toBool();
+        }
+        if (const QVariant checked = widget()->property(CheckedProperty); checked.isValid()) {
+            s.checkable = true;
+            s.checked = checked.toBool();
         }
         return s;
     }
@@ -128,6 +133,16 @@ bool IsAccessibleControl(const QWidget* widget) {
 
 void SetAccessibleSelected(QWidget* widget, bool selected) {
     widget->setProperty(SelectedProperty, selected);
+}
+
+void SetAccessibleChecked(QWidget* widget, bool checked) {
+    if (widget->property(CheckedProperty) == QVariant(checked))
+        return;
+    widget->setProperty(CheckedProperty, checked);
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
 }
 
 void MarkAsCovering(QWidget* widget) {

@@ -16,6 +16,9 @@ bool IsAccessibleControl(const QWidget* widget);
 // The control is the selected one of its row (the highlighted tab).
 void SetAccessibleSelected(QWidget* widget, bool selected);
 
+// The control is a toggle that is on or off (a formatting button).
+void SetAccessibleChecked(QWidget* widget, bool checked);
+
 // A left click in the middle of widget, as the pointer gives it. Refused for a control that
 // is hidden, disabled or lies under the overlay.
 void ClickControl(QWidget* widget);

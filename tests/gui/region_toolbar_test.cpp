@@ -19,6 +19,7 @@
 #include "support/temp_home.h"
 #include "ui/image_button.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -179,6 +180,11 @@ TEST(RegionToolbar, ButtonsAndBoxesConvertTheSelectionAndFollowTheCaret) {
     EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_TRUE(pressed(ToolbarIcon::Superscript));
     EXPECT_FALSE(pressed(ToolbarIcon::Subscript));
+    // Assistive technology hears the same: a toggle that is on.
+    QAccessibleInterface* superscript =
+        QAccessible::queryAccessibleInterface(toolbar->button(ToolbarIcon::Superscript));
+    EXPECT_EQ(superscript->text(QAccessible::Name), QStringLiteral("Superscript Text"));
+    EXPECT_TRUE(superscript->state().checkable && superscript->state().checked);
     w.click(QStringLiteral("Image11_"));
     EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignNormal);
 

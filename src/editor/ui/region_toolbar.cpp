@@ -6,6 +6,7 @@
 #include "editor/toolbar_caret_state.h"
 #include "editor/toolbar_lists.h"
 #include "editor/ui/rich_text_edit.h"
+#include "ui/accessible_controls.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
 #include "ui/shell_palette.h"
@@ -349,6 +350,7 @@ void RegionToolbar::showStates() {
         const std::optional<bool> on = pressed(place.icon);
         if (!on)
             continue;
+        SetAccessibleChecked(b, *on);
         if (*on)
             b->showPressed();
         else if (!b->underMouse())
