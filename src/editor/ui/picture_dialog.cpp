@@ -158,9 +158,10 @@ void PictureDialog::browse() {
 void PictureDialog::hyperlinkTicked(bool ticked) {
     if (!ticked)
         return;
-    // The link dialog's backdrop shows this dialog; it comes back when the link dialog closes.
-    panel_->Close();
+    // The link dialog's backdrop shows this dialog dimmed; it comes back when the link dialog
+    // closes, and meanwhile its keys are not in the way.
     linkDialog_.OpenForPicture();
+    panel_->Close();
 }
 
 PictureChoice PictureDialog::choice() const {
