@@ -15,14 +15,17 @@
 #include "shell/startup.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
+#include "support/local_servers.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
 #include "ui/image_button.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QLineEdit>
@@ -255,6 +258,37 @@ TEST(PictureDialog, InsertsAPictureWithItsAlternateTextScaledToTheLargestSide) {
         << img.captured(0).toStdString();
     const QSize written = QImageReader(w.folders().WorkDir() + img.captured(1)).size();
     EXPECT_EQ(written, QSize(1600, 800));
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+TEST(PictureDialog, FetchesAPictureFromTheWebAwayFromTheWindowsThread) {
+    OpenRegion w;
+    ModalAnswers answers;
+    HttpService http;
+    ASSERT_TRUE(http.start());
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage roll(30, 20, QImage::Format_RGB32);
+        roll.fill(Qt::darkRed);
+        ASSERT_TRUE(roll.save(&buffer, "PNG"));
+    }
+    http.setFile(QStringLiteral("pics/roll.png"), png);
+
+    w.click(QStringLiteral("Image5_"));
+    auto* address = w.child<QLineEdit>(QStringLiteral("Edit20"));
+    // Typing an address chooses "from the web"; without a scheme it gets "http://".
+    QTest::keyClicks(address, QStringLiteral("127.0.0.1:%1/pics/roll.png").arg(http.port()));
+    w.click(QStringLiteral("Image114"));
+    EXPECT_EQ(address->text(),
+              QStringLiteral("http://127.0.0.1:%1/pics/roll.png").arg(http.port()));
+    PictureDialog* dialog = w.regionEditor()->pictureDialog();
+    EXPECT_TRUE(dialog->loading()) << "fetched on a thread of its own";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->loading(); }, 10000));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_TRUE(w.text()->toHtml().contains(QStringLiteral("roll.png")));
+    EXPECT_TRUE(QFileInfo::exists(w.folders().WorkDir() + QStringLiteral("roll.png")));
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 
