@@ -11,6 +11,7 @@
 #include "ui/shell.h"
 #include "ui/shell_palette.h"
 
+#include <QAbstractItemView>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -120,6 +121,8 @@ RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, RichTextStyleSh
     fontName_->setAccessibleName(QStringLiteral("Font"));
     fontName_->setToolTip(QStringLiteral("Font"));
     fontName_->setGeometry(16, RowTop, 88, 22);
+    // The box is narrow; its list is wide enough for whole font names.
+    fontName_->view()->setMinimumWidth(220);
     fontSize_->setObjectName(QStringLiteral("ComboBox6"));
     fontSize_->setAccessibleName(QStringLiteral("Font size"));
     fontSize_->setToolTip(QStringLiteral("Font size"));
