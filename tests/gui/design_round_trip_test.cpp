@@ -75,31 +75,43 @@ struct DesignRoundTrip : ::testing::Test {
         browser.resize(ShotSize);
         browser.show();
     }
-    bool picturesLoaded() {
+    // Runs script and waits up to a second for its answer.
+    QVariant answerOf(const QString& script) {
         // The answer may come after this returns, so it lands in memory of its own.
-        const auto answer = std::make_shared<std::optional<bool>>();
-        browser.page()->runJavaScript(
-            QStringLiteral("Array.from(document.images).every(i => i.complete) && "
-                           "document.fonts.status === 'loaded'"),
-            [answer](const QVariant& v) { *answer = v.toBool(); });
+        const auto answer = std::make_shared<std::optional<QVariant>>();
+        browser.page()->runJavaScript(script, [answer](const QVariant& v) { *answer = v; });
         for (int i = 0; i < 100 && !answer->has_value(); ++i)
             QTest::qWait(10);
-        return answer->value_or(false);
+        return answer->value_or(QVariant());
+    }
+    // Loaded is not yet painted: a picture is decoded, and then drawn in a later frame, so
+    // the page sets a flag two frames after every picture has been decoded.
+    bool picturesPainted() {
+        return answerOf(QStringLiteral(
+                            "if (window.tavoPainted === undefined) {"
+                            "  window.tavoPainted = false;"
+                            "  document.fonts.ready.then(() => Promise.all("
+                            "    Array.from(document.images).map(i => i.decode().catch(() => {})))"
+                            "  ).then(() => requestAnimationFrame(() => requestAnimationFrame("
+                            "    () => { window.tavoPainted = true; })));"
+                            "}"
+                            "window.tavoPainted"))
+            .toBool();
     }
     QImage grabView() { return browser.grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    // Shows path and waits until the view holds its picture: every picture decoded, the
-    // view no longer showing the magenta page shown in between, and two grabs alike.
+    // Shows path and waits until the view holds its picture: every picture painted, the
+    // view no longer showing the magenta page shown in between, and three grabs alike.
     QImage shot(const QString& path) {
         showBetweenPage();
         EXPECT_TRUE(NavigateAndWait(browser, path)) << path.toStdString();
-        for (int i = 0; i < 100 && !picturesLoaded(); ++i)
+        for (int i = 0; i < 100 && !picturesPainted(); ++i)
             QTest::qWait(50);
+        // Then three grabs alike in a row, as a busy machine may paint late.
         QImage last = grabView();
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0, alike = 0; i < 100 && alike < 2; ++i) {
             QTest::qWait(50);
             const QImage next = grabView();
-            if (next == last && !isBetweenPage(next))
-                break;
+            alike = next == last && !isBetweenPage(next) ? alike + 1 : 0;
             last = next;
         }
         return last;
