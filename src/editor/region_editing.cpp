@@ -3,6 +3,7 @@
 #include "editor/html_import.h"
 #include "editor/picture_files.h"
 #include "generator/edit_copies.h"
+#include "generator/kept_changes.h"
 #include "generator/regions.h"
 #include "site/page_table.h"
 #include "site/text_file.h"
@@ -104,7 +105,7 @@ QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
 }
 
 void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& doc) {
-    state.PageModified = true;
+    MarkPageModified(state, folders);
     if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)
         state.Pages[index].Changed = true;
     ImportRegionHtml(doc, ReadRegionHtml(folders, n), folders);

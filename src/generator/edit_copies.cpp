@@ -1,5 +1,6 @@
 #include "generator/edit_copies.h"
 
+#include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/regions.h"
 #include "site/page_table.h"
@@ -41,7 +42,7 @@ Result LoadPageForEditing(SiteState& state, const Folders& folders, const QStrin
     const Result written = SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
     if (!written)
         return written;
-    state.PageModified = false;
+    ClearPageModified(state, folders);
     SelectPage(state, index);
     return Result::success();
 }
@@ -64,7 +65,7 @@ Result SavePage(SiteState& state, const Folders& folders) {
         SaveTextFile(MakeLinksReal(edited), PageFilePath(folders, state.CurrentPageFileName));
     if (!written)
         return written;
-    state.PageModified = false;
+    ClearPageModified(state, folders);
     // The page's Changed mark, set when its region was edited, must survive a restart so the
     // next publish uploads the page.
     return SavePages(state, folders);
@@ -117,7 +118,7 @@ Result WriteRegionToEditingCopy(SiteState& state, const Folders& folders, int n,
                                    .arg(n));
     if (const Result written = SaveTextFile(SetRegionHtml(text, n, content), copy); !written)
         return written;
-    state.PageModified = true;
+    MarkPageModified(state, folders);
     if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)
         state.Pages[index].Changed = true;
     return Result::success();

@@ -2,6 +2,7 @@
 
 #include "generator/edit_copies.h"
 #include "generator/file_backup.h"
+#include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/menus.h"
 #include "generator/result_chain.h"
@@ -136,7 +137,7 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
     const TSitePage& original = state.Pages[source];
     const TPageHead head{original.WindowTitle, original.Description, original.Keywords};
     setHead(appendNewPage(state, fields), head);
-    state.PageModified = true;
+    MarkPageModified(state, folders);
     return RegenerateMenusAndSavePages(state, folders);
 }
 
@@ -203,6 +204,6 @@ Result SetPageProperties(SiteState& state, const Folders& folders, const TPageHe
     Result result = SaveTextFile(text, EditingCopyPath(folders));
     result = FirstFailure(result,
                           SaveTextFile(MakeLinksReal(text), PageFilePath(folders, page.FileName)));
-    state.PageModified = true;
+    MarkPageModified(state, folders);
     return FirstFailure(result, SavePages(state, folders));
 }

@@ -1,6 +1,7 @@
 #include "pages/page_switch.h"
 
 #include "generator/edit_copies.h"
+#include "generator/kept_changes.h"
 #include "site/page_table.h"
 
 namespace {
@@ -45,6 +46,8 @@ Result AnswerSavePageQuestion(SiteState& state, const Folders& folders, bool sav
             keepEditorPage(state);
             return saved;
         }
+    } else {
+        ForgetKeptChanges(folders);
     }
     return pending ? openSelectedPage(state, folders) : Result::success();
 }

@@ -17,4 +17,5 @@ Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool edi
 
 // The Save Page question answered: save (OK) or not ("Don't Save", close). A pending switch is
 // carried out afterwards; a save that fails keeps the editor, and the selector, on the page.
+// Not saving also means the changes are not offered back after a crash.
 Result AnswerSavePageQuestion(SiteState& state, const Folders& folders, bool save);

@@ -65,15 +65,26 @@ struct EditorWindow {
         AddSitePage(stored, folders(), QStringLiteral("about"), AboutHtml);
         EXPECT_TRUE(SaveAccount(stored, folders()));
         EXPECT_TRUE(SavePages(stored, folders()));
+        start();
+        form().EnterScreen(EditorScreen);
+        EXPECT_TRUE(editor->OpenPage(QStringLiteral("index")));
+        EXPECT_TRUE(waitForEditingCopy());
+    }
+    // The program starts on the stored site.
+    void start() {
         windows = CreateProgramWindows(state, folders(), {}, InstallSiteScreens);
         form().resize(1200, 800);
         form().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
         editor = form().findChild<EditView*>();
         EXPECT_TRUE(editor);
-        form().EnterScreen(EditorScreen);
-        EXPECT_TRUE(editor->OpenPage(QStringLiteral("index")));
-        EXPECT_TRUE(waitForEditingCopy());
+    }
+    // The run ends as a crash or a kill ends it, without closing or asking anything; then the
+    // program starts again.
+    void restartAfterKill() {
+        windows = {};
+        state = SiteState{};
+        start();
     }
     TForm1& form() { return *windows.form1; }
     const Folders& folders() const { return home.folders(); }
@@ -112,6 +123,17 @@ struct EditorWindow {
         return reloaded.wait(20000) && !shown(QStringLiteral("Panel7"));
     }
     RegionEditor* regionEditor() { return editor->regionEditor(); }
+    // The text the edit view shows.
+    QString shownText() {
+        QString text;
+        bool answered = false;
+        view()->page()->toPlainText([&](const QString& t) {
+            text = t;
+            answered = true;
+        });
+        WaitUntil([&] { return answered; }, 5000);
+        return text;
+    }
     QString regionOfCopy(int n) { return GetRegionHtml(editingCopy(), n); }
 };
 
@@ -434,5 +456,59 @@ TEST(SavePageQuestionOnClosing, NoChangesCloseWithoutAQuestion) {
     EditorWindow w;
     EXPECT_TRUE(w.form().close());
 }
+
+// A crash or a kill costs no more than the region that was open: the next start offers the
+// page's unsaved changes back. OK restores them unsaved, "No" drops them, the close button
+// leaves the question for the next start.
+struct KeptCase {
+    const char* answer; // the control clicked
+    bool restored;
+    bool askedAgain;
+};
+
+class KeptChangesAfterAKill : public ::testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
+    const KeptCase c = GetParam();
+    EditorWindow w;
+    ModalAnswers answers;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" and goodbye"));
+    ASSERT_TRUE(w.confirmRegion());
+    // The region open at the kill is what is lost.
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral("lost"));
+    w.restartAfterKill();
+
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("KeptChangesCard")); }, 5000));
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("MessageLabel"))->text(),
+              QStringLiteral("Your unsaved changes to the page 'index' were kept. Restore them?"));
+    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("No"));
+    w.click(QString::fromLatin1(c.answer));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("goodbye")));
+    if (c.restored) {
+        EXPECT_EQ(w.form().screenMode(), EditorScreen);
+        ASSERT_TRUE(w.waitForEditingCopy());
+        EXPECT_TRUE(w.form().state().PageModified);
+        EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index"));
+        const QString shown = w.shownText();
+        EXPECT_TRUE(shown.contains(QStringLiteral("About us and goodbye"))) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(QStringLiteral("lost")));
+        w.click(QStringLiteral("Image35"));
+        EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("About us and goodbye")));
+    } else {
+        EXPECT_EQ(w.form().screenMode(), PageListScreen);
+    }
+    w.restartAfterKill();
+    QTest::qWait(300);
+    EXPECT_EQ(w.shown(QStringLiteral("KeptChangesCard")), c.askedAgain);
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(YesNoClose, KeptChangesAfterAKill,
+                         ::testing::Values(KeptCase{"Image43", true, false},
+                                           KeptCase{"Label11", false, false},
+                                           KeptCase{"Image45", false, true}));
 
 } // namespace

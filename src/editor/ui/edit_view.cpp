@@ -2,6 +2,7 @@
 
 #include "browser/web_browser.h"
 #include "editor/ui/editor_header.h"
+#include "editor/ui/kept_changes_offer.h"
 #include "editor/ui/region_editor.h"
 #include "editor/ui/region_overlay.h"
 #include "editor/ui/region_table.h"
@@ -43,6 +44,8 @@ EditView::EditView(Shell& shell)
     connect(regionEditor_, &RegionEditor::written, this, &EditView::ShowEditingCopy);
     connect(regionEditor_, &RegionEditor::cancelled, this, [this] { scrollBack_ = 0; });
     connect(question_, &SavePageQuestion::pageOpened, this, &EditView::ShowOpenedPage);
+    connect(new KeptChangesOffer(shell), &KeptChangesOffer::restored, this,
+            &EditView::ShowOpenedPage);
     // Leaving the screen (a tab, the start screen) with unsaved changes asks first; the
     // question then stands over the screen that was entered.
     screen_->installEventFilter(this);

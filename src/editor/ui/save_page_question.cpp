@@ -1,16 +1,12 @@
 #include "editor/ui/save_page_question.h"
 
-#include "generator/edit_copies.h"
+#include "editor/ui/question_card.h"
 #include "pages/page_switch.h"
 #include "ui/shell.h"
 #include "ui/worker_runner.h"
 
 #include <QCloseEvent>
 #include <QLabel>
-
-namespace {
-constexpr QSize CardSize{440, 230};
-} // namespace
 
 const QString SavePageQuestion::Question =
     QStringLiteral("Changes have been made to this page. Would you like save it?");
@@ -28,17 +24,9 @@ DialogActions answers(std::function<void()> save, std::function<void()> dontSave
 } // namespace
 
 SavePageQuestion::SavePageQuestion(Shell& shell)
-    : QObject(shell.screenPanel(EditorScreen)), shell_(shell), card_(new QLabel),
+    : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
+      card_(MakeQuestionCard(QStringLiteral("SavePageCard"), QStringLiteral("Save Page"))),
       window_(shell.screenPanel(EditorScreen)->window()) {
-    auto* card = static_cast<QLabel*>(card_);
-    card->setObjectName(QStringLiteral("SavePageCard"));
-    card->setText(QStringLiteral("Save Page"));
-    card->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    card->setContentsMargins(0, 24, 0, 0);
-    card->setStyleSheet(QStringLiteral(
-        "#SavePageCard { background: white; border: 1px solid #C9D1DE; border-radius: 6px;"
-        " font-size: 18px; font-weight: bold; color: #1F2937; }"));
-    card->resize(CardSize);
     shell.AddDialogCard(card_);
     window_->installEventFilter(this);
 }
@@ -69,12 +57,12 @@ void SavePageQuestion::askBeforeClosing() {
 }
 
 void SavePageQuestion::closeWindow(bool save) {
-    if (save) {
-        if (const Result saved = SavePage(shell_.state(), shell_.folders()); !saved) {
-            shell_.HideOverlay();
-            shell_.ShowError(saved.message);
-            return;
-        }
+    // Through the core's answer, so "Don't Save" also drops what a crash would have offered.
+    if (const Result answered = AnswerSavePageQuestion(shell_.state(), shell_.folders(), save);
+        !answered) {
+        shell_.HideOverlay();
+        shell_.ShowError(answered.message);
+        return;
     }
     shell_.HideOverlay();
     closeAnswered_ = true;
