@@ -37,6 +37,20 @@ QString PageHeightScript() {
 })())JS");
 }
 
+QString ContentHeightScript() {
+    return QStringLiteral(R"JS((function () {
+  var body = document.body;
+  if (!body)
+    return 0;
+  var margin = parseFloat(getComputedStyle(body).marginBottom) || 0;
+  return Math.ceil(body.getBoundingClientRect().bottom + window.scrollY + margin);
+})())JS");
+}
+
+QString ViewportSizeScript() {
+    return QStringLiteral("[window.innerWidth, window.innerHeight]");
+}
+
 QString ScrollTopScript() {
     return QStringLiteral("document.documentElement ? document.documentElement.scrollTop : 0");
 }

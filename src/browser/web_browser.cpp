@@ -3,6 +3,7 @@
 #include "browser/dom_scripts.h"
 
 #include <QChildEvent>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMouseEvent>
@@ -109,6 +110,13 @@ std::optional<QVariant> WebBrowser::evaluate(const QString& script) {
     return answer->value;
 }
 
+std::optional<int> WebBrowser::evaluateNumber(const QString& script) {
+    const std::optional<QVariant> value = evaluate(script);
+    if (!value || !value->isValid())
+        return std::nullopt;
+    return value->toInt();
+}
+
 std::vector<ElementLookup> WebBrowser::FindElementsById(const QStringList& ids) {
     std::vector<ElementLookup> lookups(size_t(ids.size()));
     const std::optional<QVariant> value = evaluate(FindElementsScript(ids));
@@ -140,17 +148,32 @@ ElementLookup WebBrowser::FindElementById(const QString& id) {
 }
 
 std::optional<int> WebBrowser::PageHeight() {
-    const std::optional<QVariant> value = evaluate(PageHeightScript());
-    if (!value || !value->isValid())
-        return std::nullopt;
-    return value->toInt();
+    return evaluateNumber(PageHeightScript());
+}
+
+std::optional<int> WebBrowser::ContentHeight() {
+    return evaluateNumber(ContentHeightScript());
+}
+
+void WebBrowser::WaitForViewSize() {
+    constexpr int MostWaitMs = 1000;
+    constexpr int StepMs = 10;
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const std::optional<QVariant> value = evaluate(ViewportSizeScript());
+        const QVariantList size = value ? value->toList() : QVariantList();
+        if (!value || size.size() != 2 || waited.elapsed() >= MostWaitMs ||
+            (size[0].toInt() == width() && size[1].toInt() == height()))
+            return;
+        QEventLoop pause;
+        QTimer::singleShot(StepMs, &pause, &QEventLoop::quit);
+        pause.exec(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 std::optional<int> WebBrowser::ScrollTop() {
-    const std::optional<QVariant> value = evaluate(ScrollTopScript());
-    if (!value || !value->isValid())
-        return std::nullopt;
-    return value->toInt();
+    return evaluateNumber(ScrollTopScript());
 }
 
 void WebBrowser::ScrollBy(int dx, int dy) {

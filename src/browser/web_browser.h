@@ -40,6 +40,12 @@ public:
     // The larger of the body's and the root element's scrollHeight; empty when the page
     // did not answer.
     std::optional<int> PageHeight();
+    // The height the document's content takes however tall the view is (a page sized by the
+    // view's height reports that height); empty when the page did not answer.
+    std::optional<int> ContentHeight();
+    // Returns once the page is laid out at the view's present size (the engine learns of a
+    // resize a moment later), or after a second at most.
+    void WaitForViewSize();
     // The root element's scrollTop.
     std::optional<int> ScrollTop();
     // Scrolls the document's window; done when this returns.
@@ -62,7 +68,11 @@ protected:
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     // Runs script in the page and waits for its value; empty when the page gave none in time.
+    // The engine's own work comes as posted events, which a wait started from inside the
+    // handling of a posted event (a zero-time single shot, a queued call) never sees: such
+    // callers wait out the whole timeout. Ask from a timer with an interval, or user input.
     std::optional<QVariant> evaluate(const QString& script);
+    std::optional<int> evaluateNumber(const QString& script);
     void watchChild(QObject* child);
 
     QUrl expectedUrl_;

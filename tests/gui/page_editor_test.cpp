@@ -27,6 +27,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -101,10 +103,12 @@ struct EditorWindow {
     }
     void click(const QString& name) { click(child(name)); }
     WebBrowser* view() { return editor->view(); }
+    QScrollArea* box() { return editor->scrollBox(); }
+    QScrollBar* boxScroll() { return box()->verticalScrollBar(); }
     bool waitForEditingCopy() {
         return WaitUntil([&] {
             return view()->DocumentPath() == EditingCopyPath(folders()) &&
-                   view()->ReadyState() == 4;
+                   view()->ReadyState() == 4 && editor->pageShown();
         });
     }
     QString editingCopy() { return LoadTextFile(EditingCopyPath(folders())); }
@@ -118,9 +122,8 @@ struct EditorWindow {
     }
     // OK of the region editor, then the reloaded edit view.
     bool confirmRegion() {
-        QSignalSpy reloaded(view(), &WebBrowser::DocumentComplete);
         click(QStringLiteral("Image43"));
-        return reloaded.wait(20000) && !shown(QStringLiteral("Panel7"));
+        return !shown(QStringLiteral("Panel7")) && waitForEditingCopy();
     }
     RegionEditor* regionEditor() { return editor->regionEditor(); }
     // The text the edit view shows.
@@ -142,7 +145,7 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
     ModalAnswers answers;
     // Right-aligned: Publish flush with the view's right edge, 8 pixels between the buttons,
     // the save-status icon 2 pixels left of Save.
-    const QRect host = w.view()->geometry();
+    const QRect host = w.child(QStringLiteral("Panel23"))->geometry();
     QWidget* publish = w.child(QStringLiteral("Image39"));
     QWidget* preview = w.child(QStringLiteral("Image38"));
     auto* save = w.child<QLabel>(QStringLiteral("Image35"));
@@ -212,14 +215,14 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
 
 TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas) {
     EditorWindow w;
-    // Region 2 lies below the fold: scroll to it and click it.
-    w.view()->ScrollBy(0, 1400);
-    const int scrolled = w.view()->ScrollTop().value_or(0);
+    // Region 2 lies below the fold: scroll the box to it and click it.
+    w.boxScroll()->setValue(1400);
+    const int scrolled = w.boxScroll()->value();
     ASSERT_GT(scrolled, 1000);
     const RegionTable regions = ComputeRegionRects(*w.view());
     ASSERT_EQ(regions.size(), 2u);
     const RegionRect second = regions[1];
-    ASSERT_TRUE(w.clickRegionAt(QPoint(100, (second.Top + second.Bottom) / 2 - scrolled)));
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, (second.Top + second.Bottom) / 2)));
     EXPECT_TRUE(w.form().state().PageModified);
     EXPECT_TRUE(w.form().state().Pages[0].Changed);
     RichTextEdit* text = w.regionEditor()->editor();
@@ -231,7 +234,8 @@ TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas
     ASSERT_TRUE(w.confirmRegion());
     EXPECT_TRUE(w.regionOfCopy(2).contains(QStringLiteral("Second helping")));
     EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("Welcome"))) << "other regions stay";
-    EXPECT_EQ(w.view()->ScrollTop().value_or(0), scrolled);
+    EXPECT_EQ(w.boxScroll()->value(), scrolled);
+    EXPECT_EQ(w.view()->ScrollTop().value_or(-1), 0) << "only the box scrolls";
 
     // Save puts it in the page file.
     w.click(QStringLiteral("Image35"));
@@ -350,8 +354,9 @@ TEST(RegionOverlayHover, FollowsThePointerShowsThePageThroughAndOpensTheRegionOn
     EXPECT_EQ(overlay->hoveredRegionNumber(), 1);
     const RegionRect r = overlay->regionTable()[0];
     const QRect expected = RegionOverlayGeometry(
-        QRect(r.Left - 4, r.Top - 4, r.Right - r.Left + 4, r.Bottom - r.Top + 4), w.view()->rect());
-    EXPECT_EQ(overlay->geometry(), expected.translated(w.view()->pos()));
+        QRect(r.Left - 4, r.Top - 4, r.Right - r.Left + 4, r.Bottom - r.Top + 4),
+        w.box()->viewport()->rect());
+    EXPECT_EQ(overlay->geometry(), expected);
 
     // Inside the frame the page shows through its light tint: no black box.
     QTest::qWait(100);
@@ -376,6 +381,82 @@ TEST(RegionOverlayHover, FollowsThePointerShowsThePageThroughAndOpensTheRegionOn
     ASSERT_TRUE(w.shown(QStringLiteral("Image107")));
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(w.regionEditor()->editor()->toPlainText().startsWith(QStringLiteral("Welcome")));
+}
+
+TEST(EditViewScrollBox, TheViewIsAsTallAsThePageOnlyTheBoxScrollsAndTheFrameIsClippedToIt) {
+    EditorWindow w;
+    w.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    QWidget* port = w.box()->viewport();
+    const int pageHeight = w.view()->PageHeight().value_or(0);
+    ASSERT_GT(pageHeight, 1700);
+    EXPECT_EQ(w.view()->height(), pageHeight);
+    EXPECT_EQ(w.child(QStringLiteral("Panel26"))->height(), pageHeight);
+    EXPECT_EQ(w.view()->width(), port->width());
+    EXPECT_EQ(w.box()->geometry(), w.child(QStringLiteral("Panel23"))->rect());
+
+    // The wheel over the page scrolls the box, never the view.
+    const QPoint middle = port->rect().center();
+    QWheelEvent wheel(QPointF(w.view()->focusProxy()->mapFrom(port, middle)),
+                      QPointF(port->mapToGlobal(middle)), QPoint(), QPoint(0, -360), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.view()->focusProxy(), &wheel);
+    EXPECT_TRUE(WaitUntil([&] { return w.boxScroll()->value() > 0; }, 3000));
+    EXPECT_EQ(w.view()->ScrollTop().value_or(-1), 0);
+
+    // Region 2 mostly below the box's bottom: its frame ends at the box's bottom edge.
+    RegionOverlay* overlay = w.editor->regionOverlay();
+    const RegionRect second = ComputeRegionRects(*w.view())[1];
+    w.boxScroll()->setValue(second.Top + 10 - port->height());
+    const int top = second.Top - w.boxScroll()->value();
+    ASSERT_EQ(top, port->height() - 10);
+    QCursor::setPos(port->mapToGlobal(QPoint(100, top + 5)));
+    ASSERT_TRUE(WaitUntil([&] { return overlay->hoveredRegionNumber() == 2; }, 5000));
+    EXPECT_EQ(overlay->parentWidget(), port);
+    // (The region is as wide as the view, which makes the frame 1000 pixels wide.)
+    EXPECT_EQ(overlay->geometry(),
+              QRect(second.Left - 4, top - 4, 1000, port->height() - (top - 4)));
+
+    // A shorter page makes the view shorter again, down to the box's height.
+    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    selector->setCurrentIndex(1);
+    emit selector->activated(1);
+    ASSERT_TRUE(w.waitForEditingCopy());
+    EXPECT_EQ(w.view()->height(), port->height());
+    EXPECT_EQ(w.boxScroll()->value(), 0);
+}
+
+TEST(RegionOverlayRebuild, AfterADragOrAResizeTheFramesArePlacedAfresh) {
+    EditorWindow w;
+    w.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    QWidget* port = w.box()->viewport();
+    RegionOverlay* overlay = w.editor->regionOverlay();
+    auto hoverFirstRegion = [&] {
+        QCursor::setPos(port->mapToGlobal(QPoint(200, 30)));
+        return WaitUntil([&] { return overlay->hoveredRegionNumber() == 1; }, 5000);
+    };
+    ASSERT_TRUE(hoverFirstRegion());
+
+    // A drag: Timer12 runs until the mouse button is up, then the frame goes until the pointer
+    // finds its region again.
+    auto* timer12 = overlay->findChild<QTimer*>(QStringLiteral("Timer12"));
+    ASSERT_TRUE(timer12);
+    w.form().move(w.form().pos() + QPoint(30, 20));
+    EXPECT_TRUE(WaitUntil([&] { return timer12->isActive(); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return !timer12->isActive() && !overlay->isVisible(); }, 2000));
+    ASSERT_TRUE(hoverFirstRegion());
+    EXPECT_EQ(overlay->mapToGlobal(QPoint(4, 4)),
+              port->mapToGlobal(QPoint(0, 0)) +
+                  QPoint(overlay->regionTable()[0].Left, overlay->regionTable()[0].Top));
+
+    // A resize: the page takes the box's new width and the regions are measured again.
+    w.form().resize(w.form().width() + 150, w.form().height());
+    ASSERT_TRUE(WaitUntil(
+        [&] { return w.view()->width() == port->width() && w.editor->pageShown(); }, 5000));
+    ASSERT_TRUE(hoverFirstRegion());
+    const RegionRect first = overlay->regionTable()[0];
+    EXPECT_EQ(first.Right - first.Left, port->width());
 }
 
 // Leaving a page with unsaved changes.

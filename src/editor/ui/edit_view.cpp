@@ -11,24 +11,51 @@
 #include "generator/ui/preview_panel.h"
 #include "pages/page_switch.h"
 
+#include <QCoreApplication>
 #include <QMouseEvent>
-#include <QTimer>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWebEngineSettings>
+#include <algorithm>
 
 namespace {
 constexpr int HostLeft = 8;
 constexpr int HostTop = 63;
-// The page's vertical scroll bar, at the view's right edge.
-constexpr int ScrollBarWidth = 20;
+// Graphics memory bounds a view's height; the rest of a longer page scrolls within the view.
+constexpr int TallestView = 16000;
+// What asks the page runs from a timer with an interval (see WebBrowser::evaluate).
+constexpr int AskLaterMs = 1;
+
+QScrollArea* makeScrollBox(QWidget* host, QWidget* pagePanel) {
+    auto* box = new QScrollArea(host);
+    box->setObjectName(QStringLiteral("ScrollBox5"));
+    box->setFrameShape(QFrame::NoFrame);
+    // Always there, so the page's width does not change with its height.
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setWidget(pagePanel);
+    return box;
+}
 } // namespace
 
 EditView::EditView(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      screen_(shell.screenPanel(EditorScreen)), view_(new WebBrowser(screen_)),
-      header_(new EditorHeader(shell)), regionEditor_(new RegionEditor(shell)),
-      overlay_(new RegionOverlay(shell, view_, header_->pageSelector())),
+      screen_(shell.screenPanel(EditorScreen)), host_(new QWidget(screen_)),
+      box_(makeScrollBox(host_, new QWidget)), pagePanel_(box_->widget()),
+      view_(new WebBrowser(pagePanel_)), header_(new EditorHeader(shell)),
+      regionEditor_(new RegionEditor(shell)),
+      overlay_(new RegionOverlay(shell, view_, box_, header_->pageSelector())),
       question_(new SavePageQuestion(shell)) {
+    host_->setObjectName(QStringLiteral("Panel23"));
+    host_->hide();
+    pagePanel_->setObjectName(QStringLiteral("Panel26"));
+    pagePanel_->setAutoFillBackground(true);
+    pagePanel_->setPalette(QPalette(Qt::white));
     view_->setObjectName(QStringLiteral("WebBrowser3"));
-    view_->hide();
+    // The box scrolls; the view is as tall as the page and shows no scroll bars of its own.
+    view_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
+    fitTimer_.setSingleShot(true);
+    connect(&fitTimer_, &QTimer::timeout, this, &EditView::FitEditViewToPage);
     auto* previewBrowser = new WebBrowser;
     previewBrowser->setObjectName(QStringLiteral("WebBrowser1"));
     preview_ = new PreviewPanel(previewBrowser, screen_);
@@ -59,8 +86,14 @@ void EditView::StartUp() {
 void EditView::Layout() {
     const QRect host(HostLeft, HostTop, screen_->width() - 2 * HostLeft,
                      screen_->height() - HostTop);
-    view_->setGeometry(host);
-    view_->show();
+    host_->setGeometry(host);
+    box_->setGeometry(host_->rect());
+    host_->show();
+    // The page follows the box's width at once; its height once the page has been asked.
+    const QSize port = box_->viewport()->size();
+    pagePanel_->resize(port.width(), std::max(pagePanel_->height(), port.height()));
+    view_->resize(port.width(), std::max(view_->height(), port.height()));
+    fitTimer_.start(AskLaterMs);
     header_->Layout(host);
     overlay_->InvalidateRegionRects();
     if (preview_->isVisible())
@@ -76,6 +109,7 @@ void EditView::SaveLockEnded() {
 }
 
 void EditView::ShowEditingCopy() {
+    pageShown_ = false;
     view_->Navigate(EditingCopyPath(shell_.folders()));
 }
 
@@ -91,6 +125,11 @@ void EditView::ShowOpenedPage() {
     scrollBack_ = 0;
     header_->FillPageSelector(shell_.state());
     preview_->Close();
+    // Another page starts at its top, and is measured from the box's height up.
+    const QSize port = box_->viewport()->size();
+    pagePanel_->resize(port);
+    view_->resize(port);
+    box_->verticalScrollBar()->setValue(0);
     ShowEditingCopy();
 }
 
@@ -155,14 +194,54 @@ void EditView::OpenRegion(int n) {
     regionEditor_->Open(n);
 }
 
+void EditView::FitEditViewToPage() {
+    if (fitting_) {
+        fitTimer_.start(AskLaterMs);
+        return;
+    }
+    if (view_->ReadyState() != 4 || !host_->isVisible())
+        return;
+    fitting_ = true;
+    QScrollBar* scroll = box_->verticalScrollBar();
+    const int scrolled = scroll->value();
+    const QSize port = box_->viewport()->size();
+    view_->WaitForViewSize();
+    std::optional<int> height = view_->PageHeight();
+    // A page is never measured shorter than its view: one that may have shrunk is measured
+    // again in a view of the box's height.
+    if (height && *height <= view_->height() && view_->height() > port.height() &&
+        view_->ContentHeight().value_or(0) < view_->height() - 1) {
+        view_->resize(port);
+        view_->WaitForViewSize();
+        height = view_->PageHeight();
+    }
+    fitting_ = false;
+    if (!height)
+        return;
+    const int pageHeight = std::clamp(*height, port.height(), TallestView);
+    pagePanel_->resize(port.width(), pageHeight);
+    view_->setGeometry(0, 0, port.width(), pageHeight);
+    scroll->setValue(scrolled);
+    overlay_->InvalidateRegionRects();
+}
+
 void EditView::documentComplete(bool ok) {
     // The page's own widget appears with its first document: clicks on it open regions.
     if (QWidget* page = view_->focusProxy())
         page->installEventFilter(this);
+    // Fitting asks the page: from a timer with an interval, where the answers get through.
+    QTimer::singleShot(AskLaterMs, this, [this, ok] { showLoadedPage(ok); });
+}
+
+void EditView::showLoadedPage(bool ok) {
+    if (view_->ReadyState() != 4)
+        return; // another load has begun; its completion comes next
+    FitEditViewToPage();
     if (ok && scrollBack_ > 0)
         view_->ScrollBy(0, scrollBack_);
     scrollBack_ = 0;
     overlay_->InvalidateRegionRects();
+    pageShown_ = true;
 }
 
 bool EditView::eventFilter(QObject* watched, QEvent* event) {
@@ -170,12 +249,17 @@ bool EditView::eventFilter(QObject* watched, QEvent* event) {
         if (AskToSaveChanges(shell_.state(), true))
             // Once the new screen is up, so the question stands over it.
             QTimer::singleShot(0, question_, &SavePageQuestion::Ask);
+    } else if (event->type() == QEvent::Wheel && watched == view_->focusProxy() &&
+               view_->height() < TallestView) {
+        // The page has nothing to scroll: the wheel scrolls the box.
+        QCoreApplication::sendEvent(box_->verticalScrollBar(), event);
+        return true;
     } else if (event->type() == QEvent::MouseButtonPress && watched == view_->focusProxy()) {
         const auto* press = static_cast<QMouseEvent*>(event);
         const QPoint at = press->position().toPoint();
-        // The page's own scroll bar keeps its presses; the page itself gets them too (its
-        // links are inert), and the engine is asked where the regions are afterwards.
-        if (press->button() == Qt::LeftButton && at.x() < view_->width() - ScrollBarWidth)
+        // The page gets the press too (its links are inert); the engine is asked where the
+        // regions are afterwards.
+        if (press->button() == Qt::LeftButton)
             QTimer::singleShot(0, this, [this, at] { OpenRegionAt(at); });
     }
     return QObject::eventFilter(watched, event);

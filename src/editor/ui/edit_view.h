@@ -6,9 +6,11 @@
 #include <QObject>
 #include <QPoint>
 #include <QString>
+#include <QTimer>
 
 class EditorHeader;
 class PreviewPanel;
+class QScrollArea;
 class RegionEditor;
 class RegionOverlay;
 class SavePageQuestion;
@@ -16,7 +18,9 @@ class WebBrowser;
 
 // The page editor screen (Panel5): the header, the edit view (WebBrowser3) showing the
 // editing copy of the page, the region editor a click on a region opens, and the whole-site
-// preview. The edit view's host area lies at left 8, top 63 of the screen and fills the rest.
+// preview. The edit view's host area (Panel23) lies at left 8, top 63 of the screen and fills
+// the rest; in it the scroll box (ScrollBox5) scrolls the page panel (Panel26), which holds the
+// edit view made as tall as the page, so the view itself never scrolls.
 class EditView : public QObject, public ShellScreen {
     Q_OBJECT
 public:
@@ -40,8 +44,14 @@ public:
     void OpenRegionAt(QPoint viewPoint);
     // Opens region n, to come back to the present scroll offset after OK.
     void OpenRegion(int n);
+    // Sizes the page panel and the edit view to the shown page, keeping the box's scroll
+    // offset; the region rectangles follow.
+    void FitEditViewToPage();
 
     WebBrowser* view() const { return view_; }
+    QScrollArea* scrollBox() const { return box_; }
+    // The editing copy has loaded and the view has been fitted to it.
+    bool pageShown() const { return pageShown_; }
     EditorHeader* header() const { return header_; }
     RegionEditor* regionEditor() const { return regionEditor_; }
     RegionOverlay* regionOverlay() const { return overlay_; }
@@ -58,16 +68,26 @@ protected:
 
 private:
     void documentComplete(bool ok);
+    void showLoadedPage(bool ok);
 
     Shell& shell_;
     QWidget* screen_;
+    QWidget* host_;
+    QScrollArea* box_;
+    QWidget* pagePanel_;
     WebBrowser* view_;
     EditorHeader* header_;
     RegionEditor* regionEditor_;
     RegionOverlay* overlay_;
     PreviewPanel* preview_;
     SavePageQuestion* question_;
-    // The edit view's scroll offset from before a region was opened, restored once the
-    // written region has been shown (0 = none).
+    // The document's own scroll offset from before a region was opened (a page too tall for the
+    // view scrolls within it), restored once the written region has been shown (0 = none). The
+    // box keeps its own offset through the reload.
     int scrollBack_ = 0;
+    bool pageShown_ = false;
+    // Fitting asks the page and waits for its answers: layouts during a resize are gathered
+    // into one fit, and a fit never runs inside another.
+    QTimer fitTimer_;
+    bool fitting_ = false;
 };

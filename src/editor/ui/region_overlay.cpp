@@ -9,15 +9,18 @@
 #include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QWebEnginePage>
 
 namespace {
 constexpr int HoverTickMs = 10;
+constexpr int DragEndTickMs = 100;
 constexpr int FrameOutside = 4;
 } // namespace
 
-RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QComboBox* pageSelector)
-    : QWidget(view->parentWidget()), shell_(shell), view_(view), pageSelector_(pageSelector),
+RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QScrollArea* box,
+                             QComboBox* pageSelector)
+    : QWidget(box->viewport()), shell_(shell), view_(view), box_(box), pageSelector_(pageSelector),
       pictures_(LoadOverlayPictures(shell.folders().appDataDir)) {
     setObjectName(QStringLiteral("Form3"));
     setCursor(Qt::PointingHandCursor);
@@ -27,6 +30,24 @@ RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QComboBox* pageSele
     Timer9.setInterval(HoverTickMs);
     connect(&Timer9, &QTimer::timeout, this, &RegionOverlay::Timer9Timer);
     Timer9.start();
+    Timer12.setObjectName(QStringLiteral("Timer12"));
+    Timer12.setInterval(DragEndTickMs);
+    connect(&Timer12, &QTimer::timeout, this, &RegionOverlay::Timer12Timer);
+    // The window tells of every move, whoever moves it (the title drag, the window manager).
+    window()->installEventFilter(this);
+}
+
+bool RegionOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Move && !Timer12.isActive())
+        Timer12.start();
+    return QWidget::eventFilter(watched, event);
+}
+
+void RegionOverlay::Timer12Timer() {
+    if (QGuiApplication::mouseButtons() & Qt::LeftButton)
+        return;
+    Timer12.stop();
+    InvalidateRegionRects();
 }
 
 void RegionOverlay::ComputeRegionRects() {
@@ -59,19 +80,24 @@ void RegionOverlay::Timer9Timer() {
     lastCursor_ = cursor;
     if (stale_)
         ComputeRegionRects();
-    const QPoint at = view_->mapFromGlobal(cursor);
-    const QPoint scroll = view_->page()->scrollPosition().toPoint();
-    const QRect box = view_->rect();
+    // Positions in the box's visible part; the table's are the document's, which lies where the
+    // box has scrolled the view (and a page too tall for the view scrolls within it).
+    QWidget* port = box_->viewport();
+    const QPoint at = port->mapFromGlobal(cursor);
+    const QPoint documentOrigin =
+        view_->mapTo(port, QPoint(0, 0)) - view_->page()->scrollPosition().toPoint();
+    const QRect box = port->rect();
     const bool inBox =
         box.left() < at.x() && at.x() < box.right() && box.top() < at.y() && at.y() < box.bottom();
+    const QPoint p = at - documentOrigin;
     for (int i = 0; inBox && i < int(table_.size()); ++i) {
         const RegionRect& r = table_[size_t(i)];
-        const QPoint p = at + scroll;
         if (r.Left < p.x() && p.x() < r.Right && r.Top < p.y() && p.y() < r.Bottom) {
             if (i == HoveredRegion)
                 return;
             HoveredRegion = i;
-            ShowRegionOverlay(r.Left - scroll.x() - FrameOutside, r.Top - scroll.y() - FrameOutside,
+            ShowRegionOverlay(r.Left + documentOrigin.x() - FrameOutside,
+                              r.Top + documentOrigin.y() - FrameOutside,
                               r.Right - r.Left + FrameOutside, r.Bottom - r.Top + FrameOutside);
             return;
         }
@@ -87,13 +113,13 @@ void RegionOverlay::HideOverlay() {
 }
 
 void RegionOverlay::ShowRegionOverlay(int x, int y, int w, int h) {
-    const QRect frame = RegionOverlayGeometry(QRect(x, y, w, h), view_->rect());
+    const QRect frame = RegionOverlayGeometry(QRect(x, y, w, h), box_->viewport()->rect());
     if (frame.width() <= 0 || frame.height() <= 0) {
         hide();
         return;
     }
     picture_ = ComposeRegionOverlay(frame.size(), pictures_);
-    setGeometry(frame.translated(view_->pos()));
+    setGeometry(frame);
     show();
     raise();
     update();

@@ -8,26 +8,32 @@
 #include <QWidget>
 
 class QComboBox;
+class QScrollArea;
 class Shell;
 class WebBrowser;
 
-// The frame over the region under the pointer (Form3): a child widget stacked over the edit
-// view, so the page shows through it without a compositing window manager. Hover tracking
-// (Timer9) follows the pointer; a click on the frame asks for the region to be opened.
+// The frame over the region under the pointer (Form3): a child widget of the scroll box's
+// visible part, stacked over the edit view and clipped to the box, so the page shows through it
+// without a compositing window manager. Hover tracking (Timer9) follows the pointer; a click on
+// the frame asks for the region to be opened.
 class RegionOverlay : public QWidget {
     Q_OBJECT
 public:
-    RegionOverlay(Shell& shell, WebBrowser* view, QComboBox* pageSelector);
+    // view lies in box (ScrollBox5), which scrolls it.
+    RegionOverlay(Shell& shell, WebBrowser* view, QScrollArea* box, QComboBox* pageSelector);
 
     // Rebuilds the table from the shown document.
     void ComputeRegionRects();
     // After every load and layout: the table is rebuilt when the pointer next moves (the
     // page answers no questions in the moments right after its load).
     void InvalidateRegionRects();
-    // Places and shows the frame; x, y are the view's coordinates.
+    // Places and shows the frame; x, y are coordinates of the box's visible part.
     void ShowRegionOverlay(int x, int y, int w, int h);
     // One hover-tracking tick.
     void Timer9Timer();
+    // While the window is being dragged: once the mouse button is up, the frame is placed
+    // afresh. (A resize or filling the work area lays the screen out, which does the same.)
+    void Timer12Timer();
     void HideOverlay();
 
     // Tracking runs only while this holds (the editor screen without its preview).
@@ -42,12 +48,14 @@ signals:
     void regionClicked(int regionNumber);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     Shell& shell_;
     WebBrowser* view_;
+    QScrollArea* box_;
     QComboBox* pageSelector_;
     OverlayPictures pictures_;
     QImage picture_;
@@ -55,6 +63,7 @@ private:
     int HoveredRegion = -1;
     bool stale_ = true;
     QPoint lastCursor_{-1, -1};
-    QTimer Timer9;
+    QTimer Timer9{this};
+    QTimer Timer12{this};
     std::function<bool()> allowed_;
 };
