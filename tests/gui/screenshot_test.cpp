@@ -1,15 +1,24 @@
-// Opens the window on a real X server (Xvfb) and keeps screenshots of the start screen and of
-// the template gallery.
+// Opens the window on a real X server (Xvfb) and keeps screenshots of the start screen, the
+// template gallery and the page editor.
 #include "shell_fixture.h"
 
+#include "browser/web_browser.h"
+#include "editor/ui/edit_view.h"
+#include "editor/ui/region_overlay.h"
+#include "generator/edit_copies.h"
+#include "generator/kept_changes.h"
 #include "shell/site_screens.h"
+#include "site/text_file.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
@@ -47,18 +56,53 @@ struct ShownWindow {
         run.form().show();
         letTheWindowPaint();
     }
-    bool capture() {
-        const QString target = qEnvironmentVariable(ChildMarker);
+    ShownWindow(const char* storedSiteName, const ScreenInstaller& install)
+        : run(storedSiteName, install) {}
+    void show() {
+        run.form().move(40, 40);
+        run.form().show();
+        letTheWindowPaint();
+    }
+    // What the X server shows of the window (and a margin around it).
+    QImage screen() {
         const QRect area = run.form().frameGeometry().adjusted(-8, -8, 8, 8);
-        const QPixmap shot = QGuiApplication::primaryScreen()->grabWindow(
-            0, area.x(), area.y(), area.width(), area.height());
-        return !target.isEmpty() && shot.save(target);
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(0, area.x(), area.y(), area.width(), area.height())
+            .toImage();
+    }
+    // Keeps the screen in the file the parent named, or in one beside it ending in _suffix.
+    bool capture(const QString& suffix = {}) {
+        QString target = qEnvironmentVariable(ChildMarker);
+        if (!suffix.isEmpty())
+            target.replace(QStringLiteral(".png"), QLatin1Char('_') + suffix + ".png");
+        return !target.isEmpty() && screen().save(target);
+    }
+    // Where a point of widget w is in screen().
+    QPoint inScreen(const QWidget* w, QPoint p) {
+        return w->mapToGlobal(p) - run.form().frameGeometry().topLeft() + QPoint(8, 8);
     }
     ShellRun run;
 };
 
+// A page of two regions with a coloured background, region 2 far down.
+const char* const EditorPage =
+    "<!DOCTYPE html>\n<html><head><title>Home</title></head>"
+    "<body style=\"margin:0;background:#d8e6c8;font:16px sans-serif\">\n"
+    "<div style=\"padding:20px\"><div id=\"tavodiv1\"><h1>Fresh bread daily</h1>"
+    "<p>Our bakery opens at seven.</p></div><!-- tavodiv1 --></div>\n"
+    "<div style=\"height:1400px;background:#c8d8e8\"></div>\n"
+    "<div style=\"padding:20px\"><div id=\"tavodiv2\"><p>Find us on the market square.</p>"
+    "</div><!-- tavodiv2 --></div>\n</body></html>\n";
+
+bool near(QColor a, QColor b, int tolerance = 6) {
+    return std::abs(a.red() - b.red()) <= tolerance &&
+           std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 // Runs the named capture below inside Xvfb and checks the picture it keeps.
-void CaptureUnderXvfb(const char* test, const char* file, const char* screen = "1360x760x24") {
+void CaptureUnderXvfb(const char* test, const char* file, const char* screen = "1360x760x24",
+                      const QStringList& alsoKept = {}) {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("xvfb-run"));
     ASSERT_FALSE(xvfb.isEmpty()) << "xvfb-run is needed (scripts/install-deps.sh installs it)";
     const QString path = screenshotPath(file);
@@ -79,10 +123,15 @@ void CaptureUnderXvfb(const char* test, const char* file, const char* screen = "
     ASSERT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString()
                                    << child.readAllStandardError().toStdString();
 
-    const QImage shot(path);
-    ASSERT_FALSE(shot.isNull());
-    EXPECT_GE(shot.width(), 1202);
-    EXPECT_GE(distinctColours(shot), 50) << "the capture looks blank";
+    for (const QString& suffix : QStringList{QString()} + alsoKept) {
+        QString kept = path;
+        if (!suffix.isEmpty())
+            kept.replace(QStringLiteral(".png"), QLatin1Char('_') + suffix + ".png");
+        const QImage shot(kept);
+        ASSERT_FALSE(shot.isNull()) << kept.toStdString();
+        EXPECT_GE(shot.width(), 1202);
+        EXPECT_GE(distinctColours(shot), 50) << "the capture looks blank";
+    }
 }
 
 } // namespace
@@ -127,6 +176,95 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheWholeGallery) {
     }
     EXPECT_GE(shown, 12);
     ASSERT_TRUE(w.capture());
+}
+
+// The page editor: the frame over a region lets the page show through, also with the page
+// scrolled; the region editor opens over the whole window dimmed, the page included.
+TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w("bakery", InstallSiteScreens);
+    const Folders& folders = w.run.home.folders();
+    QDir().mkpath(folders.WorkDir());
+    for (const char* page : {"index", "about"})
+        ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+    w.show();
+    TForm1& form = w.run.form();
+    form.activateWindow();
+    auto* editor = form.findChild<EditView*>();
+    form.EnterScreen(EditorScreen);
+    ASSERT_TRUE(editor->OpenPage(QStringLiteral("index")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor->pageShown(); }, 20000));
+    letTheWindowPaint();
+    QWidget* port = editor->scrollBox()->viewport();
+    RegionOverlay* overlay = editor->regionOverlay();
+    const QImage page = w.screen();
+
+    QCursor::setPos(port->mapToGlobal(QPoint(300, 60)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->hoveredRegionNumber() == 1; }, 5000));
+    letTheWindowPaint(300);
+    const QImage hovered = w.screen();
+    ASSERT_TRUE(w.capture(QStringLiteral("hover")));
+    // Inside the frame the page shows through its light tint: no black box.
+    const QPoint inside = w.inScreen(overlay, QPoint(overlay->width() - 30, 12));
+    const QColor under = page.pixelColor(inside);
+    const QColor framed = hovered.pixelColor(inside);
+    const double a = 34 / 255.0;
+    const QColor tinted(int(under.red() * (1 - a) + 45 * a), int(under.green() * (1 - a) + 112 * a),
+                        int(under.blue() * (1 - a) + 240 * a));
+    EXPECT_TRUE(near(framed, tinted))
+        << framed.name().toStdString() << " over " << under.name().toStdString();
+
+    // Scrolled to region 2, its frame clipped to the box.
+    const int secondTop = overlay->regionTable().at(1).Top;
+    editor->scrollBox()->verticalScrollBar()->setValue(secondTop - port->height() + 20);
+    QCursor::setPos(port->mapToGlobal(QPoint(300, port->height() - 12)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlay->hoveredRegionNumber() == 2; }, 5000));
+    letTheWindowPaint(300);
+    ASSERT_TRUE(w.capture(QStringLiteral("scrolled")));
+    const QImage scrolled = w.screen();
+
+    // The region editor: everything around its card is the window halved, the page too.
+    QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form.findChild<QWidget*>(QStringLiteral("Image107"))->isVisible(); }, 5000));
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture());
+    const QImage dimmed = w.screen();
+    const QPoint pagePoint = w.inScreen(port, QPoint(20, 20));
+    const QColor bright = scrolled.pixelColor(pagePoint);
+    const QColor dark = dimmed.pixelColor(pagePoint);
+    EXPECT_TRUE(near(dark, QColor(bright.red() / 2, bright.green() / 2, bright.blue() / 2), 3))
+        << dark.name().toStdString() << " is not " << bright.name().toStdString() << " halved";
+}
+
+// The next start after a kill offers the unsaved changes back.
+TEST(ScreenshotUnderX, DISABLED_CapturesTheRestoreQuestion) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w("bakery", InstallSiteScreens);
+    const Folders& folders = w.run.home.folders();
+    QDir().mkpath(folders.WorkDir());
+    for (const char* page : {"index", "about"})
+        ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+    ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), EditingCopyPath(folders)));
+    ASSERT_TRUE(SaveTextFile(QStringLiteral("FileName=about\r\nPageModified=true"),
+                             KeptChangesMarkerPath(folders)));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return w.run.form().findChild<QWidget*>(QStringLiteral("KeptChangesCard"))->isVisible();
+        },
+        5000));
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture());
+}
+
+TEST(PageEditorScreenshot, FramesShowThePageAndTheEditorDimsIt) {
+    CaptureUnderXvfb("DISABLED_CapturesThePageEditor", "page_editor.png", "1360x760x24",
+                     {QStringLiteral("hover"), QStringLiteral("scrolled")});
+}
+
+TEST(PageEditorScreenshot, ShowsTheRestoreQuestion) {
+    CaptureUnderXvfb("DISABLED_CapturesTheRestoreQuestion", "restore_question.png");
 }
 
 TEST(StartScreenScreenshot, ShowsTheWindowOnARealDisplay) {
