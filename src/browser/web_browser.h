@@ -68,9 +68,9 @@ protected:
 private:
     void onLoadingChanged(const QWebEngineLoadingInfo& info);
     // Runs script in the page and waits for its value; empty when the page gave none in time.
-    // The engine's own work comes as posted events, which a wait started from inside the
-    // handling of a posted event (a zero-time single shot, a queued call) never sees: such
-    // callers wait out the whole timeout. Ask from a timer with an interval, or user input.
+    // Just after a load, a wait started from inside the handling of a posted event (a
+    // zero-time single shot, a queued call) was seen to get its answer only at the timeout:
+    // ask from a timer with an interval, or from user input.
     std::optional<QVariant> evaluate(const QString& script);
     std::optional<int> evaluateNumber(const QString& script);
     void watchChild(QObject* child);

@@ -260,7 +260,7 @@ bool EditView::eventFilter(QObject* watched, QEvent* event) {
         // The page gets the press too (its links are inert); the engine is asked where the
         // regions are afterwards.
         if (press->button() == Qt::LeftButton)
-            QTimer::singleShot(0, this, [this, at] { OpenRegionAt(at); });
+            QTimer::singleShot(AskLaterMs, this, [this, at] { OpenRegionAt(at); });
     }
     return QObject::eventFilter(watched, event);
 }
