@@ -94,6 +94,13 @@ const char* const EditorPage =
     "<div style=\"padding:20px\"><div id=\"tavodiv2\"><p>Find us on the market square.</p>"
     "</div><!-- tavodiv2 --></div>\n</body></html>\n";
 
+// The stored site's two pages, both the page above.
+void WriteEditorPages(const Folders& folders) {
+    QDir().mkpath(folders.WorkDir());
+    for (const char* page : {"index", "about"})
+        EXPECT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+}
+
 bool near(QColor a, QColor b, int tolerance = 6) {
     return std::abs(a.red() - b.red()) <= tolerance &&
            std::abs(a.green() - b.green()) <= tolerance &&
@@ -184,9 +191,7 @@ TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w("bakery", InstallSiteScreens);
     const Folders& folders = w.run.home.folders();
-    QDir().mkpath(folders.WorkDir());
-    for (const char* page : {"index", "about"})
-        ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+    WriteEditorPages(folders);
     w.show();
     TForm1& form = w.run.form();
     form.activateWindow();
@@ -242,9 +247,7 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheRestoreQuestion) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w("bakery", InstallSiteScreens);
     const Folders& folders = w.run.home.folders();
-    QDir().mkpath(folders.WorkDir());
-    for (const char* page : {"index", "about"})
-        ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+    WriteEditorPages(folders);
     ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), EditingCopyPath(folders)));
     ASSERT_TRUE(SaveTextFile(QStringLiteral("FileName=about\r\nPageModified=true"),
                              KeptChangesMarkerPath(folders)));
