@@ -37,18 +37,17 @@ QString PageHeightScript() {
 })())JS");
 }
 
-QString ContentHeightScript() {
+QString PageMeasureScript() {
     return QStringLiteral(R"JS((function () {
-  var body = document.body;
-  if (!body)
-    return 0;
-  var margin = parseFloat(getComputedStyle(body).marginBottom) || 0;
-  return Math.ceil(body.getBoundingClientRect().bottom + window.scrollY + margin);
+  var root = document.documentElement, body = document.body;
+  var page = Math.max(root ? root.scrollHeight : 0, body ? body.scrollHeight : 0);
+  var content = 0;
+  if (body) {
+    var margin = parseFloat(getComputedStyle(body).marginBottom) || 0;
+    content = Math.ceil(body.getBoundingClientRect().bottom + window.scrollY + margin);
+  }
+  return [window.innerWidth, window.innerHeight, page, content];
 })())JS");
-}
-
-QString ViewportSizeScript() {
-    return QStringLiteral("[window.innerWidth, window.innerHeight]");
 }
 
 QString ScrollTopScript() {

@@ -11,10 +11,9 @@
 QString FindElementsScript(const QStringList& ids);
 // The larger of the body's and the root element's scrollHeight.
 QString PageHeightScript();
-// The height the document's content takes whatever the view's height: the body's bottom edge
-// and its margin. A page whose root or body is sized by the view reports the view's height.
-QString ContentHeightScript();
-// [innerWidth, innerHeight]: the size the page is laid out at.
-QString ViewportSizeScript();
+// [innerWidth, innerHeight, page height as above, content height]: the size the page is laid
+// out at, and the height its content takes whatever the view's height (the body's bottom edge
+// and its margin; a page whose root or body is sized by the view reports the view's height).
+QString PageMeasureScript();
 QString ScrollTopScript();
 QString ScrollByScript(int dx, int dy);

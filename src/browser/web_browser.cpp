@@ -151,21 +151,18 @@ std::optional<int> WebBrowser::PageHeight() {
     return evaluateNumber(PageHeightScript());
 }
 
-std::optional<int> WebBrowser::ContentHeight() {
-    return evaluateNumber(ContentHeightScript());
-}
-
-void WebBrowser::WaitForViewSize() {
+std::optional<WebBrowser::PageMeasure> WebBrowser::MeasurePage() {
     constexpr int MostWaitMs = 1000;
     constexpr int StepMs = 10;
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const std::optional<QVariant> value = evaluate(ViewportSizeScript());
-        const QVariantList size = value ? value->toList() : QVariantList();
-        if (!value || size.size() != 2 || waited.elapsed() >= MostWaitMs ||
-            (size[0].toInt() == width() && size[1].toInt() == height()))
-            return;
+        const std::optional<QVariant> value = evaluate(PageMeasureScript());
+        const QVariantList m = value ? value->toList() : QVariantList();
+        if (m.size() != 4)
+            return std::nullopt;
+        if ((m[0].toInt() == width() && m[1].toInt() == height()) || waited.elapsed() >= MostWaitMs)
+            return PageMeasure{m[2].toInt(), m[3].toInt()};
         QEventLoop pause;
         QTimer::singleShot(StepMs, &pause, &QEventLoop::quit);
         pause.exec(QEventLoop::ExcludeUserInputEvents);

@@ -40,12 +40,17 @@ public:
     // The larger of the body's and the root element's scrollHeight; empty when the page
     // did not answer.
     std::optional<int> PageHeight();
-    // The height the document's content takes however tall the view is (a page sized by the
-    // view's height reports that height); empty when the page did not answer.
-    std::optional<int> ContentHeight();
-    // Returns once the page is laid out at the view's present size (the engine learns of a
-    // resize a moment later), or after a second at most.
-    void WaitForViewSize();
+    // How tall the page is, measured once it is laid out at the view's present size (the
+    // engine learns of a resize a moment later; after a second it is measured as it is).
+    // Empty when the page did not answer.
+    struct PageMeasure {
+        // PageHeight, which is never less than the view's height.
+        int pageHeight = 0;
+        // The height the content takes however tall the view is (a page sized by the view's
+        // height reports that height).
+        int contentHeight = 0;
+    };
+    std::optional<PageMeasure> MeasurePage();
     // The root element's scrollTop.
     std::optional<int> ScrollTop();
     // Scrolls the document's window; done when this returns.

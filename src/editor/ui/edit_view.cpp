@@ -205,20 +205,18 @@ void EditView::FitEditViewToPage() {
     QScrollBar* scroll = box_->verticalScrollBar();
     const int scrolled = scroll->value();
     const QSize port = box_->viewport()->size();
-    view_->WaitForViewSize();
-    std::optional<int> height = view_->PageHeight();
-    // A page is never measured shorter than its view: one that may have shrunk is measured
-    // again in a view of the box's height.
-    if (height && *height <= view_->height() && view_->height() > port.height() &&
-        view_->ContentHeight().value_or(0) < view_->height() - 1) {
+    std::optional<WebBrowser::PageMeasure> measured = view_->MeasurePage();
+    // A page is never measured shorter than its view: one whose content may have become
+    // shorter is measured again in a view of the box's height.
+    if (measured && measured->pageHeight <= view_->height() && view_->height() > port.height() &&
+        measured->contentHeight < view_->height() - 1) {
         view_->resize(port);
-        view_->WaitForViewSize();
-        height = view_->PageHeight();
+        measured = view_->MeasurePage();
     }
     fitting_ = false;
-    if (!height)
+    if (!measured)
         return;
-    const int pageHeight = std::clamp(*height, port.height(), TallestView);
+    const int pageHeight = std::clamp(measured->pageHeight, port.height(), TallestView);
     pagePanel_->resize(port.width(), pageHeight);
     view_->setGeometry(0, 0, port.width(), pageHeight);
     scroll->setValue(scrolled);
