@@ -32,6 +32,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -323,6 +324,10 @@ struct OverlayGeometryCase {
     QRect region; // as hover tracking passes it
     QRect expected;
 };
+void PrintTo(const OverlayGeometryCase& c, std::ostream* os) {
+    *os << "region " << c.region.x() << ',' << c.region.y() << ' ' << c.region.width() << 'x'
+        << c.region.height();
+}
 
 class RegionOverlayGeometryRules : public ::testing::TestWithParam<OverlayGeometryCase> {};
 
@@ -464,6 +469,10 @@ struct LeaveCase {
     const char* how; // "page" (the selector) or "tab" (Page Manager)
     bool save;
 };
+// Readable case names in the test list.
+void PrintTo(const LeaveCase& c, std::ostream* os) {
+    *os << c.how << (c.save ? " save" : " don't save");
+}
 
 class SavePageQuestionOnLeaving : public ::testing::TestWithParam<LeaveCase> {};
 
@@ -508,6 +517,9 @@ struct CloseCase {
     bool closes;
     bool saved;
 };
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << "click " << c.answer;
+}
 
 class SavePageQuestionOnClosing : public ::testing::TestWithParam<CloseCase> {};
 
@@ -546,6 +558,9 @@ struct KeptCase {
     bool restored;
     bool askedAgain;
 };
+void PrintTo(const KeptCase& c, std::ostream* os) {
+    *os << "click " << c.answer;
+}
 
 class KeptChangesAfterAKill : public ::testing::TestWithParam<KeptCase> {};
 
