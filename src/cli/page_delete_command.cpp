@@ -1,7 +1,6 @@
 // tavo page delete FILE: the page list's delete icon of FILE, confirmed.
 #include "cli/cli_arguments.h"
-#include "pages/page_operations.h"
-#include "site/page_table.h"
+#include "pages/page_list_operations.h"
 
 namespace {
 
@@ -12,9 +11,7 @@ int runPageDelete(CliContext& c) {
     const int k = PageIndexOrFail(c, c.args.at(0), &status);
     if (k < 0)
         return status;
-    // The icon selects the page; the editor keeps its page until the deletion is confirmed.
-    SelectPage(c.state, k);
-    return Finish(c, DeletePage(c.state, c.folders));
+    return Finish(c, DeletePageInList(c.state, c.folders, k));
 }
 
 const CliCommand pageDelete("page delete", "page delete FILE", runPageDelete);

@@ -23,7 +23,23 @@ Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k)
         return noSuchRow(k);
     state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu;
     const Result shown = SetMenuItemVisibility(state, folders, k, false);
-    return FirstFailure(shown, SavePages(state, folders));
+    const Result saved = SavePages(state, folders);
+    return FirstFailure(FirstFailure(shown, saved), RefreshEditingCopy(state, folders));
+}
+
+Result DeletePageInList(SiteState& state, const Folders& folders, int k) {
+    if (!isRow(state, k))
+        return noSuchRow(k);
+    const QString open = state.CurrentPageFileName;
+    const int selected = state.SelectedPageIndex;
+    const int count = state.pageCount();
+    SelectPage(state, k);
+    const Result deleted = DeletePage(state, folders);
+    if (!deleted && state.pageCount() == count) {
+        state.CurrentPageFileName = open;
+        state.SelectedPageIndex = selected;
+    }
+    return deleted;
 }
 
 Result MovePageInList(SiteState& state, const Folders& folders, int from, int to) {

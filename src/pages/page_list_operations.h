@@ -12,3 +12,7 @@ Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k)
 // Row from dropped on row to: the pages between shift, the selector is rebuilt with no
 // selected row, the page table is saved and the menus regenerated in the new order.
 Result MovePageInList(SiteState& state, const Folders& folders, int from, int to);
+
+// The delete icon of row k, confirmed: page k is deleted as the open page is, and page 0
+// opened. A deletion that is refused leaves the editor on the page it had.
+Result DeletePageInList(SiteState& state, const Folders& folders, int k);

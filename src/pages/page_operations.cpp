@@ -92,11 +92,24 @@ bool moveFile(const QString& from, const QString& to) {
 
 } // namespace
 
+// The editor shows the open page's new menus, and a later save cannot write the old ones back.
+// A copy with unsaved changes is left as it is.
+Result RefreshEditingCopy(const SiteState& state, const Folders& folders) {
+    const QString file = PageFilePath(folders, state.CurrentPageFileName);
+    if (state.PageModified || openPageIndex(state) < 0 || !QFileInfo::exists(file))
+        return Result::success();
+    QString page;
+    if (const Result read = LoadTextFile(file, page); !read)
+        return read;
+    return SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
+}
+
 // The regeneration marks every page changed; saving after it keeps those marks in the store,
 // so a publish after a restart still uploads the pages whose menus changed.
 Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders) {
     const Result regenerated = RegenerateMenus(state, folders);
-    return FirstFailure(SavePages(state, folders), regenerated);
+    const Result saved = SavePages(state, folders);
+    return FirstFailure(FirstFailure(saved, regenerated), RefreshEditingCopy(state, folders));
 }
 
 Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields) {

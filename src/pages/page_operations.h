@@ -10,7 +10,13 @@
 // (CurrentPageFileName), saves the page table and regenerates the menus as its dialog does,
 // and on a refused check changes nothing and says which field to focus.
 
-// The menus of every page rebuilt, then the page table saved with the pages marked changed.
+// The open page's editing copy read afresh from its page file (after its menus changed), so
+// the editor shows them and a later save cannot write the old ones back. A copy with unsaved
+// changes is left as it is.
+Result RefreshEditingCopy(const SiteState& state, const Folders& folders);
+
+// The menus of every page rebuilt, then the page table saved with the pages marked changed and
+// the editing copy refreshed.
 Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders);
 
 // A new page from the template's "index.html", opened for editing. Its record starts fresh,

@@ -176,15 +176,6 @@ void TForm1::buildScreens() {
     start->resize(600, 240);
     start->show();
 
-    QWidget* pages = panels_[PageListScreen];
-    pageListScroll_ = scrollBox(pages, QStringLiteral("ScrollBox2"));
-    newPageButton_ =
-        MakeButton(pages, QStringLiteral("Image55"), 21, ImageButton::ReleaseTo::Hover);
-    newPageButton_->setAccessibleName(QStringLiteral("New Page"));
-    exportButton_ = MakeButton(pages, QStringLiteral("Image60"), 23, ImageButton::ReleaseTo::Hover);
-    exportButton_->setAccessibleName(QStringLiteral("Export"));
-    exportButton_->setGuard(SaveLockGuard(), false);
-
     accountScroll_ = scrollBox(panels_[AccountScreen], QStringLiteral("ScrollBox3"));
 
     QWidget* publish = panels_[PublishScreen];

@@ -159,12 +159,9 @@ private:
 
     // Screens 1 to 6.
     std::array<QWidget*, 7> panels_{};
-    QWidget* pageListScroll_ = nullptr;
     QWidget* accountScroll_ = nullptr;
     QWidget* publishForm_ = nullptr;
     QLabel* publishHeading_ = nullptr;
-    ImageButton* newPageButton_ = nullptr; // Image55
-    ImageButton* exportButton_ = nullptr;  // Image60
 
     // Overlay.
     QLabel* overlay_ = nullptr; // Panel7

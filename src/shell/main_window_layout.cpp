@@ -120,13 +120,6 @@ void TForm1::layoutSiteScreen(int W, int H) {
     const int pw = panel->width();
     const int ph = panel->height();
     switch (ScreenMode) {
-    case PageListScreen: {
-        pageListScroll_->setGeometry(24, 80, pw - 32, ph - 80);
-        const int right = pageListScroll_->x() + pageListScroll_->width() - 15;
-        exportButton_->move(right - exportButton_->width(), 40 - exportButton_->height() / 2);
-        newPageButton_->move(exportButton_->x() - 15 - newPageButton_->width(), exportButton_->y());
-        break;
-    }
     case AccountScreen:
         accountScroll_->setGeometry(24, 80, pw - 32, ph - 80);
         break;

@@ -1,8 +1,11 @@
 #include "shell/site_screens.h"
 
 #include "editor/ui/edit_view.h"
+#include "editor/ui/editor_header.h"
 #include "generator/ui/gallery_actions.h"
 #include "generator/ui/template_gallery_screen.h"
+#include "pages/ui/page_dialogs.h"
+#include "pages/ui/page_list_panel.h"
 #include "service/ui/start_actions.h"
 
 void InstallSiteScreens(Shell& shell) {
@@ -13,4 +16,18 @@ void InstallSiteScreens(Shell& shell) {
     QObject::connect(start, &StartActions::newSiteNamed, actions, &GalleryActions::PrepareNewSite);
     QObject::connect(start, &StartActions::newSiteNamed, gallery,
                      &TemplateGalleryScreen::EnterForNewSite);
+
+    auto* dialogs = new PageDialogs(shell);
+    new PageListPanel(shell, *dialogs,
+                      [editor](const QString& fileName) { return editor->OpenPage(fileName); });
+    QObject::connect(dialogs, &PageDialogs::editorPageChanged, editor, &EditView::ShowOpenedPage);
+    EditorHeader* header = editor->header();
+    QObject::connect(header, &EditorHeader::savePageAsPicked, dialogs,
+                     &PageDialogs::OpenSavePageAsDialog);
+    QObject::connect(header, &EditorHeader::pagePropertiesPicked, dialogs,
+                     &PageDialogs::OpenPagePropertiesDialog);
+    QObject::connect(header, &EditorHeader::renamePagePicked, dialogs,
+                     &PageDialogs::OpenRenamePageDialog);
+    QObject::connect(header, &EditorHeader::deletePagePicked, dialogs,
+                     [dialogs] { dialogs->OpenDeletePageDialog(); });
 }

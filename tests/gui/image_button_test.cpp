@@ -133,7 +133,7 @@ TEST(PictureButton, AnIconOverTheFrameActsOnTheFrame) {
 }
 
 TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
-    ShellRun run("bakery");
+    ShellRun run("bakery", InstallPageList);
     TForm1& form = run.form();
     const PictureSets& sets = form.pictures();
     auto button = [&](const char* name) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pages/ui/page_dialogs.h"
+#include "pages/ui/page_list_panel.h"
 #include "shell/startup.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
@@ -43,6 +45,12 @@ private:
         windows = CreateProgramWindows(state, home.folders(), config, install);
     }
 };
+
+// The page list screen and its dialogs alone, without the editor they open pages in.
+inline void InstallPageList(Shell& shell) {
+    auto* dialogs = new PageDialogs(shell);
+    new PageListPanel(shell, *dialogs, {});
+}
 
 // A screen that records what the window asks of it.
 struct RecordingScreen : ShellScreen {

@@ -58,7 +58,7 @@ TEST(FormResize, EnteringThePublishScreenGrowsTheWindowTo640) {
 }
 
 TEST(FormResize, PlacesTheFramePartsByTheWindowSize) {
-    ShellRun run("bakery");
+    ShellRun run("bakery", InstallPageList);
     TForm1& form = run.form();
     form.show();
     form.resize(1300, 700);

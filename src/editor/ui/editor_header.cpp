@@ -1,10 +1,15 @@
 #include "editor/ui/editor_header.h"
 
+#include "site/page_table.h"
 #include "site/site_state.h"
+#include "ui/accessible_controls.h"
+#include "ui/click_event.h"
 #include "ui/shell.h"
+#include "ui/shell_palette.h"
 
 #include <QComboBox>
 #include <QLabel>
+#include <QMenu>
 #include <QMovie>
 
 namespace {
@@ -12,6 +17,7 @@ constexpr int ButtonGap = 8;
 constexpr int StatusGap = 2;
 constexpr int SelectorLeft = 8;
 constexpr QSize SelectorSize{220, 28};
+constexpr int LinkGap = 14;
 // The header band above the edit view.
 constexpr int HeaderHeight = 63;
 
@@ -23,7 +29,9 @@ int middleOfHeader(const QWidget* w) {
 EditorHeader::EditorHeader(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
       pageSelector_(new QComboBox(shell.screenPanel(EditorScreen))),
-      saveStatus_(new QLabel(shell.screenPanel(EditorScreen))) {
+      saveStatus_(new QLabel(shell.screenPanel(EditorScreen))),
+      thisPage_(new QLabel(QStringLiteral("This Page \u25BE"), shell.screenPanel(EditorScreen))),
+      pageMenu_(new QMenu(thisPage_)) {
     QWidget* screen = shell.screenPanel(EditorScreen);
     pageSelector_->setObjectName(QStringLiteral("ComboBox1"));
     pageSelector_->setAccessibleName(QStringLiteral("Page"));
@@ -56,7 +64,32 @@ EditorHeader::EditorHeader(Shell& shell)
     busy->jumpToFrame(0);
     saveStatus_->resize(busy->currentImage().size().expandedTo(QSize(16, 16)));
     saveStatus_->hide();
-    QWidget::setTabOrder(pageSelector_, save_);
+    thisPage_->setObjectName(QStringLiteral("ThisPageLink"));
+    thisPage_->setAccessibleName(QStringLiteral("This Page"));
+    thisPage_->setToolTip(QStringLiteral("Copy, rename or delete this page, or set its title"));
+    thisPage_->setCursor(Qt::PointingHandCursor);
+    thisPage_->setStyleSheet(
+        QStringLiteral("color: %1; text-decoration: underline;").arg(ShellPalette::Accent.name()));
+    thisPage_->adjustSize();
+    thisPage_->move(pageSelector_->x() + pageSelector_->width() + LinkGap,
+                    middleOfHeader(thisPage_));
+    MakeAccessibleControl(thisPage_);
+    thisPage_->installEventFilter(this);
+    pageMenu_->setObjectName(QStringLiteral("ThisPageMenu"));
+    pageMenu_->addAction(QStringLiteral("Save Page As..."), this, &EditorHeader::savePageAsPicked);
+    pageMenu_->addAction(QStringLiteral("Page Properties"), this,
+                         &EditorHeader::pagePropertiesPicked);
+    pageMenu_->addAction(QStringLiteral("Rename Page"), this, &EditorHeader::renamePagePicked);
+    QAction* deletePage =
+        pageMenu_->addAction(QStringLiteral("Delete Page"), this, &EditorHeader::deletePagePicked);
+    // The home page cannot be deleted.
+    connect(pageMenu_, &QMenu::aboutToShow, this, [this, deletePage] {
+        const SiteState& state = shell_.state();
+        const int open = FindPage(state, state.CurrentPageFileName);
+        deletePage->setEnabled(open >= 0 && !state.Pages[size_t(open)].IsHomePage);
+    });
+    QWidget::setTabOrder(pageSelector_, thisPage_);
+    QWidget::setTabOrder(thisPage_, save_);
     QWidget::setTabOrder(save_, preview_);
     QWidget::setTabOrder(preview_, publish_);
 }
@@ -89,4 +122,14 @@ void EditorHeader::ShowSaveLockEnded() {
     save_->showNormal();
     saveStatus_->movie()->stop();
     saveStatus_->hide();
+}
+
+void EditorHeader::ShowPageMenu() {
+    pageMenu_->popup(thisPage_->mapToGlobal(QPoint(0, thisPage_->height())));
+}
+
+bool EditorHeader::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == thisPage_ && IsLeftClickInside(watched, event))
+        ShowPageMenu();
+    return QObject::eventFilter(watched, event);
 }

@@ -5,12 +5,14 @@
 class ImageButton;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QRect;
 class Shell;
 struct SiteState;
 
-// The editor screen's header: the page selector on the left; on the right, aligned to the
-// edit view's right edge, the save-status icon, Save, Preview and Publish.
+// The editor screen's header: the page selector and the "This Page" link with its page menu
+// on the left; on the right, aligned to the edit view's right edge, the save-status icon,
+// Save, Preview and Publish.
 class EditorHeader : public QObject {
     Q_OBJECT
 public:
@@ -25,6 +27,10 @@ public:
     void ShowSaveLockEnded();
 
     QComboBox* pageSelector() const { return pageSelector_; }
+    QLabel* thisPageLink() const { return thisPage_; }
+    QMenu* thisPageMenu() const { return pageMenu_; }
+    // Opens the page menu just below the "This Page" link.
+    void ShowPageMenu();
 
 signals:
     void savePressed();
@@ -32,6 +38,14 @@ signals:
     void publishPressed();
     // The user picked row picked of the page selector.
     void pagePicked(int picked);
+    // The entries of the "This Page" menu.
+    void savePageAsPicked();
+    void pagePropertiesPicked();
+    void renamePagePicked();
+    void deletePagePicked();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Shell& shell_;
@@ -40,4 +54,6 @@ private:
     ImageButton* preview_;
     ImageButton* publish_;
     QLabel* saveStatus_;
+    QLabel* thisPage_;
+    QMenu* pageMenu_;
 };

@@ -1,0 +1,170 @@
+#include "pages/ui/page_dialogs.h"
+
+#include "pages/page_list_operations.h"
+#include "pages/page_operations.h"
+#include "pages/ui/page_dialog_card.h"
+#include "site/page_table.h"
+#include "ui/shell.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace {
+
+constexpr QSize NameCardSize{481, 352};
+constexpr QSize PropertiesCardSize{606, 525};
+constexpr QSize DeleteCardSize{606, 232};
+
+QString titleOf(int dialog) {
+    static const QString titles[] = {QStringLiteral("New Page"), QStringLiteral("Save Page As"),
+                                     QStringLiteral("Rename Page")};
+    return titles[dialog];
+}
+
+QLineEdit* lineField(const QString& name) {
+    auto* field = new QLineEdit;
+    field->setObjectName(name);
+    return field;
+}
+
+QPlainTextEdit* textField(const QString& name) {
+    auto* field = new QPlainTextEdit;
+    field->setObjectName(name);
+    field->setTabChangesFocus(true);
+    field->setFixedHeight(80);
+    return field;
+}
+
+DialogActions confirmedBy(std::function<void()> confirmed, QString message = {}) {
+    DialogActions actions;
+    actions.confirmed = std::move(confirmed);
+    actions.message = std::move(message);
+    return actions;
+}
+
+} // namespace
+
+PageDialogs::PageDialogs(Shell& shell)
+    : QObject(shell.screenPanel(PageListScreen)), shell_(shell),
+      nameCard_(new PageDialogCard(QStringLiteral("PageNameCard"), {}, NameCardSize)),
+      propertiesCard_(new PageDialogCard(QStringLiteral("PagePropertiesCard"),
+                                         QStringLiteral("Page Properties"), PropertiesCardSize)),
+      deleteCard_(new PageDialogCard(QStringLiteral("DeletePageCard"),
+                                     QStringLiteral("Delete Page"), DeleteCardSize)),
+      fileName_(lineField(QStringLiteral("PageFileName"))),
+      label_(lineField(QStringLiteral("PageLabel"))),
+      windowTitle_(lineField(QStringLiteral("PageWindowTitle"))),
+      description_(textField(QStringLiteral("PageDescription"))),
+      keywords_(textField(QStringLiteral("PageKeywords"))) {
+    nameCard_->AddField(QStringLiteral("File Name"), fileName_,
+                        QStringLiteral("The file name of your page "), QStringLiteral(".html"));
+    nameCard_->AddField(QStringLiteral("Label"), label_,
+                        QStringLiteral("The text displayed in the menu navigation"));
+    propertiesCard_->AddField(QStringLiteral("Window Title"), windowTitle_,
+                              QStringLiteral("Text that is displayed in the browser tab"));
+    propertiesCard_->AddField(
+        QStringLiteral("Description"), description_,
+        QStringLiteral("Metadata that describes your site to search engines"));
+    propertiesCard_->AddField(
+        QStringLiteral("Keywords"), keywords_,
+        QStringLiteral("Words or phrases people might use to find your site, separated by "
+                       "commas. e.g. 'dogs, cats, pets'"));
+    shell.AddDialogCard(nameCard_, nameCard_->fields());
+    shell.AddDialogCard(propertiesCard_, propertiesCard_->fields());
+    shell.AddDialogCard(deleteCard_);
+}
+
+void PageDialogs::OpenNewPageDialog() {
+    openNameDialog(NameDialog::NewPage);
+}
+
+void PageDialogs::OpenSavePageAsDialog() {
+    openNameDialog(NameDialog::SavePageAs);
+}
+
+void PageDialogs::OpenRenamePageDialog() {
+    openNameDialog(NameDialog::RenamePage);
+}
+
+void PageDialogs::openNameDialog(NameDialog dialog) {
+    const SiteState& state = shell_.state();
+    const int open = FindPage(state, state.CurrentPageFileName);
+    const bool renaming = dialog == NameDialog::RenamePage;
+    if (renaming && open < 0)
+        return;
+    const TSitePage* page = renaming ? &state.Pages[size_t(open)] : nullptr;
+    nameCard_->setText(titleOf(int(dialog)));
+    fileName_->setText(page ? page->FileName : QString());
+    label_->setText(page ? page->Label_ : QString());
+    // The home page keeps its file name.
+    fileName_->setEnabled(!(page && page->IsHomePage));
+    shell_.ShowDialogCard(nameCard_, confirmedBy([this, dialog] { confirmName(dialog); }));
+    (fileName_->isEnabled() ? fileName_ : label_)->setFocus();
+}
+
+void PageDialogs::OpenPagePropertiesDialog() {
+    const SiteState& state = shell_.state();
+    if (FindPage(state, state.CurrentPageFileName) < 0)
+        return;
+    const TPageHead head = OpenPageHead(state, shell_.folders());
+    windowTitle_->setText(head.WindowTitle);
+    description_->setPlainText(head.Description);
+    keywords_->setPlainText(head.Keywords);
+    shell_.ShowDialogCard(propertiesCard_, confirmedBy([this] { confirmProperties(); }));
+    windowTitle_->setFocus();
+}
+
+void PageDialogs::OpenDeletePageDialog(int row) {
+    const SiteState& state = shell_.state();
+    const int d = row >= 0 ? row : FindPage(state, state.CurrentPageFileName);
+    if (d < 0 || d >= state.pageCount() || state.Pages[size_t(d)].IsHomePage)
+        return;
+    const QString question =
+        QStringLiteral("Are you sure you want to delete page '%1'?").arg(state.PageSelector.at(d));
+    shell_.ShowDialogCard(deleteCard_, confirmedBy([this, d] { confirmDelete(d); }, question));
+}
+
+void PageDialogs::confirmName(NameDialog dialog) {
+    static constexpr Result (*operations[])(SiteState&, const Folders&,
+                                            PageNameFields&) = {NewPage, SavePageAs, RenamePage};
+    const QStringList before = shell_.state().PageSelector;
+    PageNameFields fields{fileName_->text(), label_->text()};
+    const Result done = operations[int(dialog)](shell_.state(), shell_.folders(), fields);
+    // The user sees the names as they were taken: trimmed, cleaned.
+    fileName_->setText(fields.FileName);
+    label_->setText(fields.Label);
+    QWidget* refused = fields.focus == PageNameFields::Field::FileName ? fileName_
+                       : fields.focus == PageNameFields::Field::Label  ? label_
+                                                                       : nullptr;
+    finish(done, shell_.state().PageSelector != before, refused);
+}
+
+void PageDialogs::confirmProperties() {
+    const TPageHead head{windowTitle_->text(), description_->toPlainText(),
+                         keywords_->toPlainText()};
+    finish(SetPageProperties(shell_.state(), shell_.folders(), head), false);
+}
+
+void PageDialogs::confirmDelete(int row) {
+    const QStringList before = shell_.state().PageSelector;
+    const Result deleted = DeletePageInList(shell_.state(), shell_.folders(), row);
+    finish(deleted, shell_.state().PageSelector != before);
+}
+
+void PageDialogs::finish(const Result& result, bool tableChanged, QWidget* refusedField) {
+    if (!result && !tableChanged) {
+        // Nothing has changed: the card stays up for the user to correct it or cancel.
+        if (refusedField) {
+            shell_.ShowInformation(result.message);
+            refusedField->setFocus();
+        } else {
+            shell_.ShowError(result.message);
+        }
+        return;
+    }
+    shell_.HideOverlay();
+    emit pagesChanged();
+    emit editorPageChanged();
+    if (!result)
+        shell_.ShowError(result.message);
+}

@@ -1,0 +1,364 @@
+// The page list screen on a real four-page site: its rows, ticks and icons, reordering by drag
+// and by keyboard, the page dialogs behind its icons and the editor's "This Page" menu, and
+// Export.
+#include "modal_answers.h"
+#include "shell_fixture.h"
+
+#include "editor/ui/edit_view.h"
+#include "editor/ui/editor_header.h"
+#include "generator/edit_copies.h"
+#include "generator/new_site.h"
+#include "generator/page_head.h"
+#include "generator/template_library.h"
+#include "pages/ui/row_drag.h"
+#include "shell/site_screens.h"
+#include "site/text_file.h"
+#include "support/menu_reader.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList DefaultPages = {QStringLiteral("index"), QStringLiteral("about-us"),
+                                  QStringLiteral("picture-gallery"), QStringLiteral("contact-us")};
+
+// The page list and its dialogs, opening pages with the core as the editor does, without the
+// editor's browser.
+void InstallPageListWithOpener(Shell& shell) {
+    auto* dialogs = new PageDialogs(shell);
+    new PageListPanel(shell, *dialogs, [&shell](const QString& fileName) {
+        return LoadPageForEditing(shell.state(), shell.folders(), fileName);
+    });
+}
+
+// A site made by the program's own new-site run, stored, and opened by start-up on the page
+// list.
+struct PageListWindow {
+    TempHome home;
+    SiteState state;
+    ProgramWindows windows;
+
+    explicit PageListWindow(const ScreenInstaller& install = InstallPageListWithOpener,
+                            const std::function<void(SiteState&)>& adjust = {}) {
+        SiteState stored;
+        EXPECT_TRUE(CreateNewSite(stored, folders(), QStringLiteral("bakery"), 0));
+        if (adjust) {
+            adjust(stored);
+            EXPECT_TRUE(SavePages(stored, folders()));
+        }
+        windows = CreateProgramWindows(state, folders(), {}, install);
+        form().resize(1200, 800);
+        form().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        Settle();
+    }
+    TForm1& form() { return *windows.form1; }
+    const Folders& folders() const { return home.folders(); }
+    template <typename T = QWidget> T* child(const QString& name) {
+        return form().findChild<T*>(name);
+    }
+    QWidget* row(const char* prefix, int i, const char* suffix = "") {
+        return child(QLatin1String(prefix) + QString::number(i) + QLatin1String(suffix));
+    }
+    bool shown(QWidget* w) { return w && w->isVisibleTo(&form()); }
+    bool shown(const QString& name) { return shown(child(name)); }
+    PageListPanel* panel() { return form().findChild<PageListPanel*>(); }
+    PageDialogs* dialogs() { return form().findChild<PageDialogs*>(); }
+    PageRows* rows() { return panel()->rows(); }
+    void click(QWidget* w) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        Settle();
+    }
+    void clickOk() { click(child(QStringLiteral("Image43"))); }
+    QString pageFile(const QString& name) { return LoadTextFile(PageFilePath(folders(), name)); }
+    // The main menu's link targets of a page, in order.
+    QStringList menuOf(const QString& name) {
+        const QString index =
+            LoadTextFile(SelectedTemplateFolder(state, folders()) + QStringLiteral("index.html"));
+        QStringList targets;
+        for (const MenuLink& link : ReadMainMenu(pageFile(name), index))
+            targets << link.target;
+        return targets;
+    }
+    SiteState stored() {
+        SiteState s;
+        EXPECT_TRUE(LoadSite(s, folders()));
+        return s;
+    }
+    // Sends a pointer event to row d's handle, at global point at.
+    void pointer(QEvent::Type type, int d, QPoint at) {
+        QWidget* handle = row("_pm2_", d);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent e(type, handle->mapFromGlobal(QPointF(at)), QPointF(at), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &e);
+    }
+    // A point of the list, in the rows' coordinates, on the screen.
+    QPoint onList(int x, int y) { return rows()->mapToGlobal(QPoint(x, y)); }
+};
+
+QStringList withHtml(const QStringList& names) {
+    QStringList files;
+    for (const QString& name : names)
+        files << name + QStringLiteral(".html");
+    return files;
+}
+
+TEST(PageListRows, ShowEveryPageWithItsNineControlsAtTheirPlaces) {
+    PageListWindow hidden(InstallPageListWithOpener,
+                          [](SiteState& s) { s.Pages[2].ShowInMenu = false; });
+    ASSERT_TRUE(hidden.shown(QStringLiteral("Panel10")));
+    ASSERT_EQ(hidden.rows()->rowCount(), 4);
+    const struct {
+        const char* prefix;
+        const char* suffix;
+        int left;
+        int top;
+    } controls[] = {{"_pm_", "", 0, 0},        {"_pml_", "", 68, 18},      {"_pm2_", "", 0, 0},
+                    {"_tick_a", "", 509, 13},  {"_tick_a", "_2", 509, 13}, {"_edit_", "", 550, 13},
+                    {"_rename_", "", 596, 13}, {"_delete_", "", 665, 15}};
+    for (int i = 0; i < 4; ++i) {
+        for (const auto& c : controls) {
+            QWidget* control = hidden.row(c.prefix, i, c.suffix);
+            ASSERT_TRUE(control) << c.prefix << i << c.suffix;
+            EXPECT_EQ(control->pos(), QPoint(c.left, 71 * i + c.top)) << c.prefix << i << c.suffix;
+            EXPECT_EQ(control->property("tag").toInt(), i);
+        }
+        auto* label = static_cast<QLabel*>(hidden.row("_pml_", i));
+        auto* file = static_cast<QLabel*>(hidden.row("_pml2_", i));
+        EXPECT_EQ(label->text(), hidden.state.Pages[size_t(i)].Label_);
+        EXPECT_EQ(file->text(), DefaultPages[i] + QStringLiteral(".html"));
+        EXPECT_EQ(file->pos(),
+                  QPoint(label->fontMetrics().horizontalAdvance(label->text()) + 83, 71 * i + 18));
+        // The shown tick for pages in the menu, the hidden one for the page left out.
+        EXPECT_EQ(hidden.shown(hidden.row("_tick_a", i)), i != 2);
+        EXPECT_EQ(hidden.shown(hidden.row("_tick_a", i, "_2")), i == 2);
+    }
+    EXPECT_EQ(hidden.row("_tick_a", 0)->toolTip(),
+              QStringLiteral("Hide this page from the menu navigation"));
+    EXPECT_EQ(hidden.row("_tick_a", 0, "_2")->toolTip(),
+              QStringLiteral("Show this page in the menu navigation"));
+
+    // The home row: its own icon, and a delete icon that only shows its hint.
+    const QImage home = static_cast<QLabel*>(hidden.row("_pm_", 0))->pixmap().toImage();
+    const QImage page = static_cast<QLabel*>(hidden.row("_pm_", 1))->pixmap().toImage();
+    EXPECT_EQ(home.size(), QSize(736, 51));
+    EXPECT_NE(home, page);
+    EXPECT_EQ(page, static_cast<QLabel*>(hidden.row("_pm_", 3))->pixmap().toImage());
+    QWidget* homeDelete = hidden.row("_delete_", 0);
+    EXPECT_FALSE(qobject_cast<ImageButton*>(homeDelete));
+    EXPECT_EQ(homeDelete->toolTip(), QStringLiteral("Delete this page from your site"));
+    hidden.click(homeDelete);
+    EXPECT_FALSE(hidden.shown(QStringLiteral("Panel7")));
+    EXPECT_TRUE(qobject_cast<ImageButton*>(hidden.row("_delete_", 1)));
+
+    // Rows exist only while the list is shown.
+    hidden.form().EnterScreen(AccountScreen);
+    Settle();
+    EXPECT_FALSE(hidden.row("_pm_", 0));
+    hidden.form().EnterScreen(PageListScreen);
+    EXPECT_TRUE(hidden.shown(hidden.row("_pm_", 3)));
+}
+
+TEST(PageListRows, TheTickHidesThePageFromEveryMenuAndIsStored) {
+    PageListWindow w;
+    w.click(w.row("_tick_a", 1));
+    EXPECT_FALSE(w.shown(w.row("_tick_a", 1)));
+    EXPECT_TRUE(w.shown(w.row("_tick_a", 1, "_2")));
+    EXPECT_FALSE(w.state.Pages[1].ShowInMenu);
+    EXPECT_FALSE(w.stored().Pages[1].ShowInMenu);
+    const QString index =
+        LoadTextFile(SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
+    for (const QString& page : DefaultPages)
+        for (const MenuLink& link : ReadMainMenu(w.pageFile(page), index))
+            if (link.target == QStringLiteral("about-us.html")) {
+                EXPECT_TRUE(link.label.isEmpty()) << page.toStdString();
+            }
+
+    w.click(w.row("_tick_a", 1, "_2"));
+    EXPECT_TRUE(w.shown(w.row("_tick_a", 1)));
+    EXPECT_TRUE(w.stored().Pages[1].ShowInMenu);
+}
+
+struct DragCase {
+    int from;
+    int to;
+    QStringList order;
+};
+
+class PageListDrag : public ::testing::TestWithParam<DragCase> {};
+
+TEST_P(PageListDrag, MovesTheRowsDuringTheDragAndThePagesAtTheDrop) {
+    const DragCase& c = GetParam();
+    PageListWindow w;
+    PageRows* rows = w.rows();
+    const int grab = 20;
+    w.pointer(QEvent::MouseButtonPress, c.from, w.onList(100, 71 * c.from + grab));
+    RowDrag* drag = w.panel()->drag();
+    ASSERT_TRUE(drag->active());
+    ASSERT_TRUE(w.shown(drag->dragImage()));
+    EXPECT_TRUE(w.shown(drag->placeholder()));
+    EXPECT_EQ(drag->placeholder()->y(), 71 * c.from);
+
+    // Halfway there nothing moves yet; on the drop row the others make room.
+    w.pointer(QEvent::MouseMove, c.from, w.onList(100, 71 * c.to + grab + 5));
+    EXPECT_EQ(drag->dropRow(), c.to);
+    EXPECT_EQ(drag->dragImage()->y(), 71 * c.to + 5);
+    EXPECT_EQ(drag->placeholder()->y(), 71 * c.to);
+    EXPECT_FALSE(w.shown(w.row("_pm_", c.from)));
+    for (int i = 0; i < 4; ++i) {
+        if (i == c.from)
+            continue;
+        const bool between = c.from < c.to ? i > c.from && i <= c.to : i >= c.to && i < c.from;
+        const int shift = !between ? 0 : c.from < c.to ? -71 : 71;
+        EXPECT_EQ(w.row("_pm_", i)->y(), 71 * i + shift) << "row " << i;
+        EXPECT_EQ(w.row("_edit_", i)->y(), 71 * i + 13 + shift) << "row " << i;
+    }
+    // The image stays within the list.
+    w.pointer(QEvent::MouseMove, c.from, w.onList(100, -400));
+    EXPECT_EQ(drag->dragImage()->y(), 0);
+    w.pointer(QEvent::MouseMove, c.from, w.onList(100, 71 * c.to + grab + 5));
+
+    w.pointer(QEvent::MouseButtonRelease, c.from, w.onList(100, 71 * c.to + grab + 5));
+    Settle();
+    EXPECT_FALSE(drag->active());
+    EXPECT_EQ(w.state.PageSelector, c.order);
+    EXPECT_EQ(w.state.SelectedPageIndex, -1);
+    EXPECT_EQ(w.stored().PageSelector, c.order);
+    ASSERT_NE(w.rows(), rows);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", i))->text(), c.order[i] + ".html");
+    // Every page's menu follows the new order; the home page keeps its icon and its lock.
+    for (const QString& page : c.order)
+        EXPECT_EQ(w.menuOf(page), withHtml(c.order)) << page.toStdString();
+    const int home = int(c.order.indexOf(QStringLiteral("index")));
+    EXPECT_TRUE(w.state.Pages[size_t(home)].IsHomePage);
+    EXPECT_FALSE(qobject_cast<ImageButton*>(w.row("_delete_", home)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PageListDrag,
+    ::testing::Values(DragCase{0, 2, {"about-us", "picture-gallery", "index", "contact-us"}},
+                      DragCase{3, 1, {"index", "contact-us", "about-us", "picture-gallery"}}));
+
+TEST(PageListDrag, PressAndReleaseInPlaceKeepsTheOrderButRebuildsAndSaves) {
+    PageListWindow w;
+    w.state.Pages[2].Changed = false;
+    PageRows* rows = w.rows();
+    w.pointer(QEvent::MouseButtonPress, 2, w.onList(100, 71 * 2 + 10));
+    w.pointer(QEvent::MouseButtonRelease, 2, w.onList(100, 71 * 2 + 10));
+    Settle();
+    EXPECT_EQ(w.state.PageSelector, DefaultPages);
+    EXPECT_EQ(w.state.SelectedPageIndex, -1);
+    EXPECT_NE(w.rows(), rows);
+    EXPECT_TRUE(w.state.Pages[2].Changed) << "the menus were regenerated";
+    EXPECT_TRUE(w.shown(w.row("_pm_", 2)));
+    EXPECT_FALSE(w.panel()->drag()->dragImage());
+}
+
+TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
+    PageListWindow w(InstallPageListWithOpener, [](SiteState& s) {
+        for (int i = 0; i < 26; ++i)
+            (void)AppendPage(s, QStringLiteral("extra-%1").arg(i));
+    });
+    QScrollBar* bar = w.panel()->scrollArea()->verticalScrollBar();
+    EXPECT_GT(bar->maximum(), 0) << "30 rows do not fit: the list scrolls";
+
+    QWidget* handle = w.row("_pm2_", 1);
+    EXPECT_EQ(handle->accessibleName(), QStringLiteral("About Us, about-us.html"));
+    handle->setFocus();
+    QTest::keyClick(handle, Qt::Key_Down, Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(w.state.PageSelector.mid(0, 3),
+              (QStringList{"index", "picture-gallery", "about-us"}));
+    EXPECT_EQ(w.menuOf(QStringLiteral("index")).mid(0, 3),
+              withHtml({"index", "picture-gallery", "about-us"}));
+    ASSERT_EQ(QApplication::focusWidget(), w.row("_pm2_", 2)) << "the focus moves with the row";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up, Qt::AltModifier);
+    Settle();
+    EXPECT_EQ(w.state.PageSelector.mid(0, 3),
+              (QStringList{"about-us", "index", "picture-gallery"}));
+    EXPECT_EQ(QApplication::focusWidget(), w.row("_pm2_", 0));
+}
+
+// Answers the folder dialog with folder, or cancels it when folder is empty.
+class FolderAnswer {
+public:
+    explicit FolderAnswer(QString folder) : folder_(std::move(folder)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            title = dialog->windowTitle();
+            if (folder_.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setDirectory(folder_);
+            // Never an export into another folder than the test's own.
+            if (dialog->selectedFiles() != QStringList{folder_}) {
+                ADD_FAILURE() << "the dialog chose "
+                              << dialog->selectedFiles().join(' ').toStdString();
+                dialog->reject();
+                return;
+            }
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer_.start();
+    }
+    QString title;
+
+private:
+    QString folder_;
+    QTimer timer_;
+};
+
+TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
+    PageListWindow w;
+    QTemporaryDir target;
+    ModalAnswers answers;
+    {
+        FolderAnswer cancel{QString()};
+        w.click(w.child(QStringLiteral("Image60")));
+        EXPECT_EQ(cancel.title, QStringLiteral("Select a directory"));
+    }
+    EXPECT_TRUE(answers.messages.isEmpty());
+    EXPECT_FALSE(QFile::exists(target.path() + QStringLiteral("/index.html")));
+    {
+        FolderAnswer chosen(target.path());
+        w.click(w.child(QStringLiteral("Image60")));
+    }
+    EXPECT_EQ(answers.messages, QStringList{QStringLiteral("information: Done Exporting.")});
+    for (const QString& page : DefaultPages)
+        EXPECT_TRUE(QFile::exists(target.path() + "/" + page + ".html"));
+    EXPECT_TRUE(QFileInfo(target.path() + QStringLiteral("/bin")).isDir());
+
+    // A folder in which a page cannot be written.
+    QTemporaryDir blocked;
+    QDir(blocked.path()).mkdir(QStringLiteral("about-us.html"));
+    answers.messages.clear();
+    {
+        FolderAnswer chosen(blocked.path());
+        w.click(w.child(QStringLiteral("Image60")));
+    }
+    ASSERT_EQ(answers.messages.size(), 1);
+    EXPECT_TRUE(answers.messages[0].startsWith(QStringLiteral("error: The site could not be "
+                                                              "exported")))
+        << answers.messages[0].toStdString();
+}
+
+} // namespace
