@@ -1,0 +1,240 @@
+// The page dialogs as a user meets them: New Page from the page list, Rename and Delete behind
+// the row icons, Save Page As and Page Properties of the open page, and the editor's "This
+// Page" menu that opens them; each dialog's OK and its refusals.
+#include "page_list_window.h"
+
+#include "browser/web_browser.h"
+#include "editor/ui/edit_view.h"
+#include "editor/ui/editor_header.h"
+#include "generator/page_head.h"
+#include "generator/regions.h"
+#include "shell/site_screens.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct DialogWindow : PageListWindow {
+    using PageListWindow::PageListWindow;
+    PageDialogs* d() { return dialogs(); }
+    QLineEdit* fileName() { return d()->fileNameField(); }
+    QLineEdit* label() { return d()->labelField(); }
+    QLabel* nameCard() { return child<QLabel>(QStringLiteral("PageNameCard")); }
+    bool overlayShown() { return shown(QStringLiteral("Panel7")); }
+    void fill(const QString& file, const QString& typedLabel) {
+        fileName()->setText(file);
+        label()->setText(typedLabel);
+    }
+    QString message() { return child<QLabel>(QStringLiteral("MessageLabel"))->text(); }
+};
+
+struct Refusal {
+    const char* file;
+    const char* label;
+    const char* message;
+    bool onFileName; // the field that takes the focus
+    const char* fileShown;
+};
+
+TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
+    DialogWindow w;
+    ModalAnswers answers;
+    w.click(w.child(QStringLiteral("Image55")));
+    ASSERT_TRUE(w.shown(w.nameCard()));
+    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("New Page"));
+    EXPECT_EQ(w.form().focusWidget(), w.fileName());
+    EXPECT_TRUE(w.fileName()->text().isEmpty());
+
+    const Refusal refusals[] = {
+        {" ??? ", "Mine", "You must enter a file name.", true, ""},
+        {"mine", "   ", "You must enter a label.", false, "mine"},
+        {"About-Us", "Again",
+         "A page with the file name \"About-Us\" already exists. Please "
+         "choose another file name.",
+         true, "About-Us"},
+    };
+    for (const Refusal& r : refusals) {
+        answers.messages.clear();
+        w.fill(QLatin1String(r.file), QLatin1String(r.label));
+        w.clickOk();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 3000));
+        EXPECT_EQ(answers.messages, QStringList{QStringLiteral("information: ") + r.message});
+        EXPECT_TRUE(w.shown(w.nameCard())) << r.file;
+        EXPECT_EQ(w.fileName()->text(), QLatin1String(r.fileShown));
+        EXPECT_EQ(w.form().focusWidget(), r.onFileName ? w.fileName() : w.label()) << r.file;
+        EXPECT_EQ(w.state.pageCount(), 4);
+    }
+
+    w.fill(QStringLiteral(" My Page!. "), QStringLiteral(" Mine "));
+    w.clickOk();
+    EXPECT_FALSE(w.overlayShown());
+    EXPECT_EQ(w.fileName()->text(), QStringLiteral("My-Page")) << "the cleaned name is shown";
+    EXPECT_EQ(w.state.PageSelector.last(), QStringLiteral("My-Page"));
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("My-Page"));
+    EXPECT_EQ(w.stored().pageCount(), 5);
+    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 4))->text(), QStringLiteral("Mine"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 4))->text(), QStringLiteral("My-Page.html"));
+    EXPECT_TRUE(w.menuOf(QStringLiteral("index")).contains(QStringLiteral("My-Page.html")));
+    // The new page has the template's sample regions, and the editing copy its menus.
+    const QString templateIndex =
+        LoadTextFile(SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
+    EXPECT_EQ(GetRegionHtml(w.pageFile(QStringLiteral("My-Page")), 1),
+              GetRegionHtml(templateIndex, 1));
+    EXPECT_TRUE(LoadTextFile(EditingCopyPath(w.folders())).contains(QStringLiteral("My-Page")));
+}
+
+TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
+    DialogWindow w;
+    ModalAnswers answers;
+    w.click(w.row("_rename_", 1));
+    ASSERT_TRUE(w.shown(w.nameCard()));
+    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Rename Page"));
+    EXPECT_EQ(w.fileName()->text(), QStringLiteral("about-us"));
+    EXPECT_EQ(w.label()->text(), QStringLiteral("About Us"));
+    EXPECT_EQ(w.form().focusWidget(), w.fileName());
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("about-us")) << "opened first";
+
+    w.fill(QStringLiteral(""), QStringLiteral("Story"));
+    w.clickOk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 3000));
+    EXPECT_EQ(answers.messages.last(), QStringLiteral("information: You must enter a file name."));
+    EXPECT_TRUE(w.shown(w.nameCard()));
+
+    w.fill(QStringLiteral("our story"), QStringLiteral("Our Story"));
+    w.clickOk();
+    EXPECT_FALSE(w.overlayShown());
+    EXPECT_EQ(w.state.PageSelector[1], QStringLiteral("our-story"));
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("our-story"));
+    EXPECT_TRUE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("our-story"))));
+    EXPECT_FALSE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("about-us"))));
+    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 1))->text(), QStringLiteral("Our Story"));
+    EXPECT_EQ(w.menuOf(QStringLiteral("index"))[1], QStringLiteral("our-story.html"));
+
+    w.click(w.row("_rename_", 0));
+    EXPECT_FALSE(w.fileName()->isEnabled());
+    EXPECT_EQ(w.form().focusWidget(), w.label());
+    w.label()->setText(QStringLiteral("Start"));
+    w.clickOk();
+    EXPECT_EQ(w.state.PageSelector[0], QStringLiteral("index"));
+    EXPECT_EQ(w.state.Pages[0].Label_, QStringLiteral("Start"));
+    EXPECT_EQ(w.stored().Pages[0].Label_, QStringLiteral("Start"));
+}
+
+TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
+    DialogWindow w;
+    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("contact-us")));
+    w.click(w.row("_delete_", 2));
+    ASSERT_TRUE(w.shown(QStringLiteral("DeletePageCard")));
+    EXPECT_EQ(w.message(), QStringLiteral("Are you sure you want to delete page "
+                                          "'picture-gallery'?"));
+    w.click(w.child(QStringLiteral("Label11"))); // Cancel
+    EXPECT_FALSE(w.overlayShown());
+    EXPECT_EQ(w.state.pageCount(), 4);
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("contact-us"))
+        << "the editor keeps its page until the deletion is confirmed";
+
+    w.click(w.row("_delete_", 2));
+    w.clickOk();
+    EXPECT_FALSE(w.overlayShown());
+    EXPECT_EQ(w.state.PageSelector, (QStringList{"index", "about-us", "contact-us"}));
+    EXPECT_EQ(w.stored().pageCount(), 3);
+    EXPECT_FALSE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("picture-gallery"))));
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("index"));
+    EXPECT_EQ(w.rows()->rowCount(), 3);
+    EXPECT_EQ(w.menuOf(QStringLiteral("about-us")), withHtml({"index", "about-us", "contact-us"}));
+}
+
+TEST(OpenPageDialogs, SavePageAsCopiesTheEditedPageAndPropertiesWriteTheHead) {
+    DialogWindow w;
+    ModalAnswers answers;
+    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
+    const QString edited = SetRegionHtml(LoadTextFile(EditingCopyPath(w.folders())), 1,
+                                         QStringLiteral("<p>Baked since 1920</p>"));
+    ASSERT_TRUE(SaveTextFile(edited, EditingCopyPath(w.folders())));
+    w.state.PageModified = true;
+
+    w.d()->OpenSavePageAsDialog();
+    ASSERT_TRUE(w.shown(w.nameCard()));
+    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Save Page As"));
+    EXPECT_TRUE(w.fileName()->text().isEmpty());
+    w.fill(QStringLiteral("index"), QStringLiteral("Copy"));
+    w.clickOk();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 3000));
+    EXPECT_TRUE(w.shown(w.nameCard())) << "a name in use is refused";
+    w.fill(QStringLiteral("history"), QStringLiteral("History"));
+    w.clickOk();
+    EXPECT_FALSE(w.overlayShown());
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("history"));
+    EXPECT_EQ(GetRegionHtml(w.pageFile(QStringLiteral("history")), 1),
+              QStringLiteral("<p>Baked since 1920</p>"));
+    EXPECT_NE(GetRegionHtml(w.pageFile(QStringLiteral("about-us")), 1),
+              QStringLiteral("<p>Baked since 1920</p>"));
+    EXPECT_TRUE(w.state.PageModified);
+    EXPECT_EQ(w.rows()->rowCount(), 5);
+
+    w.d()->OpenPagePropertiesDialog();
+    ASSERT_TRUE(w.shown(QStringLiteral("PagePropertiesCard")));
+    EXPECT_EQ(w.form().focusWidget(), w.d()->windowTitleField());
+    const TPageHead before = ReadPageHead(w.pageFile(QStringLiteral("history")));
+    EXPECT_EQ(w.d()->windowTitleField()->text(), before.WindowTitle);
+    w.d()->windowTitleField()->setText(QStringLiteral("Our history"));
+    w.d()->descriptionField()->setPlainText(QStringLiteral("A bakery since 1920"));
+    w.d()->keywordsField()->setPlainText(QStringLiteral("bread, cakes"));
+    w.clickOk();
+    EXPECT_FALSE(w.overlayShown());
+    const TPageHead head = ReadPageHead(w.pageFile(QStringLiteral("history")));
+    EXPECT_EQ(head.WindowTitle, QStringLiteral("Our history"));
+    EXPECT_EQ(head.Description, QStringLiteral("A bakery since 1920"));
+    EXPECT_EQ(head.Keywords, QStringLiteral("bread, cakes"));
+    EXPECT_EQ(w.stored().Pages[4].WindowTitle, QStringLiteral("Our history"));
+}
+
+// With the editor itself: its "This Page" menu opens the dialogs of the open page, and the
+// editor shows what they did.
+TEST(ThisPageMenu, OpensTheDialogsOfTheOpenPage) {
+    DialogWindow w(InstallSiteScreens);
+    auto* editor = w.form().findChild<EditView*>();
+    ASSERT_TRUE(editor);
+    ASSERT_TRUE(editor->OpenPage(QStringLiteral("index")));
+    w.form().EnterScreen(EditorScreen);
+    EditorHeader* header = editor->header();
+    QMenu* menu = header->thisPageMenu();
+    QStringList entries;
+    for (QAction* a : menu->actions())
+        entries << a->text();
+    EXPECT_EQ(entries,
+              (QStringList{"Save Page As...", "Page Properties", "Rename Page", "Delete Page"}));
+
+    // The link opens the menu just below itself; Delete is off for the home page.
+    w.click(header->thisPageLink());
+    ASSERT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(),
+              header->thisPageLink()->mapToGlobal(QPoint(0, header->thisPageLink()->height())));
+    EXPECT_FALSE(menu->actions().last()->isEnabled());
+    menu->hide();
+
+    ASSERT_TRUE(editor->OpenPage(QStringLiteral("about-us")));
+    header->ShowPageMenu();
+    EXPECT_TRUE(menu->actions().last()->isEnabled());
+    menu->actions()[2]->trigger(); // Rename Page
+    Settle();
+    ASSERT_TRUE(w.shown(w.nameCard()));
+    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Rename Page"));
+    w.click(w.child(QStringLiteral("Label11")));
+
+    menu->actions().last()->trigger(); // Delete Page
+    Settle();
+    EXPECT_EQ(w.message(), QStringLiteral("Are you sure you want to delete page 'about-us'?"));
+    w.clickOk();
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("index"));
+    EXPECT_EQ(header->pageSelector()->currentText(), QStringLiteral("index"));
+    EXPECT_EQ(header->pageSelector()->count(), 3);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return editor->view()->DocumentPath() == EditingCopyPath(w.folders()); }, 20000));
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+#pragma once
+
+// A real four-page site, made by the program's own new-site run, opened by start-up on the
+// page list, with the page list and its dialogs installed.
+#include "modal_answers.h"
+#include "shell_fixture.h"
+
+#include "generator/edit_copies.h"
+#include "generator/new_site.h"
+#include "generator/template_library.h"
+#include "site/text_file.h"
+#include "support/menu_reader.h"
+
+#include <QLabel>
+#include <QTest>
+
+inline const QStringList DefaultPages = {QStringLiteral("index"), QStringLiteral("about-us"),
+                                         QStringLiteral("picture-gallery"),
+                                         QStringLiteral("contact-us")};
+
+// The page list and its dialogs, opening pages with the core as the editor does, without the
+// editor's browser.
+inline void InstallPageListWithOpener(Shell& shell) {
+    auto* dialogs = new PageDialogs(shell);
+    new PageListPanel(shell, *dialogs, [&shell](const QString& fileName) {
+        return LoadPageForEditing(shell.state(), shell.folders(), fileName);
+    });
+}
+
+// A site made by the program's own new-site run, stored, and opened by start-up on the page
+// list.
+struct PageListWindow {
+    TempHome home;
+    SiteState state;
+    ProgramWindows windows;
+
+    explicit PageListWindow(const ScreenInstaller& install = InstallPageListWithOpener,
+                            const std::function<void(SiteState&)>& adjust = {}) {
+        SiteState stored;
+        EXPECT_TRUE(CreateNewSite(stored, folders(), QStringLiteral("bakery"), 0));
+        if (adjust) {
+            adjust(stored);
+            EXPECT_TRUE(SavePages(stored, folders()));
+        }
+        windows = CreateProgramWindows(state, folders(), {}, install);
+        form().resize(1200, 800);
+        form().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+        Settle();
+    }
+    TForm1& form() { return *windows.form1; }
+    const Folders& folders() const { return home.folders(); }
+    template <typename T = QWidget> T* child(const QString& name) {
+        return form().findChild<T*>(name);
+    }
+    QWidget* row(const char* prefix, int i, const char* suffix = "") {
+        return child(QLatin1String(prefix) + QString::number(i) + QLatin1String(suffix));
+    }
+    bool shown(QWidget* w) { return w && w->isVisibleTo(&form()); }
+    bool shown(const QString& name) { return shown(child(name)); }
+    PageListPanel* panel() { return form().findChild<PageListPanel*>(); }
+    PageDialogs* dialogs() { return form().findChild<PageDialogs*>(); }
+    PageRows* rows() { return panel()->rows(); }
+    void click(QWidget* w) {
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
+        Settle();
+    }
+    void clickOk() { click(child(QStringLiteral("Image43"))); }
+    QString pageFile(const QString& name) { return LoadTextFile(PageFilePath(folders(), name)); }
+    // The main menu's link targets of a page, in order.
+    QStringList menuOf(const QString& name) {
+        const QString index =
+            LoadTextFile(SelectedTemplateFolder(state, folders()) + QStringLiteral("index.html"));
+        QStringList targets;
+        for (const MenuLink& link : ReadMainMenu(pageFile(name), index))
+            targets << link.target;
+        return targets;
+    }
+    SiteState stored() {
+        SiteState s;
+        EXPECT_TRUE(LoadSite(s, folders()));
+        return s;
+    }
+    // Sends a pointer event to row d's handle, at global point at.
+    void pointer(QEvent::Type type, int d, QPoint at) {
+        QWidget* handle = row("_pm2_", d);
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
+        QMouseEvent e(type, handle->mapFromGlobal(QPointF(at)), QPointF(at), Qt::LeftButton, held,
+                      Qt::NoModifier);
+        QCoreApplication::sendEvent(handle, &e);
+    }
+    // A point of the list, in the rows' coordinates, on the screen.
+    QPoint onList(int x, int y) { return rows()->mapToGlobal(QPoint(x, y)); }
+};
+
+inline QStringList withHtml(const QStringList& names) {
+    QStringList files;
+    for (const QString& name : names)
+        files << name + QStringLiteral(".html");
+    return files;
+}
