@@ -1,4 +1,5 @@
 // The picture-button rule: which picture each pointer event shows, with the guards.
+#include "folder_answer.h"
 #include "shell_fixture.h"
 
 #include <gtest/gtest.h>
@@ -165,8 +166,10 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     PointerEnter(account);
     EXPECT_EQ(account->pixmap().cacheKey(), sets.HoverPictures[12].cacheKey());
 
-    // Under the save lock Export ignores the pointer, but its release still shows hover.
+    // Under the save lock Export ignores the pointer, but its release still shows hover (and
+    // clicks it: its folder dialog is cancelled).
     ImageButton* exportButton = button("Image60");
+    FolderAnswer cancel;
     form.StartSaveLock();
     PointerEnter(exportButton);
     Press(exportButton);

@@ -1,11 +1,11 @@
 // The page list screen on a real four-page site: its rows, ticks and icons, reordering by drag
 // and by keyboard, and Export.
+#include "folder_answer.h"
 #include "page_list_window.h"
 
 #include "pages/ui/row_drag.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -173,6 +173,18 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
     });
     QScrollBar* bar = w.panel()->scrollArea()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0) << "30 rows do not fit: the list scrolls";
+    // Rows far out of sight are made when they come near it.
+    EXPECT_FALSE(w.row("_pm_", 29));
+    bar->setValue(bar->maximum());
+    ASSERT_TRUE(w.row("_pm_", 29));
+    EXPECT_EQ(w.row("_pm_", 29)->pos(), QPoint(0, 71 * 29));
+    // A drop far down keeps the list where it was.
+    w.pointer(QEvent::MouseButtonPress, 29, w.onList(100, 71 * 29 + 20));
+    w.pointer(QEvent::MouseButtonRelease, 29, w.onList(100, 71 * 28 + 20));
+    Settle();
+    EXPECT_EQ(w.state.PageSelector[28], QStringLiteral("extra-25"));
+    EXPECT_EQ(bar->value(), bar->maximum());
+    bar->setValue(0);
 
     QWidget* handle = w.row("_pm2_", 1);
     EXPECT_EQ(handle->accessibleName(), QStringLiteral("About Us, about-us.html"));
@@ -192,39 +204,6 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
               (QStringList{"about-us", "index", "picture-gallery"}));
     EXPECT_EQ(w.form().focusWidget(), w.row("_pm2_", 0));
 }
-
-// Answers the folder dialog with folder, or cancels it when folder is empty.
-class FolderAnswer {
-public:
-    explicit FolderAnswer(QString folder) : folder_(std::move(folder)) {
-        timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            title = dialog->windowTitle();
-            if (folder_.isEmpty()) {
-                dialog->reject();
-                return;
-            }
-            dialog->setDirectory(folder_);
-            // Never an export into another folder than the test's own.
-            if (dialog->selectedFiles() != QStringList{folder_}) {
-                ADD_FAILURE() << "the dialog chose "
-                              << dialog->selectedFiles().join(' ').toStdString();
-                dialog->reject();
-                return;
-            }
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        timer_.start();
-    }
-    QString title;
-
-private:
-    QString folder_;
-    QTimer timer_;
-};
 
 TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
     PageListWindow w;

@@ -5,17 +5,18 @@
 
 #include <QFileDialog>
 
-void ExportToChosenFolder(Shell& shell, QWidget* parent) {
+bool ExportToChosenFolder(Shell& shell, QWidget* parent) {
     QFileDialog dialog(parent, QStringLiteral("Select a directory"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
+        return false;
     const Result exported =
         ExportSiteToFolder(shell.state(), shell.folders(), dialog.selectedFiles().constFirst());
     if (exported)
         shell.ShowInformation(exported.message);
     else
         shell.ShowError(exported.message);
+    return true;
 }

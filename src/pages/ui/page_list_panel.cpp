@@ -11,6 +11,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -67,8 +69,8 @@ PageListPanel::PageListPanel(Shell& shell, PageDialogs& dialogs, PageOpener open
     QWidget::setTabOrder(newPage_, exportButton_);
     connect(newPage_, &ImageButton::clicked, &dialogs_, &PageDialogs::OpenNewPageDialog);
     connect(exportButton_, &ImageButton::clicked, this, [this] {
-        ExportToChosenFolder(shell_, screen_->window());
-        exportButton_->showNormal();
+        if (ExportToChosenFolder(shell_, screen_->window()))
+            exportButton_->showNormal();
     });
     connect(&dialogs_, &PageDialogs::pagesChanged, this, &PageListPanel::RebuildIfShown);
     connect(drag_, &RowDrag::dropped, this, &PageListPanel::MoveRow);
@@ -97,8 +99,10 @@ void PageListPanel::SaveLockEnded() {
 }
 
 void PageListPanel::BuildPageList() {
+    // The list stays where it was scrolled to: a row dropped far down stays in sight.
+    const int scrolled = scroll_->verticalScrollBar()->value();
     DestroyPageList();
-    auto* rows = new PageRows(shell_, shell_.state());
+    auto* rows = new PageRows(shell_, shell_.state(), scroll_);
     connect(rows, &PageRows::tickClicked, this, &PageListPanel::TickClick);
     connect(rows, &PageRows::editClicked, this, &PageListPanel::EditClick);
     connect(rows, &PageRows::renameClicked, this, &PageListPanel::RenameClick);
@@ -112,11 +116,17 @@ void PageListPanel::BuildPageList() {
         if (to < 0 || to >= shell_.state().pageCount())
             return;
         MoveRow(row, to);
-        if (rows_ && rows_->handle(to))
-            rows_->handle(to)->setFocus(Qt::OtherFocusReason);
+        rows_->ScrollToRow(to);
+        if (RowHandle* moved = rows_->handle(to))
+            moved->setFocus(Qt::OtherFocusReason);
     });
     rows_ = rows;
     scroll_->setWidget(rows);
+    rows->adjustSize();
+    scroll_->verticalScrollBar()->setRange(
+        0, std::max(0, rows->minimumHeight() - scroll_->viewport()->height()));
+    scroll_->verticalScrollBar()->setValue(scrolled);
+    rows->ShowVisibleRows();
 }
 
 void PageListPanel::DestroyPageList() {

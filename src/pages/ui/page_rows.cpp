@@ -4,8 +4,12 @@
 #include "site/site_state.h"
 #include "ui/shell.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +20,8 @@ constexpr int TopOffsets[PageRows::ControlCount] = {0, 18, 18, 0, 13, 13, 13, 13
 constexpr int IconLeft = 33;
 // The handle leaves the icons at the row's right free.
 constexpr int HandleShorterBy = 250;
+// Rows made beyond each edge of the visible part, so a scroll shows them ready.
+constexpr int RowsAhead = 6;
 
 QPixmap rowPicture(const QPixmap& background, const QString& iconFile) {
     QPixmap row = background;
@@ -46,7 +52,8 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text,
 
 } // namespace
 
-PageRows::PageRows(Shell& shell, const SiteState& state) : shell_(shell) {
+PageRows::PageRows(Shell& shell, const SiteState& state, QScrollArea* area)
+    : shell_(shell), area_(area) {
     setObjectName(QStringLiteral("PageRows"));
     const QString data = shell.folders().appDataDir;
     const QPixmap background(data + QStringLiteral("pmbg.png"));
@@ -57,38 +64,72 @@ PageRows::PageRows(Shell& shell, const SiteState& state) : shell_(shell) {
     homeRow_ = rowPicture(background, data + QStringLiteral("home.png"));
     pageRow_ = rowPicture(background, data + QStringLiteral("page.png"));
     homeDelete_ = QPixmap(data + QStringLiteral("ddelete.png"));
-    rows_.reserve(size_t(state.pageCount()));
-    RowLayout.reserve(size_t(state.pageCount()));
-    for (int i = 0; i < state.pageCount(); ++i)
-        addRow(i, state);
     const int count = state.pageCount();
+    data_.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const TSitePage& page = state.Pages[size_t(i)];
+        data_.push_back({page.Label_, page.FileName, page.IsHomePage, page.ShowInMenu});
+    }
+    rows_.assign(size_t(count), {});
+    RowLayout.assign(size_t(count), {});
+    for (int i = 0; i < count; ++i)
+        for (int k = 0; k < ControlCount; ++k)
+            RowLayout[size_t(i)][size_t(k)] = rowTop(i) + TopOffsets[k];
     setMinimumSize(rowSize_.width(), count > 0 ? RowPitch * (count - 1) + RowHeight : 0);
+    connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &PageRows::ShowVisibleRows);
+    area_->viewport()->installEventFilter(this);
 }
 
-void PageRows::addRow(int i, const SiteState& state) {
+void PageRows::ShowVisibleRows() {
+    if (rowCount() == 0)
+        return;
+    const int top = area_->verticalScrollBar()->value();
+    const int height = std::max(area_->viewport()->height(), area_->height());
+    const int first = std::max(0, top / RowPitch - RowsAhead);
+    const int last = std::min(rowCount() - 1, (top + height) / RowPitch + RowsAhead);
+    for (int i = first; i <= last; ++i)
+        if (!rows_[size_t(i)][Picture])
+            addRow(i);
+}
+
+void PageRows::ScrollToRow(int row) {
+    if (row < 0 || row >= rowCount())
+        return;
+    area_->ensureVisible(0, rowTop(row) + RowHeight / 2, 0, RowHeight);
+    ShowVisibleRows();
+}
+
+bool PageRows::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == area_->viewport() && event->type() == QEvent::Resize)
+        ShowVisibleRows();
+    return QWidget::eventFilter(watched, event);
+}
+
+void PageRows::addRow(int i) {
     static const QPalette labelColour = textPalette(QColor(51, 51, 51));
     static const QPalette fileNameColour = textPalette(QColor(204, 204, 204));
-    const TSitePage& page = state.Pages[size_t(i)];
+    const RowData& page = data_[size_t(i)];
     const QString n = QString::number(i);
     std::array<QWidget*, ControlCount> c{};
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("_pm_") + n);
-    picture->setPixmap(page.IsHomePage ? homeRow_ : pageRow_);
+    picture->setPixmap(page.home ? homeRow_ : pageRow_);
     picture->resize(rowSize_);
     c[Picture] = picture;
-    c[Label] = textLabel(this, QStringLiteral("_pml_") + n, page.Label_, labelColour);
+    c[Label] = textLabel(this, QStringLiteral("_pml_") + n, page.label, labelColour);
     c[FileName] = textLabel(this, QStringLiteral("_pml2_") + n,
-                            page.FileName + QStringLiteral(".html"), fileNameColour);
+                            page.fileName + QStringLiteral(".html"), fileNameColour);
 
     auto* handle = new RowHandle(this, i);
     handle->setObjectName(QStringLiteral("_pm2_") + n);
     handle->resize(rowSize_.width() - HandleShorterBy, rowSize_.height());
-    handle->setAccessibleName(QStringLiteral("%1, %2.html").arg(page.Label_, page.FileName));
+    handle->setAccessibleName(QStringLiteral("%1, %2.html").arg(page.label, page.fileName));
     handle->setAccessibleDescription(
         QStringLiteral("Page %1 of %2. Drag, or press Alt+Up or Alt+Down, to move it.")
             .arg(i + 1)
-            .arg(state.pageCount()));
+            .arg(rowCount()));
     c[Handle] = handle;
     connect(handle, &RowHandle::pressed, this, &PageRows::handlePressed);
     connect(handle, &RowHandle::dragged, this, &PageRows::handleDragged);
@@ -110,8 +151,8 @@ void PageRows::addRow(int i, const SiteState& state) {
     ImageButton* hidden =
         icon(HiddenTick, QStringLiteral("_tick_a%1_2").arg(i), 17,
              QStringLiteral("Show this page in the menu navigation"), &PageRows::tickClicked);
-    shown->setVisible(page.ShowInMenu);
-    hidden->setVisible(!page.ShowInMenu);
+    shown->setVisible(page.inMenu);
+    hidden->setVisible(!page.inMenu);
     // The twin takes the clicked tick's place at once; the page list follows the page table.
     connect(shown, &ImageButton::clicked, hidden, [shown, hidden] {
         shown->hide();
@@ -128,7 +169,7 @@ void PageRows::addRow(int i, const SiteState& state) {
     icon(Rename, QStringLiteral("_rename_") + n, 19,
          QStringLiteral("Edit this page's file name and menu label"), &PageRows::renameClicked);
     const QString deleteHint = QStringLiteral("Delete this page from your site");
-    if (page.IsHomePage) {
+    if (page.home) {
         // The home page cannot be deleted: a dimmed picture with no pointer reactions.
         auto* none = new QLabel(this);
         none->setObjectName(QStringLiteral("_delete_") + n);
@@ -141,15 +182,33 @@ void PageRows::addRow(int i, const SiteState& state) {
         icon(Delete, QStringLiteral("_delete_") + n, 20, deleteHint, &PageRows::deleteClicked);
     }
 
-    c[FileName]->move(fontMetrics().horizontalAdvance(page.Label_) + 83, 0);
-    std::array<int, ControlCount> tops{};
+    c[FileName]->move(fontMetrics().horizontalAdvance(page.label) + 83, 0);
     for (int k = 0; k < ControlCount; ++k) {
-        tops[size_t(k)] = rowTop(i) + TopOffsets[k];
         c[size_t(k)]->setProperty("tag", i);
-        c[size_t(k)]->move(k == FileName ? c[size_t(k)]->x() : Lefts[k], tops[size_t(k)]);
+        if (k != ShownTick && k != HiddenTick)
+            c[size_t(k)]->setVisible(i != hiddenRow_);
     }
-    rows_.push_back(c);
-    RowLayout.push_back(tops);
+    rows_[size_t(i)] = c;
+    placeRow(i);
+    // Keyboard order: after the row above, when it is made already.
+    for (int j = i - 1; j >= 0; --j)
+        if (QWidget* before = rows_[size_t(j)][Delete]) {
+            QWidget::setTabOrder(before, handle);
+            break;
+        }
+    QWidget::setTabOrder(handle, shown);
+    QWidget::setTabOrder(shown, hidden);
+    QWidget::setTabOrder(hidden, c[Edit]);
+    QWidget::setTabOrder(c[Edit], c[Rename]);
+    QWidget::setTabOrder(c[Rename], c[Delete]);
+}
+
+void PageRows::placeRow(int i) {
+    const int shift = i >= shiftFirst_ && i <= shiftLast_ ? shiftBy_ : 0;
+    for (int k = 0; k < ControlCount; ++k) {
+        QWidget* w = rows_[size_t(i)][size_t(k)];
+        w->move(k == FileName ? w->x() : Lefts[k], RowLayout[size_t(i)][size_t(k)] + shift);
+    }
 }
 
 RowHandle* PageRows::handle(int row) const {
@@ -159,16 +218,17 @@ RowHandle* PageRows::handle(int row) const {
 }
 
 void PageRows::PlaceRows(int first, int last, int dy) {
-    for (int i = 0; i < rowCount(); ++i) {
-        const int shift = i >= first && i <= last ? dy : 0;
-        for (int k = 0; k < ControlCount; ++k) {
-            QWidget* w = rows_[size_t(i)][size_t(k)];
-            w->move(w->x(), RowLayout[size_t(i)][size_t(k)] + shift);
-        }
-    }
+    shiftFirst_ = first;
+    shiftLast_ = last;
+    shiftBy_ = dy;
+    for (int i = 0; i < rowCount(); ++i)
+        if (rows_[size_t(i)][Picture])
+            placeRow(i);
 }
 
 void PageRows::HideRow(int row) {
-    for (QWidget* w : rows_[size_t(row)])
-        w->hide();
+    hiddenRow_ = row;
+    if (rows_[size_t(row)][Picture])
+        for (QWidget* w : rows_[size_t(row)])
+            w->hide();
 }
