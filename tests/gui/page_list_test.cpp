@@ -240,3 +240,40 @@ TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
 }
 
 } // namespace
+
+namespace {
+
+// Pictures of the page list and its dialogs for a person to look at, kept in the build's
+// screenshots folder; run by hand (under Xvfb for the real look).
+TEST(PageListPictures, DISABLED_KeepsPicturesOfTheListADragAndEachDialog) {
+    PageListWindow w;
+    const QString folder = QStringLiteral(TAVO_BIN_DIR "/../screenshots/");
+    QDir().mkpath(folder);
+    const auto keep = [&](const char* name) {
+        Settle();
+        QTest::qWait(200);
+        EXPECT_TRUE(w.form().grab().save(folder + QLatin1String(name)));
+    };
+    keep("page_list.png");
+    w.pointer(QEvent::MouseButtonPress, 3, w.onList(100, 71 * 3 + 20));
+    w.pointer(QEvent::MouseMove, 3, w.onList(100, 71 * 1 + 30));
+    keep("page_list_drag.png");
+    w.pointer(QEvent::MouseButtonRelease, 3, w.onList(100, 71 * 3 + 20));
+    w.click(w.child(QStringLiteral("Image55")));
+    keep("dialog_new_page.png");
+    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.row("_rename_", 0));
+    keep("dialog_rename_home.png");
+    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.row("_delete_", 1));
+    keep("dialog_delete_page.png");
+    w.click(w.child(QStringLiteral("Label11")));
+    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
+    w.dialogs()->OpenPagePropertiesDialog();
+    keep("dialog_page_properties.png");
+    w.click(w.child(QStringLiteral("Label11")));
+    w.dialogs()->OpenSavePageAsDialog();
+    keep("dialog_save_page_as.png");
+}
+
+} // namespace

@@ -122,6 +122,8 @@ void PageListPanel::BuildPageList() {
     });
     rows_ = rows;
     scroll_->setWidget(rows);
+    // The rows lie on the frame's white, not on a filled panel of their own.
+    rows->setAutoFillBackground(false);
     rows->adjustSize();
     scroll_->verticalScrollBar()->setRange(
         0, std::max(0, rows->minimumHeight() - scroll_->viewport()->height()));

@@ -86,12 +86,14 @@ void RowDrag::Start(PageRows* rows, int d, QPoint globalPos) {
     GrabOffset = rows->mapFromGlobal(globalPos).y() - rows->rowTop(d);
     pointer_ = globalPos;
 
+    // The row is captured before the placeholder covers it.
+    const QPixmap picture = dragPicture(rows, d);
     placeholder_ =
         pictureOn(rows, QStringLiteral("DropPlaceholder"), placeholderPicture(rows->rowSize()));
     placeholder_->move(0, rows->rowTop(d));
     placeholder_->show();
     placeholder_->raise();
-    image_ = pictureOn(rows, QStringLiteral("DragImage"), dragPicture(rows, d));
+    image_ = pictureOn(rows, QStringLiteral("DragImage"), picture);
     image_->setCursor(Qt::SizeAllCursor);
     image_->move(0, rows->rowTop(d));
     image_->show();
