@@ -1,4 +1,5 @@
 #include "generator/edit_copies.h"
+#include "generator/link_rewriting.h"
 #include "generator/regions.h"
 #include "generator/template_library.h"
 #include "pages/page_list_operations.h"
@@ -256,6 +257,41 @@ TEST_F(PageOps, MovingAndHidingRewriteEveryMenu) {
     ASSERT_TRUE(TogglePageMenuVisibility(state, folders(), 3));
     EXPECT_EQ(ReadMainMenu(page(QStringLiteral("index")), index)[3].label,
               QStringLiteral("Contact Us"));
+}
+
+// After a page operation the editing copy carries the new menus, so saving the open page
+// cannot bring the old ones back; unsaved edits in the copy are never overwritten.
+TEST_F(PageOps, TheEditingCopyFollowsTheMenusUnlessItHasUnsavedChanges) {
+    const auto copyMenu = [&] {
+        QStringList targets;
+        const QString index =
+            LoadTextFile(TemplateFolder(folders(), 1) + QStringLiteral("index.html"));
+        for (const MenuLink& link :
+             ReadMainMenu(MakeLinksReal(LoadTextFile(EditingCopyPath(folders()))), index))
+            targets << link.target;
+        return targets;
+    };
+    PageNameFields renamed{QStringLiteral("story"), QStringLiteral("Story")};
+    ASSERT_TRUE(RenamePage(state, folders(), renamed));
+    EXPECT_EQ(copyMenu(), menuTargets(QStringLiteral("story")));
+    ASSERT_TRUE(SavePage(state, folders()));
+    EXPECT_EQ(menuTargets(QStringLiteral("index"))[1], QStringLiteral("story.html"));
+    EXPECT_EQ(menuTargets(QStringLiteral("story"))[1], QStringLiteral("story.html"));
+
+    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("unsaved")));
+    ASSERT_TRUE(MovePageInList(state, folders(), 3, 1));
+    EXPECT_EQ(GetRegionHtml(LoadTextFile(EditingCopyPath(folders())), 1),
+              QStringLiteral("unsaved"));
+}
+
+TEST_F(PageOps, DeletingFromTheListKeepsTheEditorsPageWhenRefused) {
+    EXPECT_FALSE(DeletePageInList(state, folders(), 0)); // the home page
+    EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("about-us"));
+    EXPECT_EQ(state.SelectedPageIndex, 1);
+    ASSERT_TRUE(DeletePageInList(state, folders(), 2));
+    EXPECT_EQ(state.PageSelector, (QStringList{"index", "about-us", "contact-us"}));
+    EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
+    EXPECT_FALSE(DeletePageInList(state, folders(), 3));
 }
 
 } // namespace
