@@ -203,6 +203,17 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
     EXPECT_EQ(w.state.PageSelector.mid(0, 3),
               (QStringList{"about-us", "index", "picture-gallery"}));
     EXPECT_EQ(w.form().focusWidget(), w.row("_pm2_", 0));
+
+    // Held below the list, a dragged row scrolls it, and rows come into sight to drop on.
+    w.pointer(QEvent::MouseButtonPress, 0, w.onList(100, 20));
+    const QWidget* viewport = w.panel()->scrollArea()->viewport();
+    w.pointer(QEvent::MouseMove, 0, viewport->mapToGlobal(QPoint(100, viewport->height() + 40)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 5000));
+    EXPECT_EQ(w.panel()->drag()->dropRow(), 29);
+    w.pointer(QEvent::MouseButtonRelease, 0,
+              viewport->mapToGlobal(QPoint(100, viewport->height() + 40)));
+    Settle();
+    EXPECT_EQ(w.state.PageSelector[29], QStringLiteral("about-us"));
 }
 
 TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
