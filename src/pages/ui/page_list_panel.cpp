@@ -8,6 +8,7 @@
 #include "pages/ui/row_handle.h"
 #include "ui/shell_palette.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QScrollArea>
@@ -21,6 +22,14 @@ constexpr int ListTop = 80;
 constexpr int ButtonGap = 15;
 // The middle of the band above the list, where the heading and the buttons lie.
 constexpr int ButtonsMiddle = 40;
+
+// The wait cursor while every page's menu is rewritten, which takes a while on a large site.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
 
 QLabel* headingLabel(QWidget* parent, const QString& name, const QString& text,
                      const QString& style) {
@@ -148,8 +157,12 @@ void PageListPanel::RebuildIfShown() {
 }
 
 void PageListPanel::TickClick(int k) {
-    if (const Result toggled = TogglePageMenuVisibility(shell_.state(), shell_.folders(), k);
-        !toggled) {
+    Result toggled;
+    {
+        const WaitCursor wait;
+        toggled = TogglePageMenuVisibility(shell_.state(), shell_.folders(), k);
+    }
+    if (!toggled) {
         BuildPageList();
         shell_.ShowError(toggled.message);
     }
@@ -176,8 +189,12 @@ void PageListPanel::RenameClick(int k) {
 }
 
 void PageListPanel::MoveRow(int from, int to) {
-    const Result moved = MovePageInList(shell_.state(), shell_.folders(), from, to);
-    BuildPageList();
+    Result moved;
+    {
+        const WaitCursor wait;
+        moved = MovePageInList(shell_.state(), shell_.folders(), from, to);
+        BuildPageList();
+    }
     if (!moved)
         shell_.ShowError(moved.message);
 }
