@@ -11,9 +11,12 @@
 #include "shell/site_screens.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace {
@@ -235,6 +238,26 @@ TEST(ThisPageMenu, OpensTheDialogsOfTheOpenPage) {
     EXPECT_EQ(header->pageSelector()->count(), 3);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return editor->view()->DocumentPath() == EditingCopyPath(w.folders()); }, 20000));
+}
+
+} // namespace
+
+namespace {
+
+// A picture of the editor's "This Page" menu, kept in the build's screenshots folder; run by
+// hand under Xvfb.
+TEST(ThisPageMenuPicture, DISABLED_KeepsAPictureOfTheOpenMenu) {
+    DialogWindow w(InstallSiteScreens);
+    auto* editor = w.form().findChild<EditView*>();
+    ASSERT_TRUE(editor->OpenPage(QStringLiteral("about-us")));
+    w.form().EnterScreen(EditorScreen);
+    QTest::qWait(1500);
+    editor->header()->ShowPageMenu();
+    QTest::qWait(500);
+    const QString folder = QStringLiteral(TAVO_BIN_DIR "/../screenshots/");
+    QDir().mkpath(folder);
+    EXPECT_TRUE(
+        QGuiApplication::primaryScreen()->grabWindow(0).save(folder + "this_page_menu.png"));
 }
 
 } // namespace

@@ -31,7 +31,7 @@ EditorHeader::EditorHeader(Shell& shell)
       pageSelector_(new QComboBox(shell.screenPanel(EditorScreen))),
       saveStatus_(new QLabel(shell.screenPanel(EditorScreen))),
       thisPage_(new QLabel(QStringLiteral("This Page \u25BE"), shell.screenPanel(EditorScreen))),
-      pageMenu_(new QMenu(thisPage_)) {
+      pageMenu_(new QMenu(shell.screenPanel(EditorScreen))) {
     QWidget* screen = shell.screenPanel(EditorScreen);
     pageSelector_->setObjectName(QStringLiteral("ComboBox1"));
     pageSelector_->setAccessibleName(QStringLiteral("Page"));
