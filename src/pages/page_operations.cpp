@@ -5,6 +5,7 @@
 #include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/menus.h"
+#include "generator/regions.h"
 #include "generator/result_chain.h"
 #include "generator/template_library.h"
 #include "site/page_table.h"
@@ -15,6 +16,9 @@
 #include <QFileInfo>
 
 namespace {
+
+// Region numbers looked at when an editing copy's regions are carried over.
+constexpr int MaxRegionNumber = 64;
 
 int openPageIndex(const SiteState& state) {
     return FindPage(state, state.CurrentPageFileName);
@@ -93,15 +97,26 @@ bool moveFile(const QString& from, const QString& to) {
 } // namespace
 
 // The editor shows the open page's new menus, and a later save cannot write the old ones back.
-// A copy with unsaved changes is left as it is.
+// Unsaved edits are kept: they live in the copy's regions, which are carried over; its head is
+// in the page file already (Page Properties writes both).
 Result RefreshEditingCopy(const SiteState& state, const Folders& folders) {
     const QString file = PageFilePath(folders, state.CurrentPageFileName);
-    if (state.PageModified || openPageIndex(state) < 0 || !QFileInfo::exists(file))
+    const QString copyPath = EditingCopyPath(folders);
+    if (openPageIndex(state) < 0 || !QFileInfo::exists(file))
         return Result::success();
     QString page;
     if (const Result read = LoadTextFile(file, page); !read)
         return read;
-    return SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
+    QString fresh = MakeLinksInert(page);
+    if (state.PageModified) {
+        QString copy;
+        if (!QFileInfo::exists(copyPath) || !LoadTextFile(copyPath, copy))
+            return Result::success(); // nothing to carry over; the copy stays as it is
+        for (int n = 1; n <= MaxRegionNumber; ++n)
+            if (RegionContentBounds(copy, n).found)
+                fresh = SetRegionHtml(fresh, n, GetRegionHtml(copy, n));
+    }
+    return SaveTextFile(fresh, copyPath);
 }
 
 // The regeneration marks every page changed; saving after it keeps those marks in the store,

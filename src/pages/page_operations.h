@@ -11,8 +11,8 @@
 // and on a refused check changes nothing and says which field to focus.
 
 // The open page's editing copy read afresh from its page file (after its menus changed), so
-// the editor shows them and a later save cannot write the old ones back. A copy with unsaved
-// changes is left as it is.
+// the editor shows them and a later save cannot write the old ones back. Unsaved changes to its
+// regions are carried over.
 Result RefreshEditingCopy(const SiteState& state, const Folders& folders);
 
 // The menus of every page rebuilt, then the page table saved with the pages marked changed and

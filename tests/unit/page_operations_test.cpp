@@ -260,8 +260,8 @@ TEST_F(PageOps, MovingAndHidingRewriteEveryMenu) {
 }
 
 // After a page operation the editing copy carries the new menus, so saving the open page
-// cannot bring the old ones back; unsaved edits in the copy are never overwritten.
-TEST_F(PageOps, TheEditingCopyFollowsTheMenusUnlessItHasUnsavedChanges) {
+// cannot bring the old ones back; unsaved edits in the copy are kept.
+TEST_F(PageOps, TheEditingCopyFollowsTheMenusAndKeepsUnsavedChanges) {
     const auto copyMenu = [&] {
         QStringList targets;
         const QString index =
@@ -279,9 +279,16 @@ TEST_F(PageOps, TheEditingCopyFollowsTheMenusUnlessItHasUnsavedChanges) {
     EXPECT_EQ(menuTargets(QStringLiteral("story"))[1], QStringLiteral("story.html"));
 
     ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("unsaved")));
-    ASSERT_TRUE(MovePageInList(state, folders(), 3, 1));
+    PageNameFields again{QStringLiteral("our-story"), QStringLiteral("Our Story")};
+    ASSERT_TRUE(RenamePage(state, folders(), again));
+    EXPECT_TRUE(state.PageModified);
     EXPECT_EQ(GetRegionHtml(LoadTextFile(EditingCopyPath(folders())), 1),
               QStringLiteral("unsaved"));
+    EXPECT_NE(GetRegionHtml(page(QStringLiteral("our-story")), 1), QStringLiteral("unsaved"));
+    ASSERT_TRUE(SavePage(state, folders()));
+    EXPECT_EQ(GetRegionHtml(page(QStringLiteral("our-story")), 1), QStringLiteral("unsaved"));
+    EXPECT_EQ(menuTargets(QStringLiteral("our-story")), menuTargets(QStringLiteral("index")));
+    EXPECT_EQ(menuTargets(QStringLiteral("our-story"))[1], QStringLiteral("our-story.html"));
 }
 
 TEST_F(PageOps, DeletingFromTheListKeepsTheEditorsPageWhenRefused) {
