@@ -196,6 +196,9 @@ Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fiel
     SelectPage(state, d);
     page.Label_ = fields.Label;
     page.Changed = true;
+    // Unsaved changes kept against a crash now belong to the page's new name.
+    if (state.PageModified)
+        MarkPageModified(state, folders);
     return RegenerateMenusAndSavePages(state, folders);
 }
 

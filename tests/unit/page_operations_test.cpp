@@ -1,4 +1,5 @@
 #include "generator/edit_copies.h"
+#include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/regions.h"
 #include "generator/template_library.h"
@@ -282,6 +283,7 @@ TEST_F(PageOps, TheEditingCopyFollowsTheMenusAndKeepsUnsavedChanges) {
     PageNameFields again{QStringLiteral("our-story"), QStringLiteral("Our Story")};
     ASSERT_TRUE(RenamePage(state, folders(), again));
     EXPECT_TRUE(state.PageModified);
+    EXPECT_EQ(KeptChangesPage(state, folders()), QStringLiteral("our-story"));
     EXPECT_EQ(GetRegionHtml(LoadTextFile(EditingCopyPath(folders())), 1),
               QStringLiteral("unsaved"));
     EXPECT_NE(GetRegionHtml(page(QStringLiteral("our-story")), 1), QStringLiteral("unsaved"));
