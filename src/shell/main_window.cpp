@@ -307,6 +307,7 @@ void TForm1::buildOverlay() {
     connect(overlayClose_, &ImageButton::clicked, this, &TForm1::closeDialog);
     overlayKeys_ = new OverlayKeys(
         overlay_, [this] { confirmDialog(); }, [this] { closeDialog(); });
+    buildBusyExtras();
 }
 
 void TForm1::FormCreate() {

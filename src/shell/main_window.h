@@ -14,6 +14,7 @@
 
 class BrowserRightClickFilter;
 class OverlayKeys;
+class QPushButton;
 
 // The message that masks the open password box with "*".
 inline constexpr int MaskPasswordMessage = 1224;
@@ -44,6 +45,8 @@ public:
                             ImageButton::ReleaseTo release) override;
     void ShowOverlay() override;
     void ShowBusy(const QString& caption) override;
+    void UpdateBusy(const QString& text) override;
+    void ShowBusyCancel(std::function<void()> cancel) override;
     void HideOverlay() override;
     bool overlayShown() const override;
     void AddDialogCard(QWidget* card, QWidget* fields = nullptr) override;
@@ -107,6 +110,9 @@ private:
     void cancelDialog();
     void closeDialog();
     void workerFinished();
+    void buildBusyExtras();
+    void layoutBusyExtras();
+    void cancelBusy();
     ShellScreen* screenFor(int mode) const;
 
     SiteState& state_;
@@ -168,6 +174,9 @@ private:
     QLabel* busyCard_ = nullptr;
     QLabel* busyAnimation_ = nullptr;
     QLabel* busyCaption_ = nullptr;
+    QLabel* busyProgress_ = nullptr;    // BusyProgress: what the work does now
+    QPushButton* busyCancel_ = nullptr; // BusyCancel
+    std::function<void()> busyCancelAction_;
     QLabel* messageLabel_ = nullptr;
     QLabel* cancelLink_ = nullptr;        // Label11
     ImageButton* okButton_ = nullptr;     // Image43

@@ -4,8 +4,13 @@
 
 #include "shell/pixel_operations.h"
 
+#include "ui/shell_palette.h"
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMovie>
+#include <QPushButton>
+#include <utility>
 
 void TForm1::ShowOverlay() {
     if (SaveLock)
@@ -26,6 +31,7 @@ void TForm1::ShowOverlay() {
                          H / 2 - busyAnimation_->height() / 2);
     busyCaption_->move(busyAnimation_->x() + busyAnimation_->width() + 10,
                        busyAnimation_->y() + 15);
+    layoutBusyExtras();
     messageLabel_->hide();
     // The keyboard stays on the overlay while it is up (OverlayKeys) and comes back after.
     if (!overlay_->isVisible())
@@ -52,6 +58,10 @@ void TForm1::ShowBusy(const QString& caption) {
     cardActions_ = {};
     busyCaption_->setText(caption);
     busyCaption_->adjustSize();
+    busyProgress_->clear();
+    busyProgress_->hide();
+    busyCancel_->hide();
+    busyCancelAction_ = {};
     busyCard_->show();
     busyAnimation_->show();
     busyAnimation_->raise();
@@ -68,6 +78,9 @@ void TForm1::HideOverlay() {
     busyCard_->hide();
     busyAnimation_->hide();
     busyCaption_->hide();
+    busyProgress_->hide();
+    busyCancel_->hide();
+    busyCancelAction_ = {};
     if (QMovie* movie = busyAnimation_->movie())
         movie->stop();
     shownCard_ = nullptr;
@@ -162,6 +175,10 @@ void TForm1::cancelDialog() {
 }
 
 void TForm1::closeDialog() {
+    if (!shownCard_ && busyCancelAction_) {
+        cancelBusy();
+        return;
+    }
     if (!shownCard_ || !cardActions_.closed) {
         cancelDialog();
         return;
@@ -182,4 +199,67 @@ void TForm1::Timer2Timer() {
     for (ShellScreen* screen : screens_)
         if (screen)
             screen->SaveLockEnded();
+}
+
+// The busy card's progress line and Cancel, for a work that reports what it does and can be
+// stopped (the publish run).
+void TForm1::buildBusyExtras() {
+    busyProgress_ = new QLabel(overlay_);
+    busyProgress_->setObjectName(QStringLiteral("BusyProgress"));
+    busyProgress_->setAlignment(Qt::AlignCenter);
+    busyProgress_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 12px;").arg(ShellPalette::TextMuted.name()));
+    busyProgress_->hide();
+    busyCancel_ = new QPushButton(QStringLiteral("Cancel"), overlay_);
+    busyCancel_->setObjectName(QStringLiteral("BusyCancel"));
+    busyCancel_->setFlat(true);
+    busyCancel_->setCursor(Qt::PointingHandCursor);
+    busyCancel_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: "
+                                              "underline; border: none; font-size: 12px; }")
+                                   .arg(ShellPalette::Accent.name()));
+    busyCancel_->adjustSize();
+    busyCancel_->hide();
+    connect(busyCancel_, &QPushButton::clicked, this, &TForm1::cancelBusy);
+}
+
+void TForm1::layoutBusyExtras() {
+    const QRect card = busyCard_->geometry();
+    busyProgress_->setGeometry(card.left() + 12, card.top() + 90, card.width() - 24, 20);
+    busyCancel_->move(card.right() - 10 - busyCancel_->width(), card.top() + 6);
+}
+
+void TForm1::UpdateBusy(const QString& text) {
+    if (!busyCard_->isVisible())
+        return;
+    layoutBusyExtras();
+    // A long file name is cut in the middle so the counts and its ending stay readable.
+    busyProgress_->setText(QFontMetrics(busyProgress_->font())
+                               .elidedText(text, Qt::ElideMiddle, busyProgress_->width()));
+    busyProgress_->setToolTip(text);
+    busyProgress_->setAccessibleName(text);
+    busyProgress_->show();
+    busyProgress_->raise();
+}
+
+void TForm1::ShowBusyCancel(std::function<void()> cancel) {
+    if (!busyCard_->isVisible())
+        return;
+    busyCancelAction_ = std::move(cancel);
+    layoutBusyExtras();
+    busyCancel_->setText(QStringLiteral("Cancel"));
+    busyCancel_->setEnabled(true);
+    busyCancel_->adjustSize();
+    busyCancel_->show();
+    busyCancel_->raise();
+}
+
+void TForm1::cancelBusy() {
+    const std::function<void()> cancel = std::exchange(busyCancelAction_, {});
+    if (!cancel)
+        return;
+    busyCancel_->setText(QStringLiteral("Stopping"));
+    busyCancel_->adjustSize();
+    busyCancel_->setEnabled(false);
+    layoutBusyExtras();
+    cancel();
 }

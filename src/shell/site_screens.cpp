@@ -6,6 +6,9 @@
 #include "generator/ui/template_gallery_screen.h"
 #include "pages/ui/page_dialogs.h"
 #include "pages/ui/page_list_panel.h"
+#include "publish/ui/published_panel.h"
+#include "publish/ui/publishing_screen.h"
+#include "service/ui/account_settings_screen.h"
 #include "service/ui/start_actions.h"
 
 void InstallSiteScreens(Shell& shell) {
@@ -30,4 +33,9 @@ void InstallSiteScreens(Shell& shell) {
                      &PageDialogs::OpenRenamePageDialog);
     QObject::connect(header, &EditorHeader::deletePagePicked, dialogs,
                      [dialogs] { dialogs->OpenDeletePageDialog(); });
+    auto* account = new AccountSettingsScreen(shell);
+    auto* publishing = new PublishingScreen(shell);
+    // A hosted site's address after an account save is the published-site panel's line.
+    QObject::connect(account, &AccountSettingsScreen::siteAddressSaved,
+                     publishing->publishedPanel(), &PublishedPanel::SetAddressLine);
 }

@@ -96,6 +96,12 @@ public:
     // Overlay.
     virtual void ShowOverlay() = 0;
     virtual void ShowBusy(const QString& caption) = 0;
+    // While the busy card is up: a line under its caption saying what the work is doing now
+    // ("Uploading 12 of 40: about-us.html.php"); on the GUI thread only.
+    virtual void UpdateBusy(const QString& text) { (void)text; }
+    // While the busy card is up: a Cancel on it (and Escape) runs cancel once, then shows
+    // "Stopping"; the work ends as it sees fit. Gone when the overlay hides.
+    virtual void ShowBusyCancel(std::function<void()> cancel) { (void)cancel; }
     virtual void HideOverlay() = 0;
     virtual bool overlayShown() const = 0;
     // A card that lies on the overlay, centred whenever the overlay opens; its fields go 30

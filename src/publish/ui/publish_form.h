@@ -1,0 +1,60 @@
+#pragma once
+
+#include "publish/own_server_upload.h"
+#include "site/account.h"
+
+#include <QObject>
+
+class ImageButton;
+class LinkLabel;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QSpinBox;
+class Shell;
+
+// The form of the publishing screen (Panel33): the user's own server, the protocol, the
+// port, the folder, with an error line beside each box the check may refuse, the warning
+// that plain FTP sends the password unencrypted, and the buttons "Save && Publish" and
+// "Test Connection" and the hosting link.
+class PublishForm : public QObject {
+    Q_OBJECT
+public:
+    PublishForm(Shell& shell, QWidget* form);
+
+    // The boxes show settings.
+    void fill(const TOwnFtpSettings& settings);
+    // The boxes as they stand: texts untrimmed, the port as the box holds it.
+    TOwnFtpSettings typed() const;
+    // Only the folder box, after the check normalised it.
+    void showFolder(const QString& folder);
+
+    void hideErrors();
+    // The refused box's error line shows; its text is selected and it takes the keyboard.
+    void showRefused(OwnFtpField field);
+
+signals:
+    void saveAndPublishClicked();
+    void testConnectionClicked();
+    void hostingLinkClicked();
+
+private:
+    void chooseProtocol(int index);
+    void changeDefaultPort(bool checked);
+    void showProtocolWarning();
+
+    QLineEdit* host_;       // Edit23
+    QLineEdit* user_;       // Edit24
+    QLineEdit* password_;   // Edit25
+    QSpinBox* port_;        // SpinEdit2
+    QCheckBox* ownPort_;    // CheckBox4
+    QLineEdit* directory_;  // Edit27
+    QComboBox* protocol_;   // ProtocolChoice
+    QLabel* plainWarning_;  // PlainFtpWarning
+    QLabel* errors_[3];     // Label147, Label148, Label149
+    ImageButton* publish_;  // Image120
+    ImageButton* test_;     // TestConnection
+    LinkLabel* hosting_;    // Label139
+    QString shownProtocol_; // the protocol the port box follows
+};

@@ -1,0 +1,194 @@
+#include "publish/ui/publishing_screen.h"
+
+#include "publish/connection_test.h"
+#include "publish/site_check.h"
+#include "publish/ui/publish_form.h"
+#include "publish/ui/published_panel.h"
+#include "publish/ui/text_list_card.h"
+#include "site/settings_store.h"
+#include "ui/worker_runner.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+// The run's product: the site as the run left it (Changed flags, address), taken over by the
+// window whatever the outcome, as the pages that did go up were stored so.
+struct PublishProduct {
+    PublishOutcome result;
+    SiteState site;
+};
+
+QStringList findingLines(const QList<CheckFinding>& findings) {
+    QStringList lines;
+    for (const CheckFinding& finding : findings)
+        lines << QStringLiteral("%1: %2").arg(finding.file, finding.detail);
+    return lines;
+}
+
+QStringList reportLines(const UploadReport& report) {
+    QStringList lines;
+    for (const UploadFailure& failure : report.failed())
+        lines << QStringLiteral("Not uploaded: %1 (%2)").arg(failure.name, failure.reason);
+    for (const QString& name : report.uploaded())
+        lines << QStringLiteral("Uploaded: %1").arg(name);
+    return lines;
+}
+
+} // namespace
+
+PublishingScreen::PublishingScreen(Shell& shell)
+    : QObject(shell.screenPanel(PublishScreen)), shell_(shell) {
+    QWidget* screen = shell.screenPanel(PublishScreen);
+    form_ = new PublishForm(shell, screen->findChild<QWidget*>(QStringLiteral("Panel33")));
+    connect(form_, &PublishForm::saveAndPublishClicked, this, &PublishingScreen::SaveAndPublish);
+    connect(form_, &PublishForm::testConnectionClicked, this,
+            &PublishingScreen::TestConnectionClicked);
+    connect(form_, &PublishForm::hostingLinkClicked, this, &PublishingScreen::OpenHostingShop);
+
+    QWidget* fields = nullptr;
+    checkCard_ = new TextListCard(QStringLiteral("PublishCheckCard"), fields);
+    shell.AddDialogCard(checkCard_, fields);
+    reportCard_ = new TextListCard(QStringLiteral("PublishReportCard"), fields);
+    shell.AddDialogCard(reportCard_, fields);
+
+    panel_ = new PublishedPanel(shell);
+    connect(panel_, &PublishedPanel::upgradeClicked, this,
+            [this] { shell_.EnterScreen(PublishScreen); });
+    connect(panel_, &PublishedPanel::detailsClicked, this, &PublishingScreen::showReport);
+
+    Timer7.setObjectName(QStringLiteral("Timer7"));
+    Timer7.setInterval(1000);
+    Timer7.setSingleShot(true);
+    connect(&Timer7, &QTimer::timeout, this, &PublishingScreen::Timer7Timer);
+    shell.AddScreen(PublishScreen, this);
+}
+
+void PublishingScreen::Entered() {
+    form_->hideErrors();
+    form_->fill(shell_.state().OwnFtpSettings);
+}
+
+void PublishingScreen::SaveAndPublish() {
+    // Enter in a box must not start a second run behind the busy card.
+    if (shell_.Worker().running())
+        return;
+    TOwnFtpSettings& settings = shell_.state().OwnFtpSettings;
+    settings = form_->typed();
+    form_->hideErrors();
+    if (const OwnFtpField refused = CheckOwnFtpSettings(settings); refused != OwnFtpField::None) {
+        form_->showRefused(refused);
+        return;
+    }
+    form_->showFolder(settings.FTPDirectory);
+    if (const Result saved = SaveOwnFtpSettings(shell_.state(), shell_.folders()); !saved) {
+        shell_.ShowError(saved.message);
+        return;
+    }
+    const QList<CheckFinding> findings = CheckSite(shell_.state(), shell_.folders());
+    if (findings.isEmpty()) {
+        StartPublishRun();
+        return;
+    }
+    checkCard_->setContent(
+        QStringLiteral("Before you publish"),
+        QStringLiteral("A visitor or a search engine would stumble on these. Click OK to publish "
+                       "anyway, or go back and fix them first."),
+        findingLines(findings));
+    DialogActions actions;
+    actions.cancelCaption = QStringLiteral("Go back and fix them");
+    actions.confirmed = [this] {
+        shell_.HideOverlay();
+        StartPublishRun();
+    };
+    shell_.ShowDialogCard(checkCard_, std::move(actions));
+}
+
+void PublishingScreen::StartPublishRun() {
+    cancel_ = std::make_shared<std::atomic<bool>>(false);
+    // Progress comes from the worker; the busy card changes on the GUI thread.
+    auto progress = [this](const QString& line) {
+        QMetaObject::invokeMethod(
+            this, [this, line] { shell_.UpdateBusy(line); }, Qt::QueuedConnection);
+    };
+    const bool started = shell_.Worker().Run<PublishProduct>(
+        QStringLiteral("Publishing"),
+        [site = shell_.state(), folders = shell_.folders(), config = shell_.serviceConfig(),
+         cancel = cancel_, progress] {
+            PublishProduct product{{}, site};
+            PublishControl control;
+            control.progress = progress;
+            control.cancel = cancel.get();
+            product.result = PublishRun(product.site, folders, config, control);
+            return product;
+        },
+        [this](const PublishProduct& product) {
+            shell_.state() = product.site;
+            published(product.result);
+        });
+    if (started)
+        shell_.ShowBusyCancel([cancel = cancel_] { cancel->store(true); });
+}
+
+void PublishingScreen::published(const PublishOutcome& result) {
+    last_ = result;
+    if (result.outcome.next == ServiceOutcome::Next::PublishedPanel) {
+        Timer7.start();
+        return;
+    }
+    shell_.HideOverlay();
+    if (result.outcome.kind == ServiceOutcome::Message::Error)
+        shell_.ShowError(result.outcome.message);
+    else if (result.outcome.kind == ServiceOutcome::Message::Information)
+        shell_.ShowInformation(result.outcome.message);
+}
+
+// The end of a run that went well: the busy card goes, and a second later the panel comes.
+void PublishingScreen::Timer7Timer() {
+    Timer7.stop();
+    shell_.HideOverlay();
+    const bool hosted = shell_.state().Account.HostingPackage == QLatin1String("basic");
+    const int height = hosted ? PublishedPanel::HostedHeight : PublishedPanel::OtherHeight;
+    QTimer::singleShot(1000, panel_, [this, height] {
+        panel_->ShowPublished(height, last_.addressLine, last_.addressIconShown);
+    });
+}
+
+void PublishingScreen::showReport() {
+    const UploadReport& report = last_.report;
+    reportCard_->setContent(QStringLiteral("What was uploaded"),
+                            QStringLiteral("%1 files went up to your site.").arg(report.filesPut()),
+                            reportLines(report));
+    shell_.ShowDialogCard(reportCard_, {});
+}
+
+void PublishingScreen::TestConnectionClicked() {
+    if (shell_.Worker().running())
+        return;
+    form_->hideErrors();
+    shell_.Worker().Run<ConnectionTestResult>(
+        QStringLiteral("Testing"),
+        [settings = form_->typed(), config = shell_.serviceConfig()] {
+            return TestOwnServerConnection(settings, config);
+        },
+        [this](const ConnectionTestResult& result) {
+            shell_.HideOverlay();
+            if (result.refusedField != OwnFtpField::None) {
+                form_->showRefused(result.refusedField);
+                return;
+            }
+            const QString worked = result.worked.join(QLatin1Char('\n'));
+            if (result.ok)
+                shell_.ShowInformation(worked + QStringLiteral("\n\nThe connection works."));
+            else
+                shell_.ShowError(worked.isEmpty()
+                                     ? result.message
+                                     : worked + QStringLiteral("\n\n") + result.message);
+        });
+}
+
+void PublishingScreen::OpenHostingShop() {
+    QDesktopServices::openUrl(
+        QUrl(shell_.serviceConfig().ShopBaseUrl + QStringLiteral("/zeb/hosting.php")));
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "publish/publish_run.h"
+#include "ui/shell.h"
+
+#include <QObject>
+#include <QTimer>
+#include <atomic>
+#include <memory>
+
+class PublishForm;
+class PublishedPanel;
+class TextListCard;
+
+// The publishing screen (Panel14): the user's own server in its form; "Save && Publish"
+// checks and stores it, lists what the site check finds (the user may go back or publish
+// anyway) and runs the publish on the worker behind "Publishing", the busy card following
+// each file with a Cancel; Timer7 then shows the published-site panel. "Test Connection" tries
+// the server as typed; the hosting link opens the shop in the user's browser.
+class PublishingScreen : public QObject, public ShellScreen {
+    Q_OBJECT
+public:
+    explicit PublishingScreen(Shell& shell);
+
+    PublishForm* form() const { return form_; }
+    PublishedPanel* publishedPanel() const { return panel_; }
+
+    // From the Publish tab, the editor's Publish and the "Publish" and "Upgrade" links.
+    void Entered() override;
+
+    void SaveAndPublish();
+    void TestConnectionClicked();
+    void OpenHostingShop();
+    // The run itself, once the user has seen the check's findings.
+    void StartPublishRun();
+
+private:
+    void published(const PublishOutcome& result);
+    void Timer7Timer();
+    void showReport();
+
+    Shell& shell_;
+    PublishForm* form_;
+    PublishedPanel* panel_;
+    TextListCard* checkCard_;  // PublishCheckCard
+    TextListCard* reportCard_; // PublishReportCard
+    QTimer Timer7;
+    std::shared_ptr<std::atomic<bool>> cancel_;
+    // The finished run Timer7 shows.
+    PublishOutcome last_;
+};

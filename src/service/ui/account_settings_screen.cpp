@@ -1,0 +1,275 @@
+#include "service/ui/account_settings_screen.h"
+
+#include "service/password_strength.h"
+#include "service/site_address.h"
+#include "ui/form_parts.h"
+#include "ui/worker_runner.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int CaptionWidth = 130;
+constexpr int BoxLeft = 140;
+constexpr int BoxWidth = 300;
+constexpr int HintLeft = 470;
+constexpr int HintWidth = 400;
+
+// The account save's product: the account as the service left it, taken over by the window
+// whatever the outcome (a failed save keeps the edited values in memory).
+struct AccountSaveProduct {
+    ServiceOutcome outcome;
+    TAccount account;
+};
+
+bool isTier(Shell& shell, const char* tier) {
+    return shell.state().Account.HostingPackage == QLatin1String(tier);
+}
+
+QLabel* hintText(QWidget* parent, const QString& text) {
+    QLabel* hint = MakeFormText(parent, {}, text, FormText::Hint);
+    hint->setWordWrap(true);
+    hint->setFixedWidth(HintWidth);
+    hint->adjustSize();
+    return hint;
+}
+
+} // namespace
+
+AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
+    : QObject(shell.screenPanel(AccountScreen)), shell_(shell) {
+    QWidget* panel = shell.screenPanel(AccountScreen);
+    MakeFormText(panel, QStringLiteral("AccountHeading"), QStringLiteral("My Account"),
+                 FormText::Heading)
+        ->move(24, 16);
+    MakeFormText(panel, QStringLiteral("AccountSubtitle"),
+                 QStringLiteral("to be able to build your site on another PC and build multiple "
+                                "sites."),
+                 FormText::Subtitle)
+        ->move(24, 48);
+    scroll_ = panel->findChild<QScrollArea*>(QStringLiteral("ScrollBox3"));
+    rows_ = scroll_->widget();
+
+    firstName_ = MakeFormEdit(rows_, QStringLiteral("Edit5"), BoxWidth);
+    addRow(QStringLiteral("First Name"), firstName_,
+           QStringLiteral("Your first name as the webmaster of this site."));
+    lastName_ = MakeFormEdit(rows_, QStringLiteral("Edit6"), BoxWidth);
+    addRow(QStringLiteral("Last Name"), lastName_,
+           QStringLiteral("Your last name that will be kept for our records."));
+    email_ = MakeFormEdit(rows_, QStringLiteral("Edit7"), BoxWidth);
+    addRow(QStringLiteral("Email"), email_,
+           QStringLiteral("For login purposes only. Your email won't given to a third party."));
+
+    password_ = MakeFormEdit(rows_, QStringLiteral("Edit8"), BoxWidth);
+    password_->setEchoMode(QLineEdit::Password);
+    QWidget* passwordRow =
+        addRow(QStringLiteral("Password"), password_,
+               QStringLiteral("Great passwords use upper and lower case characters, numbers\n"
+                              "and symbols like ! @ # $ % & * ? -"),
+               72);
+    QLabel* strengthCaption = MakeFormText(passwordRow, QStringLiteral("PasswordStrengthCaption"),
+                                           QStringLiteral("Password Strength:"), FormText::Hint);
+    strengthCaption->move(HintLeft, 38);
+    strength_ =
+        MakeFormText(passwordRow, QStringLiteral("PasswordStrength"), QString(), FormText::Caption);
+    strength_->move(strengthCaption->geometry().right() + 6, 37);
+    connect(password_, &QLineEdit::textChanged, this, &AccountSettingsScreen::showPasswordStrength);
+
+    confirm_ = MakeFormEdit(rows_, QStringLiteral("Edit9"), BoxWidth);
+    confirm_->setEchoMode(QLineEdit::Password);
+    addRow(QStringLiteral("Confirm"), confirm_, {});
+
+    auto* siteBox = new QWidget(rows_);
+    siteUrl_ = MakeFormEdit(siteBox, QStringLiteral("Edit10"), 150);
+    domain_ =
+        MakeFormText(siteBox, QStringLiteral("SiteDomainLabel"), QString(), FormText::Caption);
+    domain_->move(156, 7);
+    enable_ = new QCheckBox(QStringLiteral("Enable"), siteBox);
+    enable_->setObjectName(QStringLiteral("CheckBox1"));
+    siteBox->resize(BoxWidth + 60, 30);
+    siteRow_ = addRow(QStringLiteral("Site Url"), siteBox,
+                      QStringLiteral("Your site's live web address."));
+    // "Publish your site for more options." with "Publish" as the link.
+    publishLink_ =
+        new LinkLabel(siteRow_, QStringLiteral("PublishLink"), QStringLiteral("Publish"));
+    publishLink_->move(HintLeft, 22);
+    MakeFormText(siteRow_, {}, QStringLiteral("your site for more options."), FormText::Hint)
+        ->move(publishLink_->geometry().right() + 5, 22);
+    connect(publishLink_, &LinkLabel::clicked, this, [this] { shell_.EnterScreen(PublishScreen); });
+
+    ftpHost_ = MakeFormEdit(rows_, QStringLiteral("Edit14"), BoxWidth);
+    ftpRows_ << addRow(QStringLiteral("FTP Host"), ftpHost_,
+                       QStringLiteral("Also known as the ftp server. e.g. 'ftp.example.com'."));
+    ftpUser_ = MakeFormEdit(rows_, QStringLiteral("Edit15"), BoxWidth);
+    ftpRows_ << addRow(QStringLiteral("FTP Username"), ftpUser_,
+                       QStringLiteral("The username needed to connect to the server."));
+    ftpPassword_ = MakeFormEdit(rows_, QStringLiteral("Edit16"), BoxWidth);
+    ftpRows_ << addRow(QStringLiteral("FTP Password"), ftpPassword_,
+                       QStringLiteral("The ftp password used for authentication."));
+    ftpPort_ = new QSpinBox(rows_);
+    ftpPort_->setObjectName(QStringLiteral("SpinEdit1"));
+    ftpPort_->setRange(0, 65535);
+    ftpPort_->setValue(25);
+    ftpPort_->resize(100, 30);
+    ftpRows_ << addRow(QStringLiteral("FTP Port"), ftpPort_,
+                       QStringLiteral("The port used to connect to the server."));
+    ftpPath_ = MakeFormEdit(rows_, QStringLiteral("Edit22"), BoxWidth);
+    ftpRows_ << addRow(QStringLiteral("FTP Path"), ftpPath_,
+                       QStringLiteral("The folder on the server to upload your site to."));
+
+    save_ = shell.MakeButton(rows_, QStringLiteral("Image61"), 10, ImageButton::ReleaseTo::Normal);
+    save_->setAccessibleName(QStringLiteral("Save"));
+    save_->setToolTip(QStringLiteral("Save your account"));
+    connect(save_, &ImageButton::clicked, this, &AccountSettingsScreen::Save);
+    reset_ = new LinkLabel(rows_, QStringLiteral("AccountReset"), QStringLiteral("Reset"));
+    connect(reset_, &LinkLabel::clicked, this, &AccountSettingsScreen::Reset);
+
+    // Enter in a box saves, as OK does on a dialog card.
+    for (QLineEdit* box : rows_->findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::returnPressed, this, &AccountSettingsScreen::Save);
+    showRowsOfTier();
+    shell.AddScreen(AccountScreen, this);
+}
+
+QWidget* AccountSettingsScreen::addRow(const QString& caption, QWidget* box, const QString& hint,
+                                       int height) {
+    auto* row = new QWidget(rows_);
+    row->setObjectName(QStringLiteral("AccountRow%1").arg(allRows_.size() + 1));
+    row->resize(HintLeft + HintWidth, height);
+    QLabel* captionLabel = MakeFormText(row, {}, caption, FormText::Caption);
+    captionLabel->setGeometry(0, 6, CaptionWidth, captionLabel->height());
+    box->setParent(row);
+    box->move(BoxLeft, 0);
+    captionLabel->setBuddy(box);
+    if (!hint.isEmpty())
+        hintText(row, hint)->move(HintLeft, 0);
+    allRows_.append({row, height});
+    return row;
+}
+
+void AccountSettingsScreen::Entered() {
+    scrollToTop();
+    SetFormEditRefused(confirm_, false);
+    fill(AccountFormFromAccount(shell_.state().Account));
+    showRowsOfTier();
+}
+
+void AccountSettingsScreen::Reset() {
+    fill(AccountFormFromAccount(shell_.state().Account));
+    scrollToTop();
+}
+
+void AccountSettingsScreen::scrollToTop() {
+    scroll_->verticalScrollBar()->setValue(0);
+}
+
+void AccountSettingsScreen::fill(const AccountForm& form) {
+    firstName_->setText(form.FirstName);
+    lastName_->setText(form.LastName);
+    email_->setText(form.Email);
+    password_->setText(form.Password);
+    confirm_->setText(form.Confirm);
+    siteUrl_->setText(form.SiteUrl);
+    enable_->setChecked(form.Enable);
+    ftpHost_->setText(form.FtpHost);
+    ftpUser_->setText(form.FtpUsername);
+    ftpPassword_->setText(form.FtpPassword);
+    ftpPort_->setValue(form.FtpPort);
+    ftpPath_->setText(form.FtpPath);
+    domain_->setText(QLatin1Char('.') + shell_.serviceConfig().SiteDomain);
+    domain_->adjustSize();
+    enable_->move(domain_->geometry().right() + 12, 5);
+    showPasswordStrength();
+}
+
+AccountForm AccountSettingsScreen::typedForm() const {
+    AccountForm form;
+    form.FirstName = firstName_->text();
+    form.LastName = lastName_->text();
+    form.Email = email_->text();
+    form.Password = password_->text();
+    form.Confirm = confirm_->text();
+    form.SiteUrl = siteUrl_->text();
+    form.Enable = enable_->isChecked();
+    form.FtpHost = ftpHost_->text();
+    form.FtpUsername = ftpUser_->text();
+    form.FtpPassword = ftpPassword_->text();
+    form.FtpPort = ftpPort_->value();
+    form.FtpPath = ftpPath_->text();
+    return form;
+}
+
+// The rows of the account's tier, stacked; Save and "Reset" 20 pixels below the last one.
+void AccountSettingsScreen::showRowsOfTier() {
+    const bool basic = isTier(shell_, "basic");
+    const bool gold = isTier(shell_, "gold");
+    int y = 0;
+    for (const Row& row : allRows_) {
+        const bool shown = row.holder == siteRow_          ? basic
+                           : ftpRows_.contains(row.holder) ? gold
+                                                           : true;
+        row.holder->setVisible(shown);
+        if (!shown)
+            continue;
+        row.holder->move(0, y);
+        y += row.height;
+    }
+    save_->move(BoxLeft, y + 20);
+    reset_->move(save_->geometry().right() + 20,
+                 save_->y() + (save_->height() - reset_->height()) / 2);
+    rows_->setMinimumHeight(save_->geometry().bottom() + 20);
+}
+
+void AccountSettingsScreen::showPasswordStrength() {
+    const PasswordRating rating = PasswordStrength(password_->text());
+    strength_->setText(rating.text);
+    strength_->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 13px; font-weight: bold;").arg(rating.colour.name()));
+    strength_->adjustSize();
+}
+
+void AccountSettingsScreen::Save() {
+    // Enter in a box must not start a second save behind the busy card.
+    if (shell_.Worker().running())
+        return;
+    QString oldUnixName;
+    if (!TakeAccountForm(shell_.state(), typedForm(), oldUnixName)) {
+        SetFormEditRefused(confirm_, true);
+        confirm_->selectAll();
+        confirm_->setFocus();
+        return;
+    }
+    SetFormEditRefused(confirm_, false);
+    // The worker saves its own copy of the site; the window takes the account back at the end.
+    const SiteState site = shell_.state();
+    shell_.Worker().Run<AccountSaveProduct>(
+        QStringLiteral("Saving"),
+        [site, folders = shell_.folders(), config = shell_.serviceConfig(), oldUnixName] {
+            SiteState worked = site;
+            AccountSaveProduct product;
+            product.outcome = AccountSaveRun(worked, folders, config, oldUnixName);
+            product.account = worked.Account;
+            return product;
+        },
+        [this](const AccountSaveProduct& product) {
+            shell_.state().Account = product.account;
+            saved(product.outcome);
+        });
+}
+
+void AccountSettingsScreen::saved(const ServiceOutcome& outcome) {
+    shell_.HideOverlay();
+    if (!outcome.ok) {
+        shell_.ShowError(outcome.message);
+        return;
+    }
+    shell_.ShowInformation(outcome.message);
+    const TAccount& account = shell_.state().Account;
+    siteUrl_->setText(account.UnixName);
+    if (isTier(shell_, "basic"))
+        emit siteAddressSaved(SiteAddress(account, shell_.serviceConfig()));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLabel>
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// The parts the settings screens are built of, in the window's colours: captions, hints,
+// inline error lines, text boxes and text links.
+enum class FormText { Heading, Subtitle, Caption, Hint, Error, Warning };
+
+QLabel* MakeFormText(QWidget* parent, const QString& objectName, const QString& text,
+                     FormText kind);
+// A text box of the given width, 30 high; its hint shows while it is empty.
+QLineEdit* MakeFormEdit(QWidget* parent, const QString& objectName, int width,
+                        const QString& hint = {});
+// Marks a text box as refused (red text and border) or gives it its normal look again.
+void SetFormEditRefused(QLineEdit* edit, bool refused);
+bool FormEditRefused(const QLineEdit* edit);
+
+// Underlined text that acts as a link: a click (pointer, keyboard or assistive technology)
+// emits clicked().
+class LinkLabel : public QLabel {
+    Q_OBJECT
+public:
+    LinkLabel(QWidget* parent, const QString& objectName, const QString& text);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};

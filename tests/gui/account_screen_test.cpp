@@ -1,0 +1,149 @@
+// The My Account screen against the real hosting service and its FTP server: the rows of each
+// tier, the password's strength, a confirmation that differs, and the save that gives a new
+// site its address.
+#include "screens_window.h"
+
+#include "publish/ui/published_panel.h"
+#include "support/hosting_service.h"
+#include "support/local_servers.h"
+#include "ui/form_parts.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Saved =
+    QStringLiteral("information: Your account's  information was successfully saved.");
+
+struct TierCase {
+    const char* tier;
+    bool siteRow;
+    bool ftpRows;
+};
+
+class AccountRows : public ::testing::TestWithParam<TierCase> {};
+
+TEST_P(AccountRows, ShowTheRowsOfTheTierWithSaveTwentyPixelsBelowTheLast) {
+    const TierCase c = GetParam();
+    ScreensWindow window{ServiceConfig{}};
+    window.state().Account.HostingPackage = QLatin1String(c.tier);
+    window.click(QStringLiteral("Image49"));
+    EXPECT_EQ(window.form().screenMode(), AccountScreen);
+    EXPECT_EQ(window.shown(QStringLiteral("Edit10")), c.siteRow);
+    EXPECT_EQ(window.shown(QStringLiteral("CheckBox1")), c.siteRow);
+    for (const char* box : {"Edit14", "Edit15", "Edit16", "SpinEdit1", "Edit22"})
+        EXPECT_EQ(window.shown(QLatin1String(box)), c.ftpRows) << box;
+    EXPECT_TRUE(window.shown(QStringLiteral("Edit9")));
+
+    int lastBottom = 0;
+    for (QWidget* row : window.child(QStringLiteral("ScrollBox3"))->findChildren<QWidget*>())
+        if (row->objectName().startsWith(QStringLiteral("AccountRow")) &&
+            row->isVisibleTo(&window.form()))
+            lastBottom = qMax(lastBottom, row->y() + row->height());
+    EXPECT_EQ(window.child(QStringLiteral("Image61"))->y(), lastBottom + 20);
+    EXPECT_TRUE(window.shown(QStringLiteral("AccountReset")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, AccountRows,
+                         ::testing::Values(TierCase{"basic", true, false},
+                                           TierCase{"gold", false, true},
+                                           TierCase{"silver", false, false}));
+
+TEST(AccountScreen, RatesThePasswordAsItIsTypedAndResetBringsBackTheAccount) {
+    ScreensWindow window{ServiceConfig{}};
+    window.click(QStringLiteral("Image49"));
+    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit5"))->text(), QStringLiteral("Ann"));
+    struct {
+        const char* typed;
+        const char* rating;
+        QColor colour;
+    } cases[] = {{"abcd", "Too Short", QColor(255, 0, 0)},
+                 {"abcdefghij", "Medium", QColor(255, 128, 0)},
+                 {"abcdefgh12", "Strong", QColor(0, 128, 0)}};
+    for (const auto& c : cases) {
+        window.type(QStringLiteral("Edit8"), QLatin1String(c.typed));
+        auto* rating = window.child<QLabel>(QStringLiteral("PasswordStrength"));
+        EXPECT_EQ(rating->text(), QLatin1String(c.rating));
+        EXPECT_TRUE(rating->styleSheet().contains(c.colour.name())) << c.typed;
+    }
+    window.type(QStringLiteral("Edit5"), QStringLiteral("Bob"));
+    window.click(QStringLiteral("AccountReset"));
+    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit5"))->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit8"))->text(), QString());
+    EXPECT_EQ(window.text(QStringLiteral("PasswordStrength")), QStringLiteral("Too Short"));
+}
+
+class AccountSave : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ftp.start());
+        ASSERT_TRUE(hosting.start(ftp.root()));
+        config.ServiceBaseUrl = hosting.baseUrl();
+        config.SiteDomain = HostingServiceProcess::domain();
+        config.ServiceFtpHost = QStringLiteral("127.0.0.1");
+        config.ServiceFtpPort = ftp.port();
+        config.ServiceFtpUser = ftp.user();
+        config.ServiceFtpPassword = ftp.password();
+        config.ServiceFtpPlaceholderPassword = ftp.password();
+    }
+
+    FtpServer ftp;
+    HostingServiceProcess hosting;
+    ServiceConfig config;
+};
+
+TEST_F(AccountSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheAddress) {
+    ScreensWindow window(config);
+    window.click(QStringLiteral("Image49"));
+    window.type(QStringLiteral("Edit7"), QStringLiteral("ann@example.com"));
+    window.type(QStringLiteral("Edit8"), QStringLiteral("Secret12"));
+    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret13"));
+    window.type(QStringLiteral("Edit10"), QStringLiteral("My Site!"));
+    window.click(QStringLiteral("Image61"));
+
+    auto* confirm = window.child<QLineEdit>(QStringLiteral("Edit9"));
+    EXPECT_TRUE(FormEditRefused(confirm));
+    EXPECT_EQ(confirm->selectedText(), QStringLiteral("Secret13"));
+    EXPECT_TRUE(confirm->hasFocus());
+    EXPECT_FALSE(window.busy());
+    EXPECT_EQ(window.state().Account.Email, QString()); // nothing copied
+    EXPECT_FALSE(QDir(ftp.root() + QStringLiteral("tavosites/My-Site")).exists());
+
+    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret12"));
+    window.click(QStringLiteral("Image61"));
+    EXPECT_FALSE(FormEditRefused(confirm));
+    EXPECT_EQ(window.text(QStringLiteral("BusyCaption")), QStringLiteral("Saving"));
+    ASSERT_TRUE(window.waitUntilIdle());
+    ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
+    EXPECT_EQ(window.answers.messages, QStringList{Saved});
+
+    const TAccount& account = window.state().Account;
+    EXPECT_TRUE(account.UnixCreated);
+    EXPECT_EQ(account.UnixName, QStringLiteral("My-Site"));
+    EXPECT_EQ(account.Email, QStringLiteral("ann@example.com"));
+    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit10"))->text(), QStringLiteral("My-Site"));
+    EXPECT_EQ(StoredSite(window.run.home).Account.UnixName, QStringLiteral("My-Site"));
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("tavosites/My-Site/index.html.php")))
+        << ftp.files().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(window.child<PublishedPanel>(QStringLiteral("PublishedPanel"))->addressLine(),
+              QStringLiteral("My-Site.sites.test"));
+}
+
+TEST_F(AccountSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {
+    hosting.stop();
+    ScreensWindow window(config);
+    window.click(QStringLiteral("Image49"));
+    window.type(QStringLiteral("Edit6"), QStringLiteral("Smith"));
+    window.click(QStringLiteral("Image61"));
+    ASSERT_TRUE(window.waitUntilIdle());
+    ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
+    EXPECT_EQ(window.answers.messages,
+              QStringList{QStringLiteral("error: There was a problem saving your account "
+                                         "information. Please check your internet connection.")});
+    EXPECT_FALSE(window.state().Account.UnixCreated);
+    EXPECT_EQ(window.state().Account.LastName, QStringLiteral("Smith")); // kept in memory
+}
+
+} // namespace

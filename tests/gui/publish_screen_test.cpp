@@ -1,0 +1,346 @@
+// The publishing screen against the real hosting service, a real FTP server and a real SFTP
+// server on 127.0.0.1: the check before publishing, the run behind "Publishing" with its
+// progress and Cancel, the published-site panel and its address line for each tier, the
+// failures that end with their message, and Test Connection's answers.
+#include "screens_window.h"
+
+#include "publish/ui/published_panel.h"
+#include "publish/ui/text_list_card.h"
+#include "site/page_table.h"
+#include "support/hosting_service.h"
+#include "support/local_servers.h"
+#include "support/site_fixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A page a visitor and a search engine find nothing wrong with.
+QByteArray CleanPage(const char* title) {
+    return QByteArray("<html><head><title>") + title +
+           "</title><meta name=\"description\" content=\"Ann's pages\"></head>"
+           "<body><a href=\"index.html\">Home</a></body></html>\r\n";
+}
+
+// Records the addresses the window asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("http")); }
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class PublishingFlow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(ftp.start());
+        ASSERT_TRUE(hosting.start(ftp.root()));
+        QDir().mkpath(ftp.root() + QStringLiteral("www"));
+        config.ServiceBaseUrl = hosting.baseUrl();
+        config.SiteDomain = HostingServiceProcess::domain();
+        config.ServiceFtpHost = QStringLiteral("127.0.0.1");
+        config.ServiceFtpPort = ftp.port();
+        config.ServiceFtpUser = ftp.user();
+        config.ServiceFtpPassword = ftp.password();
+        config.ServiceFtpPlaceholderPassword = ftp.password();
+        config.ShopBaseUrl = QStringLiteral("http://shop.example.com");
+    }
+
+    // The stored site's pages get their files; the publishing screen opens.
+    std::unique_ptr<ScreensWindow> openScreen(const char* tier = "basic") {
+        auto window = std::make_unique<ScreensWindow>(config);
+        window->state().Account.HostingPackage = QLatin1String(tier);
+        WriteWorkFile(window->run.home.folders(), QStringLiteral("index.html"), CleanPage("Home"));
+        WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"), CleanPage("About"));
+        for (int i = 0; i < window->state().pageCount(); ++i)
+            window->state().Pages[size_t(i)].Changed = true;
+        window->click(QStringLiteral("Image52"));
+        EXPECT_EQ(window->form().screenMode(), PublishScreen);
+        return window;
+    }
+
+    // The own server's boxes, as a user types them.
+    void typeOwnServer(ScreensWindow& window, const QString& password, int port) {
+        window.type(QStringLiteral("Edit23"), QStringLiteral("127.0.0.1"));
+        window.type(QStringLiteral("Edit24"), ftp.user());
+        window.type(QStringLiteral("Edit25"), password);
+        window.type(QStringLiteral("Edit27"), QStringLiteral("www"));
+        window.child<QCheckBox>(QStringLiteral("CheckBox4"))->setChecked(true);
+        window.child<QSpinBox>(QStringLiteral("SpinEdit2"))->setValue(port);
+    }
+
+    PublishedPanel* panel(ScreensWindow& window) {
+        return window.child<PublishedPanel>(QStringLiteral("PublishedPanel"));
+    }
+    bool panelShown(ScreensWindow& window, int height) {
+        return WaitUntil(
+            [&] { return panel(window)->isVisible() && panel(window)->height() == height; }, 8000);
+    }
+    // The run behind "Publishing" has ended with one message.
+    QString messageAfterRun(ScreensWindow& window) {
+        EXPECT_TRUE(window.waitUntilIdle());
+        EXPECT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }, 8000));
+        return window.answers.messages.value(0);
+    }
+    bool changed(ScreensWindow& window, int page) {
+        return window.state().Pages[size_t(page)].Changed;
+    }
+
+    FtpServer ftp;
+    HostingServiceProcess hosting;
+    ServiceConfig config;
+};
+
+struct TierCase {
+    const char* tier;
+    const char* addressLine;
+    int height;
+    QStringList uploaded; // below the FTP root
+};
+
+class PublishTiers : public PublishingFlow, public ::testing::WithParamInterface<TierCase> {};
+
+TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
+    const TierCase c = GetParam();
+    auto window = openScreen(c.tier);
+    panel(*window)->SetAddressLine(QStringLiteral("as it was"));
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Publishing"));
+    ASSERT_TRUE(panelShown(*window, c.height));
+    EXPECT_TRUE(window->answers.messages.isEmpty())
+        << window->answers.messages.join('|').toStdString();
+    EXPECT_EQ(panel(*window)->addressLine(), QLatin1String(c.addressLine));
+    EXPECT_FALSE(window->shown(QStringLiteral("PublishedAddressIcon")));
+    for (const QString& file : c.uploaded)
+        EXPECT_TRUE(ftp.files().contains(file)) << file.toStdString();
+    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit27"))->text(), QStringLiteral("/www/"));
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPDirectory, QStringLiteral("/www/"));
+
+    // The close button shrinks it away; Upgrade brings the publishing screen.
+    window->click(QStringLiteral("PublishedClose"));
+    ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tiers, PublishTiers,
+    ::testing::Values(TierCase{"basic",
+                               "annsite.sites.test",
+                               PublishedPanel::HostedHeight,
+                               {QStringLiteral("tavosites/annsite/index.html.php"),
+                                QStringLiteral("tavosites/annsite/about.html.php")}},
+                      TierCase{
+                          "gold",
+                          "To your custom domain.",
+                          PublishedPanel::OtherHeight,
+                          {QStringLiteral("www/index.html"), QStringLiteral("www/about.html")}},
+                      TierCase{"silver", "as it was", PublishedPanel::OtherHeight, {}}),
+    [](const ::testing::TestParamInfo<TierCase>& info) { return std::string(info.param.tier); });
+
+TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate) {
+    auto window = openScreen();
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    // The overlay stays a second after the run, with its last line.
+    ASSERT_TRUE(WaitUntil([&] {
+        return window->text(QStringLiteral("BusyProgress"))
+            .startsWith(QStringLiteral("Uploading 2 of 2: "));
+    }));
+    EXPECT_EQ(window->child(QStringLiteral("BusyProgress"))->toolTip(),
+              QStringLiteral("Uploading 2 of 2: about.html.php"));
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
+
+    window->click(QStringLiteral("PublishedDetails"));
+    auto* report = window->child<TextListCard>(QStringLiteral("PublishReportCard"));
+    ASSERT_TRUE(report->isVisible());
+    EXPECT_EQ(report->lines(), (QStringList{QStringLiteral("Uploaded: index.html.php"),
+                                            QStringLiteral("Uploaded: about.html.php")}));
+    window->click(QStringLiteral("Image43"));
+    EXPECT_FALSE(window->busy());
+
+    window->click(QStringLiteral("PublishedClose"));
+    ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(messageAfterRun(*window),
+              QStringLiteral("information: Your site is already up to date."));
+    QTest::qWait(2200); // Timer7 and its second would have shown it by now
+    EXPECT_FALSE(panel(*window)->isVisible());
+}
+
+TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyway) {
+    auto window = openScreen();
+    WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"),
+                  "<html><head><title>Window Title</title></head><body>"
+                  "<a href=\"gone.html\">x</a></body></html>");
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
+    ASSERT_TRUE(card->isVisible());
+    EXPECT_EQ(
+        card->lines(),
+        (QStringList{
+            QStringLiteral("about: The window title is still \"Window Title\"."),
+            QStringLiteral("about: The page has no description."),
+            QStringLiteral("about: The link to gone.html leads to a page that does not exist.")}));
+    window->click(QStringLiteral("Label11")); // go back and fix them
+    EXPECT_FALSE(window->busy());
+    EXPECT_TRUE(changed(*window, 0));
+
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(card->isVisible());
+    window->click(QStringLiteral("Image43")); // publish anyway
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
+    EXPECT_FALSE(changed(*window, 0));
+}
+
+TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
+    auto window = openScreen("gold");
+    // Enough pages that the run is still sending when Cancel lands.
+    for (int i = 0; i < 150; ++i) {
+        const QString name = QStringLiteral("page%1").arg(i);
+        ASSERT_TRUE(AppendPage(window->state(), name));
+        window->state().Pages[size_t(window->state().pageCount() - 1)].Changed = true;
+        WriteWorkFile(window->run.home.folders(), name + QStringLiteral(".html"),
+                      CleanPage("Page"));
+    }
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return window->text(QStringLiteral("BusyProgress")).startsWith(QStringLiteral("Uploading"));
+    }));
+    window->click(QStringLiteral("BusyCancel"));
+    EXPECT_EQ(window->child<QPushButton>(QStringLiteral("BusyCancel"))->text(),
+              QStringLiteral("Stopping"));
+    const QString message = messageAfterRun(*window);
+    EXPECT_TRUE(message.startsWith(QStringLiteral("information: Publishing was stopped: ")))
+        << message.toStdString();
+    QTest::qWait(2200);
+    EXPECT_FALSE(panel(*window)->isVisible());
+
+    const SiteState stored = StoredSite(window->run.home);
+    int sent = 0;
+    for (int i = 0; i < window->state().pageCount(); ++i) {
+        const QString file =
+            QStringLiteral("www/") + window->state().PageSelector[i] + QStringLiteral(".html");
+        const bool onServer = ftp.files().contains(file);
+        EXPECT_EQ(window->state().Pages[size_t(i)].Changed, !onServer) << file.toStdString();
+        EXPECT_EQ(stored.Pages[size_t(i)].Changed, !onServer) << file.toStdString();
+        sent += onServer;
+    }
+    EXPECT_LT(sent, window->state().pageCount());
+}
+
+TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
+    auto window = openScreen("gold");
+    typeOwnServer(*window, QStringLiteral("wrong"), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    const QString refused = messageAfterRun(*window);
+    EXPECT_TRUE(
+        refused.startsWith(QStringLiteral("error: There was a problem publishing your site")))
+        << refused.toStdString();
+    EXPECT_TRUE(changed(*window, 0));
+
+    window->answers.messages.clear();
+    hosting.stop();
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(messageAfterRun(*window),
+              QStringLiteral("error: There was a problem publishing your site. Please check your "
+                             "internet connection."));
+    QTest::qWait(2200);
+    EXPECT_FALSE(panel(*window)->isVisible());
+    EXPECT_TRUE(ftp.files().filter(QStringLiteral("www/")).isEmpty());
+}
+
+TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
+    auto window = openScreen();
+    typeOwnServer(*window, QStringLiteral("  "), ftp.port());
+    window->type(QStringLiteral("Edit23"), QStringLiteral("localhost"));
+    window->click(QStringLiteral("Image120"));
+    EXPECT_TRUE(window->shown(QStringLiteral("Label147")));
+    EXPECT_EQ(window->text(QStringLiteral("Label147")),
+              QStringLiteral("Invalid. Please try again."));
+    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit23"))->selectedText(),
+              QStringLiteral("localhost"));
+    window->type(QStringLiteral("Edit23"), QStringLiteral("10.0.0.1"));
+    window->click(QStringLiteral("Image120"));
+    EXPECT_FALSE(window->shown(QStringLiteral("Label147")));
+    EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
+    EXPECT_FALSE(window->busy());
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
+}
+
+TEST_F(PublishingFlow, TheProtocolChoiceMovesTheUsualPortAndWarnsAboutPlainFtp) {
+    auto window = openScreen();
+    auto* protocol = window->child<QComboBox>(QStringLiteral("ProtocolChoice"));
+    auto* port = window->child<QSpinBox>(QStringLiteral("SpinEdit2"));
+    EXPECT_EQ(protocol->currentIndex(), 0);
+    EXPECT_EQ(port->value(), 21);
+    EXPECT_FALSE(port->isEnabled());
+    EXPECT_TRUE(window->shown(QStringLiteral("PlainFtpWarning")));
+    EXPECT_EQ(window->text(QStringLiteral("PlainFtpWarning")),
+              QStringLiteral("With plain FTP your password travels unencrypted."));
+    protocol->setCurrentIndex(2);
+    EXPECT_EQ(port->value(), 22);
+    EXPECT_FALSE(window->shown(QStringLiteral("PlainFtpWarning")));
+    protocol->setCurrentIndex(1);
+    EXPECT_EQ(port->value(), 21);
+    EXPECT_FALSE(window->shown(QStringLiteral("PlainFtpWarning")));
+}
+
+TEST_F(PublishingFlow, TheHostingLinkOpensTheShopInTheBrowser) {
+    OpenedUrls opened;
+    auto window = openScreen();
+    window->click(QStringLiteral("Label139"));
+    EXPECT_EQ(opened.urls,
+              QList<QUrl>{QUrl(QStringLiteral("http://shop.example.com/zeb/hosting.php"))});
+}
+
+TEST_F(PublishingFlow, TestConnectionSaysWhatWorkedOrWhatFailedAndStoresNothing) {
+    auto window = openScreen();
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("TestConnection"));
+    EXPECT_EQ(messageAfterRun(*window),
+              QStringLiteral("information: Connected to 127.0.0.1 on port %1 (FTP).\nLogged in as "
+                             "tester.\nFound the folder /www/.\n\nThe connection works.")
+                  .arg(ftp.port()));
+
+    window->answers.messages.clear();
+    window->type(QStringLiteral("Edit25"), QStringLiteral("wrong"));
+    window->click(QStringLiteral("TestConnection"));
+    const QString refused = messageAfterRun(*window);
+    EXPECT_TRUE(refused.startsWith(QStringLiteral("error: Connected to 127.0.0.1 on port")))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains(QStringLiteral("Logged in")));
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
+    EXPECT_EQ(ftp.files().filter(QStringLiteral("www/")), QStringList());
+}
+
+TEST_F(PublishingFlow, PublishesOverSftpToTheUsersOwnServer) {
+    SftpServer sftp;
+    ASSERT_TRUE(sftp.start());
+    QDir().mkpath(sftp.root() + QStringLiteral("www"));
+    config.Trust.knownHostsFile = sftp.knownHostsFile();
+    auto window = openScreen("gold");
+    window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(2);
+    typeOwnServer(*window, sftp.password(), sftp.port());
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
+    EXPECT_TRUE(sftp.files().contains(QStringLiteral("www/index.html")));
+    EXPECT_TRUE(sftp.files().contains(QStringLiteral("www/about.html")));
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPProtocol, QStringLiteral("sftp"));
+}
+
+} // namespace
+
+#include "publish_screen_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "modal_answers.h"
+#include "shell_fixture.h"
+
+#include "shell/site_screens.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <functional>
+
+// The program's window with every site screen plugged in and a site stored by an earlier run
+// ("index" and "about"), shown; its message boxes are answered and recorded.
+struct ScreensWindow {
+    explicit ScreensWindow(const ServiceConfig& config, const char* siteName = "annsite")
+        : run(siteName, InstallSiteScreens, config) {
+        form().show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
+    }
+    TForm1& form() { return run.form(); }
+    SiteState& state() { return form().state(); }
+    template <typename T = QWidget> T* child(const QString& name) {
+        T* found = form().findChild<T*>(name);
+        EXPECT_TRUE(found) << name.toStdString();
+        return found;
+    }
+    bool shown(const QString& name) {
+        QWidget* w = form().findChild<QWidget*>(name);
+        return w && w->isVisibleTo(&form());
+    }
+    void click(const QString& name) {
+        QWidget* w = child(name);
+        ASSERT_TRUE(w);
+        QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+    }
+    void type(const QString& box, const QString& text) { child<QLineEdit>(box)->setText(text); }
+    QString text(const QString& label) { return child<QLabel>(label)->text(); }
+    bool busy() { return shown(QStringLiteral("Panel7")); }
+    // Waits until the worker's run has ended and the busy card is gone.
+    bool waitUntilIdle(int timeoutMs = 20000) {
+        return QTest::qWaitFor([this] { return !busy(); }, timeoutMs);
+    }
+
+    ShellRun run;
+    ModalAnswers answers;
+};
+
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
+    return QTest::qWaitFor(condition, timeoutMs);
+}
