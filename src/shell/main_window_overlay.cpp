@@ -215,7 +215,8 @@ void TForm1::buildBusyExtras() {
     busyCancel_->setFlat(true);
     busyCancel_->setCursor(Qt::PointingHandCursor);
     busyCancel_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: "
-                                              "underline; border: none; font-size: 12px; }")
+                                              "underline; border: none; font-size: 12px;"
+                                              " padding: 2px 4px; }")
                                    .arg(ShellPalette::Accent.name()));
     busyCancel_->adjustSize();
     busyCancel_->hide();
@@ -223,9 +224,11 @@ void TForm1::buildBusyExtras() {
 }
 
 void TForm1::layoutBusyExtras() {
-    const QRect card = busyCard_->geometry();
-    busyProgress_->setGeometry(card.left() + 12, card.top() + 90, card.width() - 24, 20);
-    busyCancel_->move(card.right() - 10 - busyCancel_->width(), card.top() + 6);
+    // The card's picture has a 12-pixel shadow margin around the card itself.
+    const QRect card = busyCard_->geometry().adjusted(12, 12, -12, -12);
+    busyProgress_->setGeometry(card.left() + 12, card.top() + 76, card.width() - 24, 18);
+    busyCancel_->resize(busyCancel_->sizeHint());
+    busyCancel_->move(card.right() - 6 - busyCancel_->width(), card.top() + 4);
 }
 
 void TForm1::UpdateBusy(const QString& text) {

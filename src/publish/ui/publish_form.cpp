@@ -4,17 +4,19 @@
 #include "ui/form_parts.h"
 #include "ui/password_echo.h"
 #include "ui/shell.h"
+#include "ui/shell_palette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
 
 constexpr int CaptionWidth = 130;
 constexpr int BoxLeft = 140;
-constexpr int BoxWidth = 260;
+constexpr int BoxWidth = 300;
 constexpr int SideLeft = BoxLeft + BoxWidth + 12;
 constexpr int RowStep = 44;
 
@@ -95,17 +97,25 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     const int buttonsTop = 6 * RowStep + 10;
     publish_ =
         shell.MakeButton(form, QStringLiteral("Image120"), 22, ImageButton::ReleaseTo::Normal);
+    // Its pictures load later, at start-up; the caption is laid over the size they have.
+    publish_->resize(QPixmap(shell.folders().appDataDir + QStringLiteral("22a.png")).size());
     publish_->move(BoxLeft, buttonsTop);
     publish_->addCaption(QStringLiteral("Save & Publish"), QStringLiteral("Label137"),
                          QStringLiteral("Label138"));
     publish_->setAccessibleName(QStringLiteral("Save & Publish"));
-    test_ = shell.MakeButton(form, QStringLiteral("TestConnection"), 22,
-                             ImageButton::ReleaseTo::Normal);
-    test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
-    test_->addCaption(QStringLiteral("Test Connection"), QStringLiteral("TestConnectionShadow"),
-                      QStringLiteral("TestConnectionCaption"));
-    test_->setAccessibleName(QStringLiteral("Test Connection"));
+    // A second, quieter button: it checks, it does not publish.
+    test_ = new QPushButton(QStringLiteral("Test Connection"), form);
+    test_->setObjectName(QStringLiteral("TestConnection"));
+    test_->setCursor(Qt::PointingHandCursor);
     test_->setToolTip(QStringLiteral("Connect, log in and find the folder, without uploading"));
+    test_->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1;"
+                       " border-radius: 4px; font-weight: bold; padding: 0 14px; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(ShellPalette::Accent.name(), ShellPalette::Toolbar.name()));
+    test_->setFixedHeight(publish_->height());
+    test_->adjustSize();
+    test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
     hosting_ = new LinkLabel(form, QStringLiteral("Label139"),
                              QStringLiteral("Need Your Own Domain and Web Hosting?"));
     hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
@@ -123,7 +133,7 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     connect(protocol_, &QComboBox::currentIndexChanged, this, &PublishForm::chooseProtocol);
     connect(ownPort_, &QCheckBox::toggled, this, &PublishForm::changeDefaultPort);
     connect(publish_, &ImageButton::clicked, this, &PublishForm::saveAndPublishClicked);
-    connect(test_, &ImageButton::clicked, this, &PublishForm::testConnectionClicked);
+    connect(test_, &QPushButton::clicked, this, &PublishForm::testConnectionClicked);
     connect(hosting_, &LinkLabel::clicked, this, &PublishForm::hostingLinkClicked);
     // Enter in a box is "Save && Publish".
     for (QLineEdit* box : {host_, user_, password_, directory_})

@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 class Shell;
 
@@ -54,7 +55,7 @@ private:
     QLabel* plainWarning_;  // PlainFtpWarning
     QLabel* errors_[3];     // Label147, Label148, Label149
     ImageButton* publish_;  // Image120
-    ImageButton* test_;     // TestConnection
+    QPushButton* test_;     // TestConnection
     LinkLabel* hosting_;    // Label139
     QString shownProtocol_; // the protocol the port box follows
 };

@@ -45,10 +45,12 @@ PublishedPanel::PublishedPanel(Shell& shell)
                                   QStringLiteral("What was uploaded"));
     details->move(PanelWidth - 24 - details->width(), 46);
     connect(details, &LinkLabel::clicked, this, &PublishedPanel::detailsClicked);
-    MakeFormText(this, {}, QStringLiteral("Want a personalized domain?"), FormText::Hint)
+    MakeFormText(this, QStringLiteral("UpgradeInvitation"),
+                 QStringLiteral("Want a personalized domain?"), FormText::Hint)
         ->move(24, 110);
     auto* upgrade = new LinkLabel(this, QStringLiteral("UpgradeLink"), QStringLiteral("Upgrade"));
-    upgrade->move(200, 110);
+    const QLabel* invitation = findChild<QLabel*>(QStringLiteral("UpgradeInvitation"));
+    upgrade->move(invitation->geometry().right() + 5, 110);
     connect(upgrade, &LinkLabel::clicked, this, &PublishedPanel::upgradeClicked);
     close_ =
         shell.MakeButton(this, QStringLiteral("PublishedClose"), 4, ImageButton::ReleaseTo::Normal);
@@ -59,6 +61,7 @@ PublishedPanel::PublishedPanel(Shell& shell)
     steps_.setInterval(10);
     connect(&steps_, &QTimer::timeout, this, &PublishedPanel::step);
     window_->installEventFilter(this);
+    shell.screenPanel(StartScreen)->installEventFilter(this);
     hide();
 }
 
@@ -119,6 +122,11 @@ void PublishedPanel::placeAtFrameBottom(int height) {
 }
 
 bool PublishedPanel::eventFilter(QObject* watched, QEvent* event) {
+    // The New Site tab leaves the site: its panel goes with it.
+    if (watched == shell_.screenPanel(StartScreen) && event->type() == QEvent::Show) {
+        steps_.stop();
+        hide();
+    }
     if (watched == window_ && event->type() == QEvent::Resize && isVisible())
         QMetaObject::invokeMethod(
             this, [this] { placeAtFrameBottom(height()); }, Qt::QueuedConnection);

@@ -3,6 +3,8 @@
 #include "service/password_strength.h"
 #include "service/site_address.h"
 #include "ui/form_parts.h"
+#include "ui/password_echo.h"
+#include "ui/shell_palette.h"
 #include "ui/worker_runner.h"
 
 #include <QCheckBox>
@@ -53,6 +55,10 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
         ->move(24, 48);
     scroll_ = panel->findChild<QScrollArea*>(QStringLiteral("ScrollBox3"));
     rows_ = scroll_->widget();
+    // The rows lie on the frame's own white, not on the scroll box's grey.
+    rows_->setAttribute(Qt::WA_StyledBackground);
+    rows_->setStyleSheet(QStringLiteral("#%1 { background: %2; }")
+                             .arg(rows_->objectName(), ShellPalette::Card.name()));
 
     firstName_ = MakeFormEdit(rows_, QStringLiteral("Edit5"), BoxWidth);
     addRow(QStringLiteral("First Name"), firstName_,
@@ -65,7 +71,7 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
            QStringLiteral("For login purposes only. Your email won't given to a third party."));
 
     password_ = MakeFormEdit(rows_, QStringLiteral("Edit8"), BoxWidth);
-    password_->setEchoMode(QLineEdit::Password);
+    MaskWithAsterisks(password_);
     QWidget* passwordRow =
         addRow(QStringLiteral("Password"), password_,
                QStringLiteral("Great passwords use upper and lower case characters, numbers\n"
@@ -80,7 +86,7 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
     connect(password_, &QLineEdit::textChanged, this, &AccountSettingsScreen::showPasswordStrength);
 
     confirm_ = MakeFormEdit(rows_, QStringLiteral("Edit9"), BoxWidth);
-    confirm_->setEchoMode(QLineEdit::Password);
+    MaskWithAsterisks(confirm_);
     addRow(QStringLiteral("Confirm"), confirm_, {});
 
     auto* siteBox = new QWidget(rows_);
