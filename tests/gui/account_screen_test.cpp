@@ -73,6 +73,9 @@ TEST(AccountScreen, RatesThePasswordAsItIsTypedAndResetBringsBackTheAccount) {
     EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit5"))->text(), QStringLiteral("Ann"));
     EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit8"))->text(), QString());
     EXPECT_EQ(window.text(QStringLiteral("PasswordStrength")), QStringLiteral("Too Short"));
+
+    window.click(QStringLiteral("PublishLink"));
+    EXPECT_EQ(window.form().screenMode(), PublishScreen);
 }
 
 class AccountSave : public ::testing::Test {
@@ -80,13 +83,7 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(ftp.start());
         ASSERT_TRUE(hosting.start(ftp.root()));
-        config.ServiceBaseUrl = hosting.baseUrl();
-        config.SiteDomain = HostingServiceProcess::domain();
-        config.ServiceFtpHost = QStringLiteral("127.0.0.1");
-        config.ServiceFtpPort = ftp.port();
-        config.ServiceFtpUser = ftp.user();
-        config.ServiceFtpPassword = ftp.password();
-        config.ServiceFtpPlaceholderPassword = ftp.password();
+        config = HostingServiceConfig(hosting, ftp);
     }
 
     FtpServer ftp;

@@ -16,6 +16,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -46,13 +47,7 @@ protected:
         ASSERT_TRUE(ftp.start());
         ASSERT_TRUE(hosting.start(ftp.root()));
         QDir().mkpath(ftp.root() + QStringLiteral("www"));
-        config.ServiceBaseUrl = hosting.baseUrl();
-        config.SiteDomain = HostingServiceProcess::domain();
-        config.ServiceFtpHost = QStringLiteral("127.0.0.1");
-        config.ServiceFtpPort = ftp.port();
-        config.ServiceFtpUser = ftp.user();
-        config.ServiceFtpPassword = ftp.password();
-        config.ServiceFtpPlaceholderPassword = ftp.password();
+        config = HostingServiceConfig(hosting, ftp);
         config.ShopBaseUrl = QStringLiteral("http://shop.example.com");
     }
 
@@ -77,6 +72,25 @@ protected:
         window.type(QStringLiteral("Edit27"), QStringLiteral("www"));
         window.child<QCheckBox>(QStringLiteral("CheckBox4"))->setChecked(true);
         window.child<QSpinBox>(QStringLiteral("SpinEdit2"))->setValue(port);
+    }
+
+    // Enough more pages that a run is still sending when the test steps in.
+    static void addPages(ScreensWindow& window, int count) {
+        for (int i = 0; i < count; ++i) {
+            const QString name = QStringLiteral("page%1").arg(i);
+            ASSERT_TRUE(AppendPage(window.state(), name));
+            window.state().Pages[size_t(window.state().pageCount() - 1)].Changed = true;
+            WriteWorkFile(window.run.home.folders(), name + QStringLiteral(".html"),
+                          CleanPage("Page"));
+        }
+    }
+
+    // The busy card says file number at least n is going up.
+    static bool uploadingAtLeast(ScreensWindow& window, int n) {
+        static const QRegularExpression uploading(QStringLiteral("^Uploading (\\d+) of"));
+        const QRegularExpressionMatch line =
+            uploading.match(window.text(QStringLiteral("BusyProgress")));
+        return line.hasMatch() && line.captured(1).toInt() >= n;
     }
 
     PublishedPanel* panel(ScreensWindow& window) {
@@ -127,7 +141,7 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit27"))->text(), QStringLiteral("/www/"));
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPDirectory, QStringLiteral("/www/"));
 
-    // The close button shrinks it away; Upgrade brings the publishing screen.
+    // The close button shrinks it away.
     window->click(QStringLiteral("PublishedClose"));
     ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
 }
@@ -159,6 +173,10 @@ TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate)
     EXPECT_EQ(window->child(QStringLiteral("BusyProgress"))->toolTip(),
               QStringLiteral("Uploading 2 of 2: about.html.php"));
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
+    // Upgrade leads to the publishing screen, from wherever the user is.
+    window->click(QStringLiteral("Image51"));
+    window->click(QStringLiteral("UpgradeLink"));
+    EXPECT_EQ(window->form().screenMode(), PublishScreen);
 
     window->click(QStringLiteral("PublishedDetails"));
     auto* report = window->child<TextListCard>(QStringLiteral("PublishReportCard"));
@@ -205,19 +223,10 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
 
 TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
     auto window = openScreen("gold");
-    // Enough pages that the run is still sending when Cancel lands.
-    for (int i = 0; i < 150; ++i) {
-        const QString name = QStringLiteral("page%1").arg(i);
-        ASSERT_TRUE(AppendPage(window->state(), name));
-        window->state().Pages[size_t(window->state().pageCount() - 1)].Changed = true;
-        WriteWorkFile(window->run.home.folders(), name + QStringLiteral(".html"),
-                      CleanPage("Page"));
-    }
+    addPages(*window, 150);
     typeOwnServer(*window, ftp.password(), ftp.port());
     window->click(QStringLiteral("Image120"));
-    ASSERT_TRUE(WaitUntil([&] {
-        return window->text(QStringLiteral("BusyProgress")).startsWith(QStringLiteral("Uploading"));
-    }));
+    ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 3); }));
     window->click(QStringLiteral("BusyCancel"));
     EXPECT_EQ(window->child<QPushButton>(QStringLiteral("BusyCancel"))->text(),
               QStringLiteral("Stopping"));
@@ -237,7 +246,34 @@ TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
         EXPECT_EQ(stored.Pages[size_t(i)].Changed, !onServer) << file.toStdString();
         sent += onServer;
     }
+    EXPECT_GE(sent, 2);
     EXPECT_LT(sent, window->state().pageCount());
+}
+
+TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSendsTheRest) {
+    auto window = openScreen("gold");
+    addPages(*window, 150);
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    // Some pages have gone up when the server goes away.
+    ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 5); }));
+    ftp.stop();
+    const QString failed = messageAfterRun(*window);
+    EXPECT_TRUE(
+        failed.startsWith(QStringLiteral("error: There was a problem publishing your site")))
+        << failed.toStdString();
+    QTest::qWait(2200);
+    EXPECT_FALSE(panel(*window)->isVisible());
+
+    window->answers.messages.clear();
+    ASSERT_TRUE(ftp.start());
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight))
+        << window->answers.messages.join('|').toStdString();
+    const QRegularExpression pageFile(QStringLiteral("^www/[^/]+\\.html$"));
+    EXPECT_EQ(ftp.files().filter(pageFile).size(), window->state().pageCount());
+    for (int i = 0; i < window->state().pageCount(); ++i)
+        EXPECT_FALSE(changed(*window, i));
 }
 
 TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
@@ -326,19 +362,30 @@ TEST_F(PublishingFlow, TestConnectionSaysWhatWorkedOrWhatFailedAndStoresNothing)
     EXPECT_EQ(ftp.files().filter(QStringLiteral("www/")), QStringList());
 }
 
-TEST_F(PublishingFlow, PublishesOverSftpToTheUsersOwnServer) {
+TEST_F(PublishingFlow, PublishesOverFtpsAndSftpToTheUsersOwnServer) {
+    FtpServer ftps;
+    ftps.useTls();
+    ASSERT_TRUE(ftps.start());
     SftpServer sftp;
     ASSERT_TRUE(sftp.start());
-    QDir().mkpath(sftp.root() + QStringLiteral("www"));
+    config.Trust.certificateFile = ftps.certificateFile();
     config.Trust.knownHostsFile = sftp.knownHostsFile();
-    auto window = openScreen("gold");
-    window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(2);
-    typeOwnServer(*window, sftp.password(), sftp.port());
-    window->click(QStringLiteral("Image120"));
-    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
-    EXPECT_TRUE(sftp.files().contains(QStringLiteral("www/index.html")));
-    EXPECT_TRUE(sftp.files().contains(QStringLiteral("www/about.html")));
-    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPProtocol, QStringLiteral("sftp"));
+    const struct {
+        int choice;
+        FileServer& server;
+        const char* stored;
+    } cases[] = {{1, ftps, "ftps"}, {2, sftp, "sftp"}};
+    for (const auto& c : cases) {
+        QDir().mkpath(c.server.root() + QStringLiteral("www"));
+        auto window = openScreen("gold");
+        window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(c.choice);
+        typeOwnServer(*window, c.server.password(), c.server.port());
+        window->click(QStringLiteral("Image120"));
+        ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight)) << c.stored;
+        EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/index.html"))) << c.stored;
+        EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/about.html"))) << c.stored;
+        EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPProtocol, QLatin1String(c.stored));
+    }
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/hosting_service.h"
 
+#include "support/local_servers.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -79,4 +81,16 @@ void HostingServiceProcess::stop() {
         return;
     ::kill(-pid_t(process_.processId()), SIGKILL);
     process_.waitForFinished(5000);
+}
+
+ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting, const FtpServer& ftp) {
+    ServiceConfig config;
+    config.ServiceBaseUrl = hosting.baseUrl();
+    config.SiteDomain = HostingServiceProcess::domain();
+    config.ServiceFtpHost = QStringLiteral("127.0.0.1");
+    config.ServiceFtpPort = ftp.port();
+    config.ServiceFtpUser = ftp.user();
+    config.ServiceFtpPassword = ftp.password();
+    config.ServiceFtpPlaceholderPassword = ftp.password();
+    return config;
 }

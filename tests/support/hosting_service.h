@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/service_config.h"
+
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -24,3 +26,9 @@ private:
     QProcess process_;
     int port_ = 0;
 };
+
+class FtpServer;
+
+// The program's service configuration for the hosting service and the FTP server that serves
+// its sites (whose one account takes both the hosted upload and the placeholder page).
+ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting, const FtpServer& ftp);
