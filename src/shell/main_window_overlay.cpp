@@ -235,9 +235,13 @@ void TForm1::UpdateBusy(const QString& text) {
     if (!busyCard_->isVisible())
         return;
     layoutBusyExtras();
-    // A long file name is cut in the middle so the counts and its ending stay readable.
-    busyProgress_->setText(QFontMetrics(busyProgress_->font())
-                               .elidedText(text, Qt::ElideMiddle, busyProgress_->width()));
+    // A long file name is cut in its middle; the counts before it and its ending stay readable.
+    const QFontMetrics metrics(busyProgress_->font());
+    const qsizetype nameAt = text.indexOf(QLatin1String(": ")) + 2;
+    const QString lead = nameAt > 1 ? text.left(nameAt) : QString();
+    busyProgress_->setText(
+        lead + metrics.elidedText(text.mid(lead.size()), Qt::ElideMiddle,
+                                  busyProgress_->width() - metrics.horizontalAdvance(lead)));
     busyProgress_->setToolTip(text);
     busyProgress_->setAccessibleName(text);
     busyProgress_->show();
