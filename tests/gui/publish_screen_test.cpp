@@ -314,6 +314,15 @@ TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
     EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
     EXPECT_FALSE(window->busy());
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
+
+    // Another screen and back: the boxes keep what was typed, the error line is gone.
+    window->type(QStringLiteral("Edit24"), QStringLiteral("ann"));
+    window->click(QStringLiteral("Image51"));
+    window->click(QStringLiteral("Image52"));
+    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit24"))->text(), QStringLiteral("ann"));
+    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit23"))->text(),
+              QStringLiteral("10.0.0.1"));
+    EXPECT_FALSE(window->shown(QStringLiteral("Label149")));
 }
 
 TEST_F(PublishingFlow, TheProtocolChoiceMovesTheUsualPortAndWarnsAboutPlainFtp) {

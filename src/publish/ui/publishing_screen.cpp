@@ -67,7 +67,12 @@ PublishingScreen::PublishingScreen(Shell& shell)
 
 void PublishingScreen::Entered() {
     form_->hideErrors();
-    form_->fill(shell_.state().OwnFtpSettings);
+    // What was typed and not yet published stays while the user looks at another screen; the
+    // boxes follow the settings only when those changed.
+    if (filled_ && *filled_ == shell_.state().OwnFtpSettings)
+        return;
+    filled_ = shell_.state().OwnFtpSettings;
+    form_->fill(*filled_);
 }
 
 void PublishingScreen::SaveAndPublish() {
@@ -76,12 +81,14 @@ void PublishingScreen::SaveAndPublish() {
         return;
     TOwnFtpSettings& settings = shell_.state().OwnFtpSettings;
     settings = form_->typed();
+    filled_ = settings;
     form_->hideErrors();
     if (const OwnFtpField refused = CheckOwnFtpSettings(settings); refused != OwnFtpField::None) {
         form_->showRefused(refused);
         return;
     }
     form_->showFolder(settings.FTPDirectory);
+    filled_ = settings;
     if (const Result saved = SaveOwnFtpSettings(shell_.state(), shell_.folders()); !saved) {
         shell_.ShowError(saved.message);
         return;

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <atomic>
 #include <memory>
+#include <optional>
 
 class PublishForm;
 class PublishedPanel;
@@ -48,4 +49,6 @@ private:
     std::shared_ptr<std::atomic<bool>> cancel_;
     // The finished run Timer7 shows.
     PublishOutcome last_;
+    // The settings the boxes were last filled from.
+    std::optional<TOwnFtpSettings> filled_;
 };
