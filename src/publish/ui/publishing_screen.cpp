@@ -6,6 +6,7 @@
 #include "publish/ui/published_panel.h"
 #include "publish/ui/text_list_card.h"
 #include "site/settings_store.h"
+#include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
 
 #include <QDesktopServices>
@@ -145,10 +146,7 @@ void PublishingScreen::published(const PublishOutcome& result) {
         return;
     }
     shell_.HideOverlay();
-    if (result.outcome.kind == ServiceOutcome::Message::Error)
-        shell_.ShowError(result.outcome.message);
-    else if (result.outcome.kind == ServiceOutcome::Message::Information)
-        shell_.ShowInformation(result.outcome.message);
+    ShowOutcomeMessage(shell_, result.outcome);
 }
 
 // The end of a run that went well: the busy card goes, and a second later the panel comes.

@@ -3,6 +3,7 @@
 #include "service/password_strength.h"
 #include "service/site_address.h"
 #include "ui/form_parts.h"
+#include "ui/outcome_message.h"
 #include "ui/password_echo.h"
 #include "ui/shell_palette.h"
 #include "ui/worker_runner.h"
@@ -269,11 +270,9 @@ void AccountSettingsScreen::Save() {
 
 void AccountSettingsScreen::saved(const ServiceOutcome& outcome) {
     shell_.HideOverlay();
-    if (!outcome.ok) {
-        shell_.ShowError(outcome.message);
+    ShowOutcomeMessage(shell_, outcome);
+    if (!outcome.ok)
         return;
-    }
-    shell_.ShowInformation(outcome.message);
     const TAccount& account = shell_.state().Account;
     siteUrl_->setText(account.UnixName);
     if (isTier(shell_, "basic"))

@@ -3,6 +3,7 @@
 #include "generator/new_site_name.h"
 #include "service/login.h"
 #include "service/ui/start_panel.h"
+#include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
 
 #include <QLineEdit>
@@ -113,8 +114,5 @@ void StartActions::PasswordMail() {
 }
 
 void StartActions::showOutcome(const ServiceOutcome& outcome) {
-    if (outcome.kind == ServiceOutcome::Message::Information)
-        shell_.ShowInformation(outcome.message);
-    else if (outcome.kind == ServiceOutcome::Message::Error)
-        shell_.ShowError(outcome.message);
+    ShowOutcomeMessage(shell_, outcome);
 }
