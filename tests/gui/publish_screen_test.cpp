@@ -219,6 +219,9 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
     window->click(QStringLiteral("Image43")); // publish anyway
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
     EXPECT_FALSE(changed(*window, 0));
+    // Leaving the site for the start screen takes its panel away.
+    window->click(QStringLiteral("Image48"));
+    EXPECT_FALSE(panel(*window)->isVisible());
 }
 
 TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
