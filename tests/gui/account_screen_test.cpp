@@ -78,7 +78,7 @@ TEST(AccountScreen, RatesThePasswordAsItIsTypedAndResetBringsBackTheAccount) {
     EXPECT_EQ(window.form().screenMode(), PublishScreen);
 }
 
-class AccountSave : public ::testing::Test {
+class AccountScreenSave : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(ftp.start());
@@ -91,7 +91,7 @@ protected:
     ServiceConfig config;
 };
 
-TEST_F(AccountSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheAddress) {
+TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheAddress) {
     ScreensWindow window(config);
     window.click(QStringLiteral("Image49"));
     window.type(QStringLiteral("Edit7"), QStringLiteral("ann@example.com"));
@@ -128,7 +128,7 @@ TEST_F(AccountSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheAddress
               QStringLiteral("My-Site.sites.test"));
 }
 
-TEST_F(AccountSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {
+TEST_F(AccountScreenSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {
     hosting.stop();
     ScreensWindow window(config);
     window.click(QStringLiteral("Image49"));
