@@ -252,6 +252,10 @@ void TForm1::ShowBusyCancel(std::function<void()> cancel) {
     if (!busyCard_->isVisible())
         return;
     busyCancelAction_ = std::move(cancel);
+    if (!busyCancelAction_) {
+        busyCancel_->hide();
+        return;
+    }
     layoutBusyExtras();
     busyCancel_->setText(QStringLiteral("Cancel"));
     busyCancel_->setEnabled(true);

@@ -100,7 +100,7 @@ public:
     // ("Uploading 12 of 40: about-us.html.php"); on the GUI thread only.
     virtual void UpdateBusy(const QString& text) { (void)text; }
     // While the busy card is up: a Cancel on it (and Escape) runs cancel once, then shows
-    // "Stopping"; the work ends as it sees fit. Gone when the overlay hides.
+    // "Stopping"; the work ends as it sees fit. Gone when the overlay hides, or given no cancel.
     virtual void ShowBusyCancel(std::function<void()> cancel) { (void)cancel; }
     virtual void HideOverlay() = 0;
     virtual bool overlayShown() const = 0;

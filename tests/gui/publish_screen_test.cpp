@@ -172,6 +172,9 @@ TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate)
     }));
     EXPECT_EQ(window->child(QStringLiteral("BusyProgress"))->toolTip(),
               QStringLiteral("Uploading 2 of 2: about.html.php"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return window->busy() && !window->shown(QStringLiteral("BusyCancel"));
+    })) << "a finished run has nothing to cancel";
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
     // Upgrade leads to the publishing screen, from wherever the user is.
     window->click(QStringLiteral("Image51"));

@@ -141,6 +141,8 @@ void PublishingScreen::StartPublishRun() {
 
 void PublishingScreen::published(const PublishOutcome& result) {
     last_ = result;
+    // Nothing is left to stop while the card stays up for Timer7.
+    shell_.ShowBusyCancel({});
     if (result.outcome.next == ServiceOutcome::Next::PublishedPanel) {
         Timer7.start();
         return;
