@@ -36,6 +36,8 @@ void InstallSiteScreens(Shell& shell) {
     auto* account = new AccountSettingsScreen(shell);
     auto* publishing = new PublishingScreen(shell);
     // A hosted site's address after an account save is the published-site panel's line.
-    QObject::connect(account, &AccountSettingsScreen::siteAddressSaved,
-                     publishing->publishedPanel(), &PublishedPanel::SetAddressLine);
+    QObject::connect(account, &AccountSettingsScreen::siteAddressSaved, publishing,
+                     [publishing](const QString& address) {
+                         publishing->publishedPanel()->SetAddressLine(address);
+                     });
 }

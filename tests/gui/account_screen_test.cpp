@@ -3,7 +3,6 @@
 // site its address.
 #include "screens_window.h"
 
-#include "publish/ui/published_panel.h"
 #include "support/hosting_service.h"
 #include "support/local_servers.h"
 #include "ui/form_parts.h"
@@ -124,8 +123,7 @@ TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheA
     EXPECT_EQ(StoredSite(window.run.home).Account.UnixName, QStringLiteral("My-Site"));
     EXPECT_TRUE(ftp.files().contains(QStringLiteral("tavosites/My-Site/index.html.php")))
         << ftp.files().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(window.child<PublishedPanel>(QStringLiteral("PublishedPanel"))->addressLine(),
-              QStringLiteral("My-Site.sites.test"));
+    EXPECT_EQ(window.publishedPanel()->addressLine(), QStringLiteral("My-Site.sites.test"));
 }
 
 TEST_F(AccountScreenSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {

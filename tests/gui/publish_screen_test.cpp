@@ -93,9 +93,7 @@ protected:
         return line.hasMatch() && line.captured(1).toInt() >= n;
     }
 
-    PublishedPanel* panel(ScreensWindow& window) {
-        return window.child<PublishedPanel>(QStringLiteral("PublishedPanel"));
-    }
+    PublishedPanel* panel(ScreensWindow& window) { return window.publishedPanel(); }
     bool panelShown(ScreensWindow& window, int height) {
         return WaitUntil(
             [&] { return panel(window)->isVisible() && panel(window)->height() == height; }, 8000);

@@ -3,6 +3,8 @@
 #include "modal_answers.h"
 #include "shell_fixture.h"
 
+#include "publish/ui/published_panel.h"
+#include "publish/ui/publishing_screen.h"
 #include "shell/site_screens.h"
 
 #include <QLabel>
@@ -37,6 +39,9 @@ struct ScreensWindow {
     void type(const QString& box, const QString& text) { child<QLineEdit>(box)->setText(text); }
     QString text(const QString& label) { return child<QLabel>(label)->text(); }
     bool busy() { return shown(QStringLiteral("Panel7")); }
+    PublishedPanel* publishedPanel() {
+        return form().findChild<PublishingScreen*>()->publishedPanel();
+    }
     // Waits until the worker's run has ended and the busy card is gone.
     bool waitUntilIdle(int timeoutMs = 20000) {
         return QTest::qWaitFor([this] { return !busy(); }, timeoutMs);

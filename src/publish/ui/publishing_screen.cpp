@@ -54,16 +54,21 @@ PublishingScreen::PublishingScreen(Shell& shell)
     reportCard_ = new TextListCard(QStringLiteral("PublishReportCard"), fields);
     shell.AddDialogCard(reportCard_, fields);
 
-    panel_ = new PublishedPanel(shell);
-    connect(panel_, &PublishedPanel::upgradeClicked, this,
-            [this] { shell_.EnterScreen(PublishScreen); });
-    connect(panel_, &PublishedPanel::detailsClicked, this, &PublishingScreen::showReport);
-
     Timer7.setObjectName(QStringLiteral("Timer7"));
     Timer7.setInterval(1000);
     Timer7.setSingleShot(true);
     connect(&Timer7, &QTimer::timeout, this, &PublishingScreen::Timer7Timer);
     shell.AddScreen(PublishScreen, this);
+}
+
+PublishedPanel* PublishingScreen::publishedPanel() {
+    if (panel_)
+        return panel_;
+    panel_ = new PublishedPanel(shell_);
+    connect(panel_, &PublishedPanel::upgradeClicked, this,
+            [this] { shell_.EnterScreen(PublishScreen); });
+    connect(panel_, &PublishedPanel::detailsClicked, this, &PublishingScreen::showReport);
+    return panel_;
 }
 
 void PublishingScreen::Entered() {
@@ -157,8 +162,8 @@ void PublishingScreen::Timer7Timer() {
     shell_.HideOverlay();
     const bool hosted = shell_.state().Account.HostingPackage == QLatin1String("basic");
     const int height = hosted ? PublishedPanel::HostedHeight : PublishedPanel::OtherHeight;
-    QTimer::singleShot(1000, panel_, [this, height] {
-        panel_->ShowPublished(height, last_.addressLine, last_.addressIconShown);
+    QTimer::singleShot(1000, publishedPanel(), [this, height] {
+        publishedPanel()->ShowPublished(height, last_.addressLine, last_.addressIconShown);
     });
 }
 

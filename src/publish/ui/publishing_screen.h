@@ -24,7 +24,8 @@ public:
     explicit PublishingScreen(Shell& shell);
 
     PublishForm* form() const { return form_; }
-    PublishedPanel* publishedPanel() const { return panel_; }
+    // Made at its first use: most runs of the window never publish.
+    PublishedPanel* publishedPanel();
 
     // From the Publish tab, the editor's Publish and the "Publish" and "Upgrade" links.
     void Entered() override;
@@ -42,7 +43,7 @@ private:
 
     Shell& shell_;
     PublishForm* form_;
-    PublishedPanel* panel_;
+    PublishedPanel* panel_ = nullptr;
     TextListCard* checkCard_;  // PublishCheckCard
     TextListCard* reportCard_; // PublishReportCard
     QTimer Timer7;
