@@ -33,6 +33,7 @@ void InstallSiteScreens(Shell& shell) {
                      &PageDialogs::OpenRenamePageDialog);
     QObject::connect(header, &EditorHeader::deletePagePicked, dialogs,
                      [dialogs] { dialogs->OpenDeletePageDialog(); });
+
     auto* account = new AccountSettingsScreen(shell);
     auto* publishing = new PublishingScreen(shell);
     // A hosted site's address after an account save is the published-site panel's line.
