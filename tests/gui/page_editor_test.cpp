@@ -421,6 +421,9 @@ TEST(EditViewScrollBox, TheViewIsAsTallAsThePageOnlyTheBoxScrollsAndTheFrameIsCl
     // (The region is as wide as the view, which makes the frame 1000 pixels wide.)
     EXPECT_EQ(overlay->geometry(),
               QRect(second.Left - 4, top - 4, 1000, port->height() - (top - 4)));
+    // Scrolled by the wheel under a still pointer, the frame keeps to its region.
+    w.boxScroll()->setValue(w.boxScroll()->value() + 4);
+    EXPECT_TRUE(WaitUntil([&] { return overlay->geometry().top() == top - 4 - 4; }, 5000));
 
     // A shorter page makes the view shorter again, down to the box's height.
     auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));

@@ -35,6 +35,10 @@ RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QScrollArea* box,
     connect(&Timer12, &QTimer::timeout, this, &RegionOverlay::Timer12Timer);
     // The window tells of every move, whoever moves it (the title drag, the window manager).
     window()->installEventFilter(this);
+    // The page lays itself out again after the view's size changes, and whenever a picture or
+    // a font arrives: the regions measured before no longer hold.
+    connect(view_->page(), &QWebEnginePage::contentsSizeChanged, this,
+            &RegionOverlay::InvalidateRegionRects);
 }
 
 bool RegionOverlay::eventFilter(QObject* watched, QEvent* event) {
@@ -51,8 +55,17 @@ void RegionOverlay::Timer12Timer() {
 }
 
 void RegionOverlay::ComputeRegionRects() {
-    table_ = ::ComputeRegionRects(*view_);
+    // Cleared first: a change of layout told while the page answers keeps the table stale.
     stale_ = false;
+    table_ = ::ComputeRegionRects(*view_);
+    // A page not yet laid out at the view's width (just after a resize) gives the regions of
+    // its former width; they are asked again at the next tick. The margin allows for a
+    // scroll bar of the page's own.
+    constexpr int ScrollBarAllowance = 24;
+    if (view_->page()->contentsSize().width() + ScrollBarAllowance < view_->width()) {
+        stale_ = true;
+        lastCursor_ = {-1, -1};
+    }
 }
 
 void RegionOverlay::InvalidateRegionRects() {
@@ -71,21 +84,24 @@ int RegionOverlay::hoveredRegionNumber() const {
 void RegionOverlay::Timer9Timer() {
     if (shell_.overlayShown() || (allowed_ && !allowed_()))
         return;
+    // Positions in the box's visible part; the table's are the document's, which lies where the
+    // box has scrolled the view (and a page too tall for the view scrolls within it).
+    QWidget* port = box_->viewport();
     const QPoint cursor = QCursor::pos();
-    if (cursor == lastCursor_)
+    const QPoint documentOrigin =
+        view_->mapTo(port, QPoint(0, 0)) - view_->page()->scrollPosition().toPoint();
+    // The point of the page under the pointer changes when either moves: a wheel turned with a
+    // still pointer brings another region under it.
+    if (cursor == lastCursor_ && documentOrigin == lastOrigin_)
         return;
     if (QApplication::activeWindow() != window() ||
         (pageSelector_ && pageSelector_->view()->isVisible()))
         return;
     lastCursor_ = cursor;
+    lastOrigin_ = documentOrigin;
     if (stale_)
         ComputeRegionRects();
-    // Positions in the box's visible part; the table's are the document's, which lies where the
-    // box has scrolled the view (and a page too tall for the view scrolls within it).
-    QWidget* port = box_->viewport();
     const QPoint at = port->mapFromGlobal(cursor);
-    const QPoint documentOrigin =
-        view_->mapTo(port, QPoint(0, 0)) - view_->page()->scrollPosition().toPoint();
     const QRect box = port->rect();
     const bool inBox =
         box.left() < at.x() && at.x() < box.right() && box.top() < at.y() && at.y() < box.bottom();
@@ -93,12 +109,14 @@ void RegionOverlay::Timer9Timer() {
     for (int i = 0; inBox && i < int(table_.size()); ++i) {
         const RegionRect& r = table_[size_t(i)];
         if (r.Left < p.x() && p.x() < r.Right && r.Top < p.y() && p.y() < r.Bottom) {
-            if (i == HoveredRegion)
+            const QPoint frameAt(r.Left + documentOrigin.x() - FrameOutside,
+                                 r.Top + documentOrigin.y() - FrameOutside);
+            if (i == HoveredRegion && frameAt == shownAt_)
                 return;
             HoveredRegion = i;
-            ShowRegionOverlay(r.Left + documentOrigin.x() - FrameOutside,
-                              r.Top + documentOrigin.y() - FrameOutside,
-                              r.Right - r.Left + FrameOutside, r.Bottom - r.Top + FrameOutside);
+            shownAt_ = frameAt;
+            ShowRegionOverlay(frameAt.x(), frameAt.y(), r.Right - r.Left + FrameOutside,
+                              r.Bottom - r.Top + FrameOutside);
             return;
         }
     }

@@ -63,6 +63,9 @@ private:
     int HoveredRegion = -1;
     bool stale_ = true;
     QPoint lastCursor_{-1, -1};
+    QPoint lastOrigin_;
+    // Where the frame of the hovered region was put, in the box's visible part.
+    QPoint shownAt_;
     QTimer Timer9{this};
     QTimer Timer12{this};
     std::function<bool()> allowed_;
