@@ -1,5 +1,10 @@
 #include "generator/regions.h"
 
+namespace {
+// What every marker and region id holds.
+const QString RegionName = QStringLiteral("tavodiv");
+} // namespace
+
 QString RegionStartMarker(int n) {
     return QStringLiteral("<div id=\"tavodiv%1\">").arg(n);
 }
@@ -29,12 +34,19 @@ QString GetRegionHtml(const QString& text, int n) {
     return b.found ? text.mid(b.first, b.last - b.first) : QString();
 }
 
+QString NeutraliseRegionMarkers(const QString& content) {
+    if (!content.contains(RegionName, Qt::CaseInsensitive))
+        return content;
+    QString out = content;
+    return out.replace(RegionName, QStringLiteral("tavo-div"), Qt::CaseInsensitive);
+}
+
 QString SetRegionHtml(const QString& text, int n, const QString& content) {
     const RegionBounds b = RegionContentBounds(text, n);
     if (!b.found)
         return text;
     QString out = text;
-    out.replace(b.first, b.last - b.first, content);
+    out.replace(b.first, b.last - b.first, NeutraliseRegionMarkers(content));
     return out;
 }
 

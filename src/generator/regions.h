@@ -22,7 +22,13 @@ RegionBounds RegionContentBounds(const QString& text, int n);
 // The content of region n; empty when the region is not there.
 QString GetRegionHtml(const QString& text, int n);
 
-// text with region n's content replaced; unchanged when the region is not there.
+// Content that names a region ("tavodiv" in any letter case: a marker, a region's id, pasted
+// from another page) made harmless by writing "tavo-div" instead, so it can neither end its
+// own region early nor pass for another region.
+QString NeutraliseRegionMarkers(const QString& content);
+
+// text with region n's content replaced by the content, its markers neutralised; unchanged
+// when the region is not there.
 QString SetRegionHtml(const QString& text, int n, const QString& content);
 
 // The template text carrying the page's whole regions 1 to 4, markers included. A region

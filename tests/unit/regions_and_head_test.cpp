@@ -34,6 +34,15 @@ TEST(Regions, ContentIsFoundBetweenTheMarkers) {
     }
 }
 
+TEST(Regions, ContentNamingARegionCannotBreakThePage) {
+    const QString pasted = QStringLiteral("a</div><!-- tavodiv2 --><div id=\"TavoDiv3\">b");
+    const QString changed = SetRegionHtml(Page, 1, pasted);
+    EXPECT_EQ(GetRegionHtml(changed, 1),
+              QStringLiteral("a</div><!-- tavo-div2 --><div id=\"tavo-div3\">b"));
+    for (int n : {2, 3, 4, 5})
+        EXPECT_EQ(GetRegionHtml(changed, n), GetRegionHtml(Page, n)) << n;
+}
+
 TEST(Regions, SetReplacesOnlyTheContent) {
     const QString changed = SetRegionHtml(Page, 3, QStringLiteral("<b>new</b>"));
     EXPECT_TRUE(
@@ -111,6 +120,13 @@ TEST(PageHead, WritesHtmlTextThatReadsBackAsTypedAndLeavesMissingTagsAlone) {
     // A template's own references read as their characters.
     EXPECT_EQ(ReadPageHead(QStringLiteral("<title>Tom&#39;s &amp;lt;b&gt;</title>")).WindowTitle,
               QStringLiteral("Tom's &lt;b>"));
+    // So do the references a page file holds for what its code page lacks; a broken or
+    // unfinished one stays as it is.
+    EXPECT_EQ(
+        ReadPageHead(QStringLiteral("<title>&#1055;&#x440;&#128512; &#0; &#xD800; &#99999999; "
+                                    "&#12</title>"))
+            .WindowTitle,
+        QString::fromUtf8("\u041f\u0440\U0001F600 &#0; &#xD800; &#99999999; &#12"));
     EXPECT_EQ(WritePageTitle(QStringLiteral("<p>no head</p>"), QStringLiteral("T")),
               QStringLiteral("<p>no head</p>"));
 }
