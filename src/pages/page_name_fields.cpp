@@ -1,6 +1,6 @@
 #include "pages/page_name_fields.h"
 
-#include "site/name_cleaning.h"
+#include "pages/page_file_name.h"
 
 namespace {
 
@@ -12,13 +12,33 @@ Result refuse(PageNameFields& fields, PageNameFields::Field field, const QString
     return Result::failure(message);
 }
 
+// True when text has letters: a name of letters cleaned to nothing was written in another script.
+bool hasLetters(const QString& text) {
+    for (const QChar c : text)
+        if (c.isLetter())
+            return true;
+    return false;
+}
+
 } // namespace
 
 Result CheckPageNameFields(const SiteState& state, PageNameFields& fields, int ownIndex) {
     using Field = PageNameFields::Field;
-    fields.Label = fields.Label.trimmed();
-    fields.FileName = CleanPageFileName(fields.FileName);
     fields.focus = Field::None;
+    // Refused before cleaning, which would join the lines silently.
+    if (HasLineBreak(fields.FileName))
+        return refuse(fields, Field::FileName,
+                      QStringLiteral("A file name cannot hold a line break."));
+    if (HasLineBreak(fields.Label))
+        return refuse(fields, Field::Label, QStringLiteral("A label cannot hold a line break."));
+    const QString typed = fields.FileName;
+    fields.Label = fields.Label.trimmed();
+    fields.FileName = CleanPageFileName(typed);
+    if (fields.FileName.isEmpty() && hasLetters(typed))
+        return refuse(fields, Field::FileName,
+                      QStringLiteral("A file name is written with the letters A to Z, digits "
+                                     "and hyphens. Please type one in Latin letters; the "
+                                     "label can be in any language."));
     if (fields.FileName.isEmpty())
         return refuse(fields, Field::FileName, QStringLiteral("You must enter a file name."));
     if (fields.Label.isEmpty())

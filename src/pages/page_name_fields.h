@@ -16,7 +16,7 @@ struct PageNameFields {
     Field focus = Field::None;
 };
 
-// Trims the label, cleans the file name, and refuses an empty file name or label, a file name
-// that another page (any but ownIndex) already has in any letter case, and the names of the
-// program's own scratch files.
+// Trims the label, cleans the file name (CleanPageFileName), and refuses a line break in either,
+// an empty file name or label, a file name that another page (any but ownIndex) already has in
+// any letter case, and the names of the program's own scratch files.
 Result CheckPageNameFields(const SiteState& state, PageNameFields& fields, int ownIndex = -1);

@@ -19,13 +19,13 @@ namespace {
 constexpr int ShortestAccountReply = 9;
 constexpr int HighestServiceTemplate = 150;
 
-// Only names the program would give a page itself are accepted: nothing in a reply can then
-// name a file outside WorkDir.
+// Only names cleaned as site names are (which earlier versions gave pages too) are accepted:
+// nothing in a reply can then name a file outside WorkDir.
 bool acceptable(const AccountReply& reply) {
     if (reply.Pages.size() > PageCapacity)
         return false;
     for (const TSitePage& page : reply.Pages)
-        if (page.FileName.isEmpty() || CleanPageFileName(page.FileName) != page.FileName)
+        if (page.FileName.isEmpty() || SanitiseSiteName(page.FileName.trimmed()) != page.FileName)
             return false;
     return true;
 }

@@ -15,7 +15,3 @@ QString SanitiseSiteName(const QString& text) {
     }
     return out;
 }
-
-QString CleanPageFileName(const QString& text) {
-    return SanitiseSiteName(text.trimmed());
-}

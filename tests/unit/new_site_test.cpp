@@ -5,6 +5,7 @@
 #include "generator/page_head.h"
 #include "generator/regions.h"
 #include "generator/template_library.h"
+#include "pages/page_file_name.h"
 #include "site/name_cleaning.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"

@@ -65,6 +65,11 @@ const RefusedName RefusedNames[] = {
      "A page with the file name \"About-US\" already exists. Please choose another file name."},
     {"uperdyup", "Label", Field::FileName,
      "The file name \"uperdyup\" is used by the program itself. Please choose another file name."},
+    {"two\nlines", "Label", Field::FileName, "A file name cannot hold a line break."},
+    {"x", "Our\r\nTeam", Field::Label, "A label cannot hold a line break."},
+    {"\xE4\xBD\xA0\xE5\xA5\xBD", "Label", Field::FileName,
+     "A file name is written with the letters A to Z, digits and hyphens. Please type one in "
+     "Latin letters; the label can be in any language."},
 };
 
 TEST_F(PageOps, RefusedNamesChangeNothing) {
