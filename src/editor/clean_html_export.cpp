@@ -29,44 +29,14 @@ QString escapeAttribute(const QString& value) {
     return out;
 }
 
-const char* namedEntity(char32_t c) {
-    switch (c) {
-    case 0xA0:
-        return "&nbsp;";
-    case 0xA9:
-        return "&copy;";
-    case 0xAE:
-        return "&reg;";
-    case 0xB7:
-        return "&middot;";
-    case 0x2013:
-        return "&ndash;";
-    case 0x2014:
-        return "&mdash;";
-    case 0x2018:
-        return "&lsquo;";
-    case 0x2019:
-        return "&rsquo;";
-    case 0x201C:
-        return "&ldquo;";
-    case 0x201D:
-        return "&rdquo;";
-    case 0x2026:
-        return "&hellip;";
-    case 0x20AC:
-        return "&euro;";
-    default:
-        return nullptr;
-    }
-}
-
-// Text as HTML. Everything outside ASCII becomes an entity, so the page file's code page can
-// never turn a character into a question mark; a second blank in a row is kept as &nbsp;.
+// Text as HTML, each character as itself, so the HTML mode shows what was typed in any script
+// (the page file's writer turns what its code page lacks into character references). A no-break
+// space, and a second blank in a row, are written as &nbsp; so they can be seen and survive.
 void appendText(QString& out, const QString& text, bool& lastWasSpace) {
     const QList<uint> codes = text.toUcs4();
     for (const uint c : codes) {
         const bool space = c == ' ';
-        if (space && lastWasSpace)
+        if ((space && lastWasSpace) || c == 0xA0)
             out += QLatin1String("&nbsp;");
         else if (c == '&')
             out += QLatin1String("&amp;");
@@ -78,12 +48,8 @@ void appendText(QString& out, const QString& text, bool& lastWasSpace) {
             out += QLatin1String("<br>");
         else if (c == 0xFFFC || c == '\r')
             ;
-        else if (const char* named = namedEntity(c))
-            out += QLatin1String(named);
-        else if (c >= 0x80)
-            out += QStringLiteral("&#%1;").arg(c);
         else
-            out += QChar(char16_t(c));
+            out += QString::fromUcs4(reinterpret_cast<const char32_t*>(&c), 1);
         lastWasSpace = space || c == 0x2028;
     }
 }

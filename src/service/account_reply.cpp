@@ -1,5 +1,6 @@
 #include "service/account_reply.h"
 
+#include "site/html_text.h"
 #include "site/site_state.h"
 #include "site/text_utils.h"
 
@@ -60,7 +61,8 @@ QString PageRecordText(const TSitePage& page, const QString& fileName) {
 
 AccountReply ParseAccountReply(const QString& replyText) {
     AccountReply reply;
-    FieldReader reader(replyText);
+    // Text in any script was sent with character references for what the code page lacks.
+    FieldReader reader(DecodeUnencodableReferences(replyText));
     for (const auto field : AccountFields)
         reply.*field = reader.take(RecordEnd);
     while (reader.holds(FieldEnd)) {

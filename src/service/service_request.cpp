@@ -84,6 +84,8 @@ QByteArray EncodeQueryValue(const QByteArray& value) {
     return out;
 }
 
+// Characters the code page lacks travel as character references, so names and labels in any
+// script come back from the service as they were typed (ParseAccountReply reads them back).
 QString QueryValue(const QString& text) {
-    return QString::fromLatin1(EncodeQueryValue(EncodeWindows1252(text)));
+    return QString::fromLatin1(EncodeQueryValue(EncodeWindows1252WithReferences(text)));
 }

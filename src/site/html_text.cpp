@@ -1,5 +1,7 @@
 #include "site/html_text.h"
 
+#include "site/windows1252.h"
+
 #include <array>
 
 namespace {
@@ -9,12 +11,35 @@ struct Entity {
     char16_t character;
 };
 
-constexpr std::array<Entity, 6> Entities = {{{"&lt;", u'<'},
-                                             {"&gt;", u'>'},
-                                             {"&quot;", u'"'},
-                                             {"&#34;", u'"'},
-                                             {"&#39;", u'\''},
-                                             {"&amp;", u'&'}}};
+constexpr std::array<Entity, 4> Entities = {
+    {{"&lt;", u'<'}, {"&gt;", u'>'}, {"&quot;", u'"'}, {"&amp;", u'&'}}};
+
+// A numeric character reference at the start of html ("&#1055;", "&#x41F;"): its character
+// and length, or length 0 when there is none or it names no character.
+struct NumericReference {
+    char32_t character = 0;
+    qsizetype length = 0;
+};
+
+NumericReference numericReference(QStringView html) {
+    if (!html.startsWith(QLatin1String("&#")))
+        return {};
+    const bool hex = html.size() > 2 && (html[2] == u'x' || html[2] == u'X');
+    const qsizetype digits = hex ? 3 : 2;
+    const qsizetype end = html.indexOf(QLatin1Char(';'), digits);
+    // Eight digits are more than any character needs.
+    if (end <= digits || end - digits > 8)
+        return {};
+    const QStringView number = html.sliced(digits, end - digits);
+    for (const QChar c : number)
+        if (!(c.isDigit() || (hex && QStringLiteral("abcdefABCDEF").contains(c))))
+            return {};
+    bool ok = false;
+    const uint code = number.toUInt(&ok, hex ? 16 : 10);
+    if (!ok || code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+        return {};
+    return {char32_t(code), end + 1};
+}
 
 } // namespace
 
@@ -51,6 +76,12 @@ QString UnescapeHtmlText(const QString& html) {
     for (qsizetype i = 0; i < html.size();) {
         bool replaced = false;
         if (html[i] == QLatin1Char('&')) {
+            if (const NumericReference r = numericReference(QStringView(html).sliced(i));
+                r.length > 0) {
+                out += QString::fromUcs4(&r.character, 1);
+                i += r.length;
+                continue;
+            }
             for (const Entity& e : Entities) {
                 const QLatin1String reference(e.reference);
                 if (QStringView(html).sliced(i).startsWith(reference)) {
@@ -63,6 +94,25 @@ QString UnescapeHtmlText(const QString& html) {
         }
         if (!replaced)
             out += html[i++];
+    }
+    return out;
+}
+
+QString DecodeUnencodableReferences(const QString& text) {
+    if (!text.contains(QLatin1String("&#")))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size();) {
+        if (text[i] == QLatin1Char('&')) {
+            if (const NumericReference r = numericReference(QStringView(text).sliced(i));
+                r.length > 0 && !InWindows1252(r.character)) {
+                out += QString::fromUcs4(&r.character, 1);
+                i += r.length;
+                continue;
+            }
+        }
+        out += text[i++];
     }
     return out;
 }

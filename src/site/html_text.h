@@ -7,6 +7,12 @@
 // holds it and a "<" cannot open a tag.
 QString EscapeHtmlText(const QString& text);
 
-// The four escapes above, and the character references of a quote or an apostrophe that a
-// template may hold, turned back into their characters; anything else stays as it is.
+// The four escapes above and every numeric character reference ("&#39;", "&#1055;", "&#x41F;",
+// as page files hold the characters their code page lacks) turned back into their characters;
+// anything else stays as it is.
 QString UnescapeHtmlText(const QString& html);
+
+// The numeric character references of the characters windows-1252 lacks (as
+// EncodeWindows1252WithReferences writes them) turned back into their characters; every other
+// reference, and all else, stays as it is.
+QString DecodeUnencodableReferences(const QString& text);

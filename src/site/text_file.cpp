@@ -51,8 +51,10 @@ Result LoadTextFile(const QString& path, QString& text) {
     return Result::success();
 }
 
+// The one place page text becomes bytes: characters the page's code page lacks go in as
+// character references, so no script is ever lost to a question mark.
 QByteArray TextFileBytes(const QString& text) {
-    return EncodeWindows1252(text) + "\r\n";
+    return EncodeWindows1252WithReferences(text) + "\r\n";
 }
 
 Result SaveTextFile(const QString& text, const QString& path) {

@@ -13,9 +13,10 @@ QString LoadTextFile(const QString& path);
 // but cannot be read is a failure, so an operation never writes a page from a text it lost.
 [[nodiscard]] Result LoadTextFile(const QString& path, QString& text);
 
-// Creates or truncates path and writes text and one CR LF in windows-1252. A file that
-// cannot be written is reported, and an existing file is never left half-written.
+// Creates or truncates path and writes TextFileBytes(text). A file that cannot be written is
+// reported, and an existing file is never left half-written.
 [[nodiscard]] Result SaveTextFile(const QString& text, const QString& path);
 
-// The bytes SaveTextFile writes for text: windows-1252 and one CR LF.
+// The bytes SaveTextFile writes for text: windows-1252, every character the code page lacks as
+// a numeric character reference ("&#1055;"), and one CR LF.
 QByteArray TextFileBytes(const QString& text);

@@ -87,7 +87,7 @@ TEST_F(RegionFixture, OpeningMarksThePageAndASecondRoundTripChangesNothing) {
     const QString first = rewrite(3);
     EXPECT_TRUE(state.PageModified);
     EXPECT_TRUE(state.Pages[0].Changed);
-    EXPECT_EQ(first, QStringLiteral("\r\n<h3>Opening hours</h3>\r\n<p>Monday &ndash; Friday<br>7:00"
+    EXPECT_EQ(first, QString::fromUtf8("\r\n<h3>Opening hours</h3>\r\n<p>Monday \u2013 Friday<br>7:00"
                                     "</p>\r\n<ul>\r\n<li><strong>Boilers</strong> &amp; more</li>"
                                     "\r\n</ul>\r\n"));
     EXPECT_EQ(rewrite(3), first);

@@ -4,6 +4,7 @@
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "site/site_state.h"
+#include "site/windows1252.h"
 
 #include "support/qt_print.h"
 #include <QFile>
@@ -36,8 +37,8 @@ TEST(EncodeQueryValue, KeepsUnreservedAndEscapesEverythingElse) {
 
 TEST(QueryValue, ConvertsToTheCodePageFirst) {
     EXPECT_EQ(QueryValue(QStringLiteral("Café €")), QStringLiteral("Caf%E9+%80"));
-    // A character the code page lacks becomes "?", which is then escaped.
-    EXPECT_EQ(QueryValue(QStringLiteral("\u4E2D")), QStringLiteral("%3F"));
+    // A character the code page lacks becomes a character reference, which is then escaped.
+    EXPECT_EQ(QueryValue(QStringLiteral("\u4E2D")), QStringLiteral("%26%2320013%3B"));
 }
 
 TEST(ServiceUrls, EveryValueIsEncodedAndParametersKeepTheirOrder) {
@@ -108,6 +109,21 @@ TEST(AccountReply, RoundTripsAccountAndPages) {
     ApplyAccountReply(parsed, account);
     EXPECT_EQ(account.FtpPort, 2121);
     EXPECT_EQ(account.Email, QStringLiteral("me@x.org"));
+}
+
+TEST(AccountReply, TextInAnyScriptComesBackAsSent) {
+    // The service keeps what the requests sent: the references of what the code page lacks.
+    AccountReply reply;
+    reply.FirstName = QString::fromUtf8("\u0141ucja \u0416\u0435\u043d\u044f");
+    TSitePage page = samplePage();
+    page.Label_ = QString::fromUtf8("\u4f60\u597d \U0001F600 &#233; &amp;");
+    reply.Pages = {page};
+    QString sent = AccountReplyText(reply);
+    sent = DecodeWindows1252(EncodeWindows1252WithReferences(sent));
+    const AccountReply parsed = ParseAccountReply(sent);
+    EXPECT_EQ(parsed.FirstName, reply.FirstName);
+    ASSERT_EQ(parsed.Pages.size(), 1);
+    EXPECT_EQ(parsed.Pages[0].Label_, page.Label_);
 }
 
 TEST(AccountReply, OddRepliesFollowTheTerminators) {

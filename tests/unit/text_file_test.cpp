@@ -72,12 +72,13 @@ TEST(SaveTextFile, WritesTextAndOneCrLfInTheCodePage) {
     ASSERT_TRUE(SaveTextFile("x", path));
     EXPECT_EQ(readBytes(path), QByteArray("x\r\n"));
 
-    ASSERT_TRUE(SaveTextFile(QString::fromUtf8("caf\u00e9 \u4e2d"), path));
-    EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 ?\r\n"));
+    // What the code page lacks goes in as a character reference, one per character.
+    ASSERT_TRUE(SaveTextFile(QString::fromUtf8("caf\u00e9 \u4e2d \U0001F600"), path));
+    EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 &#20013; &#128512;\r\n"));
 
     // Loading and saving adds one CR LF each round, nothing else.
     ASSERT_TRUE(SaveTextFile(LoadTextFile(path), path));
-    EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 ?\r\n\r\n"));
+    EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 &#20013; &#128512;\r\n\r\n"));
 }
 
 TEST(SaveTextFile, ReportsAFileItCannotWrite) {
