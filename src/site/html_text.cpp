@@ -41,6 +41,24 @@ NumericReference numericReference(QStringView html) {
     return {char32_t(code), end + 1};
 }
 
+// html with what replace recognises at an ampersand replaced: replace appends the text for it
+// to out and says how many characters it took (0: none, the ampersand stays).
+template <typename Replace> QString replaceReferences(const QString& html, Replace replace) {
+    if (!html.contains(QLatin1Char('&')))
+        return html;
+    QString out;
+    out.reserve(html.size());
+    for (qsizetype i = 0; i < html.size();) {
+        if (html[i] == QLatin1Char('&'))
+            if (const qsizetype taken = replace(QStringView(html).sliced(i), out); taken > 0) {
+                i += taken;
+                continue;
+            }
+        out += html[i++];
+    }
+    return out;
+}
+
 } // namespace
 
 QString EscapeHtmlText(const QString& text) {
@@ -69,50 +87,28 @@ QString EscapeHtmlText(const QString& text) {
 
 // One pass from left to right, so "&amp;lt;" reads back as "&lt;", not "<".
 QString UnescapeHtmlText(const QString& html) {
-    if (!html.contains(QLatin1Char('&')))
-        return html;
-    QString out;
-    out.reserve(html.size());
-    for (qsizetype i = 0; i < html.size();) {
-        bool replaced = false;
-        if (html[i] == QLatin1Char('&')) {
-            if (const NumericReference r = numericReference(QStringView(html).sliced(i));
-                r.length > 0) {
-                out += QString::fromUcs4(&r.character, 1);
-                i += r.length;
-                continue;
-            }
-            for (const Entity& e : Entities) {
-                const QLatin1String reference(e.reference);
-                if (QStringView(html).sliced(i).startsWith(reference)) {
-                    out += QChar(e.character);
-                    i += reference.size();
-                    replaced = true;
-                    break;
-                }
+    return replaceReferences(html, [](QStringView at, QString& out) -> qsizetype {
+        if (const NumericReference r = numericReference(at); r.length > 0) {
+            out += QString::fromUcs4(&r.character, 1);
+            return r.length;
+        }
+        for (const Entity& e : Entities) {
+            const QLatin1String reference(e.reference);
+            if (at.startsWith(reference)) {
+                out += QChar(e.character);
+                return reference.size();
             }
         }
-        if (!replaced)
-            out += html[i++];
-    }
-    return out;
+        return 0;
+    });
 }
 
 QString DecodeUnencodableReferences(const QString& text) {
-    if (!text.contains(QLatin1String("&#")))
-        return text;
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size();) {
-        if (text[i] == QLatin1Char('&')) {
-            if (const NumericReference r = numericReference(QStringView(text).sliced(i));
-                r.length > 0 && !InWindows1252(r.character)) {
-                out += QString::fromUcs4(&r.character, 1);
-                i += r.length;
-                continue;
-            }
-        }
-        out += text[i++];
-    }
-    return out;
+    return replaceReferences(text, [](QStringView at, QString& out) -> qsizetype {
+        const NumericReference r = numericReference(at);
+        if (r.length == 0 || InWindows1252(r.character))
+            return 0;
+        out += QString::fromUcs4(&r.character, 1);
+        return r.length;
+    });
 }
