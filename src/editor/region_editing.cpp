@@ -15,15 +15,17 @@
 
 namespace {
 
-// Finds the src to write for each picture of one export; a picture used twice is written once.
+// Finds the src to write for each picture of one export, or of every export of one editing
+// session; a picture used twice is written once.
 class PictureWriter {
 public:
-    PictureWriter(const QTextDocument& doc, const Folders& folders)
-        : doc_(doc), workDir_(folders.WorkDir()) {}
+    PictureWriter(const QTextDocument& doc, const Folders& folders, WrittenPictures* session)
+        : doc_(doc), workDir_(folders.WorkDir()), written_(session ? *session : own_) {}
 
     QString operator()(const QTextImageFormat& picture) {
         const QString name = picture.name();
-        if (const auto known = written_.constFind(name); known != written_.constEnd())
+        if (const auto known = written_.constFind(name);
+            known != written_.constEnd() && QFileInfo(workDir_ + *known).isFile())
             return *known;
         const QString src = write(name);
         written_.insert(name, src);
@@ -48,7 +50,8 @@ private:
 
     const QTextDocument& doc_;
     const QString workDir_;
-    QHash<QString, QString> written_;
+    WrittenPictures own_;
+    WrittenPictures& written_;
 };
 
 } // namespace
@@ -76,8 +79,8 @@ QString CutHtmlBody(const QString& document) {
 }
 
 QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
-                         const CleanHtmlOptions& links) {
-    PictureWriter pictures(doc, folders);
+                         const CleanHtmlOptions& links, WrittenPictures* session) {
+    PictureWriter pictures(doc, folders, session);
     CleanHtmlOptions options = links;
     options.pictureSource = [&pictures](const QTextImageFormat& f) { return pictures(f); };
     const QString body = CleanHtml(doc, options);
@@ -93,8 +96,8 @@ QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
 }
 
 QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
-                     const CleanHtmlOptions& links) {
-    const QString html = ExportEditorHtml(doc, folders, links);
+                     const CleanHtmlOptions& links, WrittenPictures* session) {
+    const QString html = ExportEditorHtml(doc, folders, links, session);
     qsizetype first = 0;
     qsizetype end = html.size();
     while (first < end && html[first] <= QLatin1Char(' '))
@@ -112,6 +115,7 @@ void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& 
 }
 
 Result SaveRegionDocument(SiteState& state, const Folders& folders, int n, const QTextDocument& doc,
-                          const CleanHtmlOptions& links) {
-    return WriteRegionToEditingCopy(state, folders, n, ExportEditorHtml(doc, folders, links));
+                          const CleanHtmlOptions& links, WrittenPictures* session) {
+    return WriteRegionToEditingCopy(state, folders, n,
+                                    ExportEditorHtml(doc, folders, links, session));
 }

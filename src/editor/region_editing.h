@@ -5,6 +5,8 @@
 #include "site/result.h"
 #include "site/site_state.h"
 
+#include <QHash>
+
 class QTextDocument;
 
 // The region editing cycle without its window: a region of the editing copy becomes a
@@ -14,6 +16,11 @@ class QTextDocument;
 // Region n of the editing copy "editpage_.html"; empty when the copy has no such region.
 QString ReadRegionHtml(const Folders& folders, int n);
 
+// The picture files the exports of one editing session have written ("tavo_img3.jpg"), by the
+// name the document knows each picture by: given to every export of a session (HTML mode, the
+// autosave, OK), it has each picture written once.
+using WrittenPictures = QHash<QString, QString>;
+
 // Imports region HTML into doc with WorkDir as the base folder of its pictures.
 void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders);
 
@@ -21,14 +28,14 @@ void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& fo
 // the part inside <body ...> ... </body>. Every picture not yet a
 // "tavo_img" file of WorkDir is written as the next free one.
 QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
-                         const CleanHtmlOptions& links = {});
+                         const CleanHtmlOptions& links = {}, WrittenPictures* session = nullptr);
 
 // What the HTML mode's text box shows on switching to it: the region HTML of doc without
 // the blanks and control characters around it. (Back in WYSIWYG mode the box's whole text is
 // imported with ImportRegionHtml; OK in HTML mode stores it untrimmed, see
 // WriteRegionToEditingCopy.)
 QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
-                     const CleanHtmlOptions& links = {});
+                     const CleanHtmlOptions& links = {}, WrittenPictures* session = nullptr);
 
 // The part of an exported document between "<body ...>" and "</body>".
 QString CutHtmlBody(const QString& document);
@@ -39,4 +46,4 @@ void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& 
 
 // OK in WYSIWYG mode: the document goes back into region n of the editing copy.
 Result SaveRegionDocument(SiteState& state, const Folders& folders, int n, const QTextDocument& doc,
-                          const CleanHtmlOptions& links = {});
+                          const CleanHtmlOptions& links = {}, WrittenPictures* session = nullptr);

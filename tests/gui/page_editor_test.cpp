@@ -553,9 +553,10 @@ TEST(SavePageQuestionOnClosing, NoChangesCloseWithoutAQuestion) {
     EXPECT_TRUE(w.form().close());
 }
 
-// A crash or a kill costs no more than the region that was open: the next start offers the
-// page's unsaved changes back. OK restores them unsaved, "No" drops them, the close button
-// leaves the question for the next start.
+// A crash or a kill costs no more than the last few seconds of typing: the next start offers
+// the page's unsaved changes back, with the region that was open as its autosave kept it. OK
+// restores them unsaved, "No" drops them, the close button leaves the question for the next
+// start.
 struct KeptCase {
     const char* answer; // the control clicked
     bool restored;
@@ -574,9 +575,13 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" and goodbye"));
     ASSERT_TRUE(w.confirmRegion());
-    // The region open at the kill is what is lost.
+    // The region open at the kill comes back as it was at its last autosave.
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
-    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral("lost"));
+    EXPECT_EQ(w.regionEditor()->keepTimer()->interval(), 3000);
+    EXPECT_TRUE(w.regionEditor()->keepTimer()->isActive());
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" typed"));
+    w.regionEditor()->KeepContent(); // as its timer does every few seconds
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" lost"));
     w.restartAfterKill();
 
     ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("KeptChangesCard")); }, 5000));
@@ -592,10 +597,11 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
         EXPECT_TRUE(w.form().state().PageModified);
         EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index"));
         const QString shown = w.shownText();
-        EXPECT_TRUE(shown.contains(QStringLiteral("About us and goodbye"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("About us and goodbye typed")))
+            << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("lost")));
         w.click(QStringLiteral("Image35"));
-        EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("About us and goodbye")));
+        EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("About us and goodbye typed")));
     } else {
         EXPECT_EQ(w.form().screenMode(), PageListScreen);
     }

@@ -2,6 +2,7 @@
 #include "generator/kept_changes.h"
 #include "generator/regions.h"
 #include "pages/page_switch.h"
+#include "site/html_text.h"
 #include "support/fixture_template.h"
 
 #include <QFileInfo>
@@ -84,6 +85,37 @@ TEST_F(KeptFixture, SavingDontSaveAndOpeningAPageAfreshLeaveNothingToOffer) {
         ASSERT_TRUE(end(state));
         EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty());
     }
+}
+
+// The region open in the region editor when the run ended comes back with the page, once.
+TEST_F(KeptFixture, TheRegionThatWasOpenComesBackIntoTheEditingCopy) {
+    const QString typed =
+        QString::fromUtf8("<p>Typed \u041f\u0440\u0438\u0432\u0435\u0442</p>\r\n");
+    KeepOpenRegion(folders(), 2, QStringLiteral("<p>First</p>"));
+    KeepOpenRegion(folders(), 2, typed);
+    SiteState next = nextRun();
+    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
+    const QString copy = ReadFile(EditingCopyPath(folders()));
+    EXPECT_EQ(GetRegionHtml(copy, 1), QStringLiteral("<p>Kept</p>"));
+    EXPECT_EQ(UnescapeHtmlText(GetRegionHtml(copy, 2)), typed);
+    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
+    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
+    EXPECT_EQ(ReadFile(EditingCopyPath(folders())), copy);
+
+    // What ends the changes ends a kept region too; a garbled one is never put in.
+    KeepOpenRegion(folders(), 2, QStringLiteral("<p>Dropped</p>"));
+    DiscardKeptChanges(folders());
+    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
+    ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
+    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
+    KeepOpenRegion(folders(), 2, QStringLiteral("<p>Saved away</p>"));
+    ASSERT_TRUE(SavePage(state, folders()));
+    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
+    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
+    WriteFile(KeptRegionPath(folders()), QStringLiteral("Region=x\r\n<p>Garbled</p>"));
+    next = nextRun();
+    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
+    EXPECT_FALSE(ReadFile(EditingCopyPath(folders())).contains(QStringLiteral("Garbled")));
 }
 
 TEST_F(KeptFixture, AMarkerWithoutItsCopyOrItsPageOffersNothing) {

@@ -6,12 +6,14 @@
 #include "editor/ui/region_toolbar.h"
 #include "editor/ui/rich_text_edit.h"
 #include "generator/edit_copies.h"
+#include "generator/kept_changes.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
 #include "ui/shell.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace {
 constexpr QSize FrameSize{700, 516};
@@ -21,6 +23,9 @@ constexpr int ButtonRow = 80;
 constexpr int ToolbarHeight = 40;
 constexpr int ToolbarGap = 6;
 constexpr int CloseButtonRoom = 38;
+
+// A crash or a kill loses at most the typing of this long.
+constexpr int KeepIntervalMs = 3000;
 
 const QString HtmlModeCaption = QStringLiteral("HTML Mode");
 const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
@@ -69,6 +74,11 @@ RegionEditor::RegionEditor(Shell& shell)
     connect(toolbar_, &RegionToolbar::addLinkClicked, linkDialog_, &LinkDialog::OpenForSelection);
     connect(toolbar_, &RegionToolbar::addImageClicked, pictureDialog_, &PictureDialog::Open);
     connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
+    keepTimer_.setInterval(KeepIntervalMs);
+    connect(&keepTimer_, &QTimer::timeout, this, &RegionEditor::KeepContent);
+    connect(editor_->document(), &QTextDocument::contentsChanged, this,
+            [this] { changedSinceKeep_ = true; });
+    connect(memo_, &QPlainTextEdit::textChanged, this, [this] { changedSinceKeep_ = true; });
 }
 
 bool RegionEditor::htmlMode() const {
@@ -78,6 +88,7 @@ bool RegionEditor::htmlMode() const {
 void RegionEditor::Open(int n) {
     region_ = n;
     links_.Clear();
+    pictures_.clear();
     OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
     editor_->document()->clearUndoRedoStacks();
     sheet_.RemoveUnusedStyles(*editor_->document());
@@ -90,11 +101,35 @@ void RegionEditor::Open(int n) {
     modeLink_->adjustSize();
     DialogActions actions;
     actions.confirmed = [this] { confirm(); };
-    actions.cancelled = [this] { emit cancelled(); };
+    actions.cancelled = [this] {
+        closed();
+        emit cancelled();
+    };
     shell_.ShowDialogCard(frame_, std::move(actions));
     editor_->moveCursor(QTextCursor::End);
     toolbar_->RegionOpened();
     editor_->setFocus();
+    changedSinceKeep_ = false;
+    keepTimer_.start();
+}
+
+QString RegionEditor::currentHtml() {
+    // HTML mode stores the text as it stands, untrimmed.
+    return htmlMode() ? memo_->toPlainText()
+                      : ExportEditorHtml(*editor_->document(), shell_.folders(),
+                                         links_.ExportOptions(), &pictures_);
+}
+
+void RegionEditor::KeepContent() {
+    if (!changedSinceKeep_ || !keepTimer_.isActive())
+        return;
+    changedSinceKeep_ = false;
+    KeepOpenRegion(shell_.folders(), region_, currentHtml());
+}
+
+void RegionEditor::closed() {
+    keepTimer_.stop();
+    ForgetOpenRegion(shell_.folders());
 }
 
 void RegionEditor::SwitchMode() {
@@ -105,8 +140,8 @@ void RegionEditor::SwitchMode() {
     modeLink_->setText(toHtml ? WysiwygModeCaption : HtmlModeCaption);
     modeLink_->adjustSize();
     if (toHtml) {
-        memo_->setPlainText(
-            HtmlModeText(*editor_->document(), shell_.folders(), links_.ExportOptions()));
+        memo_->setPlainText(HtmlModeText(*editor_->document(), shell_.folders(),
+                                         links_.ExportOptions(), &pictures_));
         memo_->setFocus();
     } else {
         ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
@@ -115,17 +150,14 @@ void RegionEditor::SwitchMode() {
 }
 
 void RegionEditor::confirm() {
-    // HTML mode stores the text as it stands, untrimmed.
-    const Result saved = htmlMode()
-                             ? WriteRegionToEditingCopy(shell_.state(), shell_.folders(), region_,
-                                                        memo_->toPlainText())
-                             : SaveRegionDocument(shell_.state(), shell_.folders(), region_,
-                                                  *editor_->document(), links_.ExportOptions());
+    const Result saved =
+        WriteRegionToEditingCopy(shell_.state(), shell_.folders(), region_, currentHtml());
     if (!saved) {
         // The editor stays open so nothing typed is lost.
         shell_.ShowError(saved.message);
         return;
     }
+    closed();
     shell_.HideOverlay();
     emit written();
 }

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "editor/editor_hyper_links.h"
+#include "editor/region_editing.h"
 #include "editor/rich_text_style_sheet.h"
 
 #include <QObject>
+#include <QTimer>
 
 class QLabel;
 class QPlainTextEdit;
@@ -29,6 +31,11 @@ public:
     // Label160: switches between WYSIWYG and HTML mode.
     void SwitchMode();
 
+    // Keeps the open region's content beside the editing copy now, if it changed since the
+    // last keep (the autosave timer does this every few seconds).
+    void KeepContent();
+    QTimer* keepTimer() { return &keepTimer_; }
+
     RichTextEdit* editor() const { return editor_; }
     QPlainTextEdit* memo() const { return memo_; }
     QLabel* modeLink() const { return modeLink_; }
@@ -48,6 +55,10 @@ protected:
 
 private:
     void confirm();
+    // The editor has closed: its autosave stops and what it kept goes.
+    void closed();
+    // The region's HTML as it stands, in either mode.
+    QString currentHtml();
 
     Shell& shell_;
     // The style sheet shared by every region opened, and the link table of the open region.
@@ -61,4 +72,8 @@ private:
     LinkDialog* linkDialog_;
     PictureDialog* pictureDialog_;
     int region_ = 0;
+    // The picture files the exports of the open region have written.
+    WrittenPictures pictures_;
+    QTimer keepTimer_;
+    bool changedSinceKeep_ = false;
 };
