@@ -43,6 +43,12 @@ QString FtpProblemClause(const FtpProblem& problem) {
         return QStringLiteral("the folder %1 does not exist on the FTP server").arg(s);
     case Kind::PutFailed:
         return QStringLiteral("%1 could not be uploaded").arg(s);
+    case Kind::Incomplete:
+        return QStringLiteral("%1 did not arrive whole on the FTP server").arg(s);
+    case Kind::FileMissing:
+        return QStringLiteral("%1 could not be read from the FTP server").arg(s);
+    case Kind::DeleteFailed:
+        return QStringLiteral("%1 could not be deleted from the FTP server").arg(s);
     }
     return {};
 }
@@ -56,14 +62,25 @@ void UploadReport::add(const FtpProblem& problem) {
     network_ = network_ || problem.network;
     if (problem.isNone())
         return;
-    if (problem.kind != FtpProblem::Kind::PutFailed) {
+    switch (problem.kind) {
+    case FtpProblem::Kind::PutFailed:
+        failed_.append({problem.subject,
+                        problem.network ? QStringLiteral("the connection was lost")
+                                        : QStringLiteral("the server did not accept the file"),
+                        UploadFailure::Why::PutFailed});
+        return;
+    case FtpProblem::Kind::Incomplete:
+        failed_.append({problem.subject, QStringLiteral("it did not arrive whole"),
+                        UploadFailure::Why::PutFailed});
+        return;
+    case FtpProblem::Kind::DeleteFailed:
+        failed_.append({problem.subject, QStringLiteral("the server did not delete it"),
+                        UploadFailure::Why::NotDeleted});
+        return;
+    default:
         addProblem(FtpProblemClause(problem));
         return;
     }
-    failed_.append({problem.subject,
-                    problem.network ? QStringLiteral("the connection was lost")
-                                    : QStringLiteral("the server did not accept the file"),
-                    UploadFailure::Why::PutFailed});
 }
 
 void UploadReport::missingPage(const QString& fileName) {
@@ -76,6 +93,10 @@ void UploadReport::countPut(const QString& remoteName) {
     uploaded_.append(remoteName);
 }
 
+void UploadReport::countDeleted(const QString& path) {
+    deleted_.append(path);
+}
+
 void UploadReport::notSent(const QString& remoteName, const QString& reason) {
     failed_.append({remoteName, reason, UploadFailure::Why::NotSent});
 }
@@ -84,14 +105,19 @@ QString UploadReport::message() const {
     QStringList parts = problems_;
     QStringList failedPuts;
     QStringList notSent;
+    QStringList notDeleted;
     for (const UploadFailure& failure : failed_) {
         if (failure.why == UploadFailure::Why::PutFailed)
             failedPuts << failure.name;
         else if (failure.why == UploadFailure::Why::NotSent)
             notSent << failure.name;
+        else if (failure.why == UploadFailure::Why::NotDeleted)
+            notDeleted << failure.name;
     }
     if (!failedPuts.isEmpty())
         parts << listed(failedPuts) + QStringLiteral(" could not be uploaded");
+    if (!notDeleted.isEmpty())
+        parts << listed(notDeleted) + QStringLiteral(" could not be deleted from the server");
     // When nothing went up, the problem alone says it all.
     if (!notSent.isEmpty() && !uploaded_.isEmpty())
         parts << listed(notSent) + (notSent.size() == 1 ? QStringLiteral(" was not sent")

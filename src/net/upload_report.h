@@ -7,7 +7,7 @@
 
 // A file that did not go up, and why, in words for the user.
 struct UploadFailure {
-    enum class Why { Missing, NotSent, PutFailed };
+    enum class Why { Missing, NotSent, PutFailed, NotDeleted };
     QString name;
     QString reason;
     Why why = Why::NotSent;
@@ -21,6 +21,7 @@ public:
     void add(const FtpProblem& problem);
     void missingPage(const QString& fileName); // a page's file is not in WorkDir
     void countPut(const QString& remoteName);
+    void countDeleted(const QString& path);
     // A file that was not tried: the session was gone or the run was stopped.
     void notSent(const QString& remoteName, const QString& reason);
     void setCancelled() { cancelled_ = true; }
@@ -35,6 +36,8 @@ public:
     int filesPut() const { return int(uploaded_.size()); }
     int connectionsOpened() const { return connectionsOpened_; }
     const QStringList& uploaded() const { return uploaded_; }
+    // Files an earlier publish put on the server that this run removed.
+    const QStringList& deleted() const { return deleted_; }
     const QList<UploadFailure>& failed() const { return failed_; }
 
 private:
@@ -42,6 +45,7 @@ private:
 
     QStringList problems_;
     QStringList uploaded_;
+    QStringList deleted_;
     QList<UploadFailure> failed_;
     bool network_ = false;
     bool cancelled_ = false;

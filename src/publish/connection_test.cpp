@@ -15,6 +15,9 @@ int stepsReached(FtpProblem::Kind kind) {
     case Kind::FolderMissing:
     case Kind::FolderRefused:
     case Kind::PutFailed:
+    case Kind::Incomplete:
+    case Kind::FileMissing:
+    case Kind::DeleteFailed:
         return 2;
     case Kind::LoginRefused:
     case Kind::TlsRefused:

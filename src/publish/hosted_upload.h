@@ -2,9 +2,16 @@
 
 #include "net/upload_report.h"
 #include "publish/publish_control.h"
+#include "publish/upload_items.h"
 #include "service/php_page.h"
 #include "site/folders.h"
 #include "site/site_state.h"
+
+// The files UploadHostedSite would put, nothing sent: the changed pages as PHP wrappers and
+// the pictures they use.
+QList<UploadItem> HostedUploadItems(const SiteState& state, const Folders& folders,
+                                    const FtpTarget& target, const PhpPageTarget& php,
+                                    UploadReport& report);
 
 // Puts every changed page, as a PHP wrapper "FileName.html.php", and the pictures those pages
 // use into target.folder on the service's FTP server, over one connection. A page's Changed

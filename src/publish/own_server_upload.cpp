@@ -1,8 +1,20 @@
 #include "publish/own_server_upload.h"
 
-#include "publish/upload_items.h"
+namespace {
 
-#include <QDir>
+void normaliseFolder(QString& folder) {
+    if (folder.trimmed().isEmpty()) {
+        folder = QStringLiteral("/");
+        return;
+    }
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!folder.startsWith(QLatin1Char('/')))
+        folder.prepend(QLatin1Char('/'));
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder.append(QLatin1Char('/'));
+}
+
+} // namespace
 
 OwnFtpField CheckOwnFtpSettings(TOwnFtpSettings& settings) {
     if (settings.FTPHost.trimmed().isEmpty() || !settings.FTPHost.contains(QLatin1Char('.')))
@@ -11,17 +23,18 @@ OwnFtpField CheckOwnFtpSettings(TOwnFtpSettings& settings) {
         return OwnFtpField::User;
     if (settings.FTPPassword.trimmed().isEmpty())
         return OwnFtpField::Password;
+    normaliseFolder(settings.FTPDirectory);
+    return OwnFtpField::None;
+}
 
-    QString& folder = settings.FTPDirectory;
-    if (folder.trimmed().isEmpty()) {
-        folder = QStringLiteral("/");
-    } else {
-        folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        if (!folder.startsWith(QLatin1Char('/')))
-            folder.prepend(QLatin1Char('/'));
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder.append(QLatin1Char('/'));
-    }
+bool PublishesToOwnServer(const TAccount& account) {
+    return account.HostingPackage == QLatin1String("gold");
+}
+
+OwnFtpField CheckPublishSettings(const TAccount& account, TOwnFtpSettings& settings) {
+    if (PublishesToOwnServer(account))
+        return CheckOwnFtpSettings(settings);
+    normaliseFolder(settings.FTPDirectory);
     return OwnFtpField::None;
 }
 
@@ -48,19 +61,4 @@ FtpTarget OwnServerTarget(const TOwnFtpSettings& settings, const ServiceConfig& 
 
 QString StaticPageText(QString html) {
     return html.replace(QLatin1String(".php"), QLatin1String(".html"), Qt::CaseInsensitive);
-}
-
-UploadReport UploadOwnServerSite(SiteState& state, const Folders& folders, const FtpTarget& target,
-                                 const QString& templateBinFolder, const PublishControl& control) {
-    UploadReport report;
-    const QString folder = WithTrailingSlash(target.folder);
-    const PagePutRule rule{false, StaticPageText, QStringLiteral(".html")};
-    QList<UploadItem> items = PageUploadItems(state, folders, rule, folder, report);
-    const QFileInfoList assets =
-        QDir(templateBinFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-    for (const QFileInfo& asset : assets)
-        items.append({asset.fileName(), folder + QStringLiteral("bin/"), QByteArray(),
-                      asset.absoluteFilePath(), -1});
-    SendUploadItems(items, state, target, control, report);
-    return report;
 }

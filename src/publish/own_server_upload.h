@@ -15,15 +15,15 @@ enum class OwnFtpField { None, Host, User, Password };
 // A refused box leaves the folder as typed.
 OwnFtpField CheckOwnFtpSettings(TOwnFtpSettings& settings);
 
+// The check of "Save && Publish" for the account's tier: only "gold" publishes to the own
+// server, so the other tiers are asked for nothing and only have their folder normalised.
+OwnFtpField CheckPublishSettings(const TAccount& account, TOwnFtpSettings& settings);
+
+// Whether the account's tier publishes to the user's own server.
+bool PublishesToOwnServer(const TAccount& account);
+
 // The text of a refused box's error line.
 QString InvalidFieldMessage();
-
-// Puts every page as plain HTML ("FileName.html", ".php" links turned into ".html"), the
-// pictures they use and every file of templateBinFolder (into "bin/") to the user's own
-// server, over one connection. Changed is cleared only for pages whose put succeeded.
-UploadReport UploadOwnServerSite(SiteState& state, const Folders& folders, const FtpTarget& target,
-                                 const QString& templateBinFolder,
-                                 const PublishControl& control = {});
 
 // The protocol choice of the publishing screen. A port still at the old protocol's usual one
 // follows to the new protocol's (21 for FTP and FTPS, 22 for SFTP); a port the user set stays.

@@ -11,3 +11,7 @@ QString ConnectingLine(const QString& host) {
 QString UploadingLine(int number, int total, const QString& name) {
     return QStringLiteral("Uploading %1 of %2: %3").arg(number).arg(total).arg(name);
 }
+
+QString DeletingLine(const QString& path) {
+    return QStringLiteral("Deleting %1").arg(path);
+}

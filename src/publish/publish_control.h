@@ -10,6 +10,8 @@
 struct PublishControl {
     std::function<void(const QString& line)> progress; // called on the worker thread
     const std::atomic<bool>* cancel = nullptr;         // owned by the caller
+    // The user's yes to replacing files in the target folder that the site did not put there.
+    bool replaceExisting = false;
 
     void report(const QString& line) const {
         if (progress)
@@ -22,3 +24,4 @@ struct PublishControl {
 QString SendingPageListLine();               // "Sending the page list"
 QString ConnectingLine(const QString& host); // "Connecting to ftp.example.com"
 QString UploadingLine(int number, int total, const QString& name); // "Uploading 12 of 40: a.html"
+QString DeletingLine(const QString& path);                         // "Deleting old-page.html"

@@ -2,6 +2,7 @@
 
 #include "generator/template_library.h"
 #include "publish/hosted_upload.h"
+#include "publish/own_server_publish.h"
 #include "publish/own_server_upload.h"
 #include "service/account_reply.h"
 #include "service/service_request.h"
@@ -9,30 +10,30 @@
 #include "service/site_address.h"
 #include "site/settings_store.h"
 
+#include <memory>
+
 namespace {
 
 bool isTier(const SiteState& state, const char* tier) {
     return state.Account.HostingPackage == QLatin1String(tier);
 }
 
-UploadReport uploadByTier(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                          const PublishControl& control) {
-    if (isTier(state, "basic")) {
-        const FtpTarget target{config.ServiceFtpHost,           config.ServiceFtpPort,
-                               config.ServiceFtpUser,           config.ServiceFtpPassword,
-                               HostedSiteFolder(state.Account), config.Timeouts};
-        const PhpPageTarget php{config.ServiceBaseUrl, state.Account.UnixName,
-                                state.SelectedTemplateIndex};
-        return UploadHostedSite(state, folders, target, php, control);
-    }
-    if (isTier(state, "gold")) {
-        const TOwnFtpSettings& own = state.OwnFtpSettings;
-        const FtpTarget target = OwnServerTarget(own, config);
-        const QString design = SelectedTemplateFolder(state, folders);
-        const QString assets = design.isEmpty() ? QString() : design + QStringLiteral("bin/");
-        return UploadOwnServerSite(state, folders, target, assets, control);
-    }
-    return {};
+FtpTarget hostedTarget(const SiteState& state, const ServiceConfig& config) {
+    return {config.ServiceFtpHost,     config.ServiceFtpPort,           config.ServiceFtpUser,
+            config.ServiceFtpPassword, HostedSiteFolder(state.Account), config.Timeouts};
+}
+
+PhpPageTarget hostedPhp(const SiteState& state, const ServiceConfig& config) {
+    return {config.ServiceBaseUrl, state.Account.UnixName, state.SelectedTemplateIndex};
+}
+
+// The publish to the user's own server, not yet asked anything.
+std::unique_ptr<OwnServerPublish> ownServerPublish(SiteState& state, const Folders& folders,
+                                                   const ServiceConfig& config) {
+    const QString design = SelectedTemplateFolder(state, folders);
+    const QString assets = design.isEmpty() ? QString() : design + QStringLiteral("bin/");
+    return std::make_unique<OwnServerPublish>(
+        state, folders, OwnServerTarget(state.OwnFtpSettings, config), assets);
 }
 
 } // namespace
@@ -73,6 +74,23 @@ QString PublishStoppedMessage(int sent, int total) {
 PublishOutcome PublishRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                           const PublishControl& control) {
     PublishOutcome result;
+    // The own server is asked first: a missing folder or files of its own that the user did not
+    // agree to replace end the run before anything is sent anywhere.
+    std::unique_ptr<OwnServerPublish> own;
+    if (isTier(state, "gold")) {
+        own = ownServerPublish(state, folders, config);
+        if (!own->plan(control, result.report)) {
+            result.outcome = ServiceOutcome::error(result.report.message());
+            return result;
+        }
+        result.replaced = own->planned().replaced;
+        if (!result.replaced.isEmpty() && !control.replaceExisting) {
+            result.outcome = ServiceOutcome::refused(ReplaceExistingMessage(
+                WithTrailingSlash(state.OwnFtpSettings.FTPDirectory), result.replaced));
+            return result;
+        }
+    }
+
     if (const Result created = EnsureSiteAddress(state, folders, config); !created) {
         result.outcome = ServiceOutcome::error(created.message);
         return result;
@@ -87,7 +105,11 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
         return result;
     }
 
-    result.report = uploadByTier(state, folders, config, control);
+    if (own)
+        own->UploadOwnServerSite(control, result.report);
+    else if (isTier(state, "basic"))
+        result.report = UploadHostedSite(state, folders, hostedTarget(state, config),
+                                         hostedPhp(state, config), control);
     const UploadReport& report = result.report;
     result.filesPut = report.filesPut();
     result.connectionsOpened = report.connectionsOpened();
@@ -106,11 +128,35 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
         result.outcome = ServiceOutcome::error(saved.message);
         return result;
     }
-    if ((isTier(state, "basic") || isTier(state, "gold")) && report.filesPut() == 0) {
+    if ((isTier(state, "basic") || isTier(state, "gold")) && report.filesPut() == 0 &&
+        report.deleted().isEmpty()) {
         result.outcome = ServiceOutcome::information(UpToDateMessage());
         return result;
     }
     result.addressLine = PublishedAddressLine(state, config, &result.addressIconShown);
     result.outcome.next = ServiceOutcome::Next::PublishedPanel;
     return result;
+}
+
+PublishPreview PreviewPublishRun(const SiteState& state, const Folders& folders,
+                                 const ServiceConfig& config) {
+    PublishPreview preview;
+    SiteState site = state; // a run's plan changes nothing, but takes the state to change
+    UploadReport report;
+    if (isTier(site, "basic")) {
+        const QList<UploadItem> items = HostedUploadItems(site, folders, hostedTarget(site, config),
+                                                          hostedPhp(site, config), report);
+        for (const UploadItem& item : items)
+            preview.send << item.remoteName;
+    } else if (isTier(site, "gold")) {
+        const std::unique_ptr<OwnServerPublish> own = ownServerPublish(site, folders, config);
+        if (!own->plan({}, report)) {
+            preview.outcome = ServiceOutcome::error(report.message());
+            return preview;
+        }
+        preview.send = own->planned().sendPaths();
+        preview.remove = own->planned().remove;
+        preview.replaced = own->planned().replaced;
+    }
+    return preview;
 }

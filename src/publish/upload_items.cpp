@@ -13,13 +13,17 @@ void notSentFrom(const QList<UploadItem>& items, qsizetype from, const QString& 
         report.notSent(items.at(i).remoteName, QStringLiteral("not sent: ") + reason);
 }
 
+FtpProblem putItem(FtpConnection& connection, const UploadItem& item) {
+    return item.localPath.isEmpty() ? connection.putData(item.bytes, item.remoteName)
+                                    : connection.put(item.localPath, item.remoteName);
+}
+
 } // namespace
 
-QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
-                                  const PagePutRule& rule, const QString& folder,
-                                  UploadReport& report) {
+QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
+                                   const PagePutRule& rule, UploadReport& report) {
     const QString workDir = folders.WorkDir();
-    QList<UploadItem> items;
+    QList<SiteFile> files;
     QString sent;
     for (int i = 0; i < state.pageCount(); ++i) {
         if (rule.changedOnly && !state.Pages[i].Changed)
@@ -32,30 +36,35 @@ QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders
         }
         const QString text = rule.transform(LoadTextFile(source));
         sent += text;
-        // Pages go to the server from memory, as their saved file would hold them.
-        items.append({fileName + rule.remoteSuffix, folder, TextFileBytes(text), QString(), i});
+        // Pages go out from memory, as their saved file would hold them.
+        files.append({fileName + rule.remoteSuffix, TextFileBytes(text), QString(), i});
     }
     ImageAssetLoop(sent, workDir, [&](const QString& name) {
-        items.append({name, folder, QByteArray(), workDir + name, -1});
+        files.append({name, QByteArray(), workDir + name, -1});
     });
+    return files;
+}
+
+UploadItem UploadItemFor(const SiteFile& file, const QString& folder) {
+    const qsizetype slash = file.path.lastIndexOf(QLatin1Char('/'));
+    return {file.path.mid(slash + 1), folder + file.path.left(slash + 1), file.bytes,
+            file.localPath, file.pageIndex};
+}
+
+QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
+                                  const PagePutRule& rule, const QString& folder,
+                                  UploadReport& report) {
+    QList<UploadItem> items;
+    for (const SiteFile& file : PublishedPageFiles(state, folders, rule, report))
+        items.append(UploadItemFor(file, folder));
     return items;
 }
 
-void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
-                     const PublishControl& control, UploadReport& report) {
-    if (items.isEmpty())
-        return;
-    control.report(ConnectingLine(target.host));
-    FtpConnection connection(target);
-    FtpProblem lastProblem = connection.open(WithTrailingSlash(target.folder));
-    report.add(lastProblem);
-    if (!lastProblem.isNone()) {
-        notSentFrom(items, 0, FtpProblemClause(lastProblem), report);
-        report.setConnectionsOpened(connection.connectionsOpened());
-        return;
-    }
-
+QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& items,
+                          SiteState& state, const PublishControl& control, UploadReport& report) {
+    QList<bool> sent(items.size(), false);
     const int total = int(items.size());
+    FtpProblem lastProblem;
     QString refusedFolder;
     FtpProblem folderProblem;
     for (int i = 0; i < total; ++i) {
@@ -85,20 +94,39 @@ void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const Ftp
             }
         }
         control.report(UploadingLine(i + 1, total, item.remoteName));
-        const FtpProblem problem = item.localPath.isEmpty()
-                                       ? connection.putData(item.bytes, item.remoteName)
-                                       : connection.put(item.localPath, item.remoteName);
+        FtpProblem problem = putItem(connection, item);
+        if (problem.kind == FtpProblem::Kind::Incomplete)
+            problem = putItem(connection, item);
         report.add(problem);
         if (!problem.isNone()) {
             lastProblem = problem;
-            if (problem.kind != FtpProblem::Kind::PutFailed)
+            if (problem.kind != FtpProblem::Kind::PutFailed &&
+                problem.kind != FtpProblem::Kind::Incomplete)
                 report.notSent(item.remoteName,
                                QStringLiteral("not sent: ") + FtpProblemClause(problem));
             continue;
         }
+        sent[i] = true;
         report.countPut(item.remoteName);
         if (item.pageIndex >= 0)
             state.Pages[item.pageIndex].Changed = false;
     }
     report.setConnectionsOpened(connection.connectionsOpened());
+    return sent;
+}
+
+void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
+                     const PublishControl& control, UploadReport& report) {
+    if (items.isEmpty())
+        return;
+    control.report(ConnectingLine(target.host));
+    FtpConnection connection(target);
+    const FtpProblem opened = connection.open(WithTrailingSlash(target.folder));
+    report.add(opened);
+    if (!opened.isNone()) {
+        notSentFrom(items, 0, FtpProblemClause(opened), report);
+        report.setConnectionsOpened(connection.connectionsOpened());
+        return;
+    }
+    SendItemsOver(connection, items, state, control, report);
 }

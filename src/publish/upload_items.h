@@ -2,6 +2,7 @@
 
 #include "net/upload_report.h"
 #include "publish/publish_control.h"
+#include "publish/site_file.h"
 #include "site/folders.h"
 #include "site/site_state.h"
 
@@ -23,15 +24,27 @@ struct PagePutRule {
     QString remoteSuffix;                                  // ".html.php" or ".html"
 };
 
-// The pages by rule, as they are sent, then the pictures those pages use, all into folder.
-// A page whose file is missing is reported and left out.
+// The pages by rule, as they are sent, then the pictures those pages use. A page whose file is
+// missing is reported and left out.
+QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
+                                   const PagePutRule& rule, UploadReport& report);
+
+// The file as an upload below folder (absolute, ending in "/").
+UploadItem UploadItemFor(const SiteFile& file, const QString& folder);
+
+// The pages by rule and their pictures, all into folder.
 QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
                                   const PagePutRule& rule, const QString& folder,
                                   UploadReport& report);
 
-// Sends the items in order over one connection to target (nothing at all when there are
-// none). A page's Changed is cleared when its file went up, and only then. Before each file
-// the progress line is reported; a cancel stops before the next file, and the files not sent
-// are listed in the report with the reason.
+// Sends the items in order over connection, already open. A file that did not arrive whole is
+// sent once more. A page's Changed is cleared when its file went up, and only then. Before
+// each file the progress line is reported; a cancel stops before the next file, and the files
+// not sent are listed in the report with the reason. Says for each item whether it went up.
+QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& items,
+                          SiteState& state, const PublishControl& control, UploadReport& report);
+
+// Opens one connection to target and sends the items over it (nothing at all when there are
+// none).
 void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
                      const PublishControl& control, UploadReport& report);

@@ -9,6 +9,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -104,6 +105,7 @@ TEST_F(CliService, LoginThenPublishPutsTheSiteUpAndADeadServerKeepsItChanged) {
 
 TEST_F(CliService, GoldPublishesToTheGivenServerAndFolder) {
     ASSERT_TRUE(logInToAGoldSite());
+    QDir().mkpath(ftp.root() + QStringLiteral("site/www"));
 
     const ProcessResult published =
         tavo({QStringLiteral("publish"), QStringLiteral("--host"), QStringLiteral("127.0.0.1"),
@@ -148,8 +150,9 @@ TEST_F(CliService, GoldOverSftpPrintsProgressAndStoresTheProtocol) {
     const QStringList lines =
         QString::fromUtf8(published.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_GE(lines.size(), 4);
-    EXPECT_EQ(lines[0], QStringLiteral("Sending the page list"));
-    EXPECT_EQ(lines[1], QStringLiteral("Connecting to 127.0.0.1"));
+    // The server is asked what it holds before the page list goes to the service.
+    EXPECT_EQ(lines[0], QStringLiteral("Connecting to 127.0.0.1"));
+    EXPECT_EQ(lines[1], QStringLiteral("Sending the page list"));
     const int total = int(lines.size()) - 2;
     EXPECT_EQ(lines[2], QStringLiteral("Uploading 1 of %1: index.html").arg(total));
     EXPECT_TRUE(lines.last().startsWith(QStringLiteral("Uploading %1 of %1: ").arg(total)));
@@ -222,6 +225,94 @@ TEST_F(CliService, CheckPrintsTheFindingsAsLinesOrJson) {
     EXPECT_EQ(tavo({QStringLiteral("check"), QStringLiteral("--xml")}).exitCode, 2);
 }
 
+TEST_F(CliService, DryRunChangesNothingAndTheServersOwnFilesAreReplacedOnlyOnRequest) {
+    ASSERT_TRUE(logInToAGoldSite());
+    QDir().mkpath(ftp.root() + QStringLiteral("www"));
+    QFile own(ftp.root() + QStringLiteral("www/index.html"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the host's welcome page");
+    own.close();
+    const ProcessResult invalid =
+        tavo({QStringLiteral("publish"), QStringLiteral("--host"), QStringLiteral("localhost"),
+              QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("--password"),
+              QStringLiteral("p")});
+    EXPECT_EQ(invalid.exitCode, 1);
+    EXPECT_EQ(invalid.err, "Invalid. Please try again.\n");
+    const QByteArray before = tavo({QStringLiteral("status"), QStringLiteral("--json")}).out;
+    const QStringList server{QStringLiteral("--host"),      QStringLiteral("127.0.0.1"),
+                             QStringLiteral("--user"),      ftp.user(),
+                             QStringLiteral("--password"),  ftp.password(),
+                             QStringLiteral("--port"),      QString::number(ftp.port()),
+                             QStringLiteral("--directory"), QStringLiteral("www")};
+    const QString refusal =
+        QStringLiteral("The folder /www/ on your server already holds files this site would "
+                       "replace: index.html. No earlier publish of this site is known to have "
+                       "put them there, so nothing was sent.\n");
+
+    const QStringList dryRun = QStringList{QStringLiteral("publish"), QStringLiteral("--dry-run")};
+    const ProcessResult asked = tavo(dryRun + server);
+    EXPECT_EQ(asked.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(asked.err), refusal);
+    const QStringList lines = QString::fromUtf8(asked.out).split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.first(), QStringLiteral("send index.html"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("send bin/style.css")));
+    const ProcessResult yes =
+        tavo(dryRun + server + QStringList{QStringLiteral("--replace-existing")});
+    EXPECT_EQ(yes.exitCode, 0) << yes.err.toStdString();
+    EXPECT_EQ(yes.out, asked.out);
+
+    // Nothing anywhere: not on the server, not at the service, not in the store.
+    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("www/index.html")});
+    EXPECT_TRUE(ftp.uploads().isEmpty());
+    EXPECT_TRUE(http.requestsTo(QStringLiteral("updatepages.php")).isEmpty());
+    EXPECT_EQ(tavo({QStringLiteral("status"), QStringLiteral("--json")}).out, before);
+
+    const ProcessResult refused = tavo(QStringList{QStringLiteral("publish")} + server);
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(refused.err), refusal);
+    EXPECT_TRUE(ftp.uploads().isEmpty());
+
+    const ProcessResult replaced =
+        tavo(QStringList{QStringLiteral("publish"), QStringLiteral("--replace-existing")} + server);
+    ASSERT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_NE(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
+    const ProcessResult again =
+        tavo(QStringList{QStringLiteral("publish"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, "nothing to send\n");
+}
+
+TEST_F(CliService, APublishKilledHalfwayIsFinishedByTheNext) {
+    ASSERT_TRUE(logInToAGoldSite());
+    QDir().mkpath(ftp.root() + QStringLiteral("www"));
+    const QStringList publish{QStringLiteral("--service-config"), configFile,
+                              QStringLiteral("publish"),          QStringLiteral("--progress"),
+                              QStringLiteral("--host"),           QStringLiteral("127.0.0.1"),
+                              QStringLiteral("--user"),           ftp.user(),
+                              QStringLiteral("--password"),       ftp.password(),
+                              QStringLiteral("--port"),           QString::number(ftp.port()),
+                              QStringLiteral("--directory"),      QStringLiteral("www")};
+    QProcess killed;
+    killed.setProcessEnvironment(home.environment());
+    killed.start(QStringLiteral(TAVO_BIN_DIR "/tavo"), publish);
+    QByteArray out;
+    while (!out.contains("Uploading 3 of") && killed.waitForReadyRead(20000))
+        out += killed.readAllStandardOutput();
+    killed.kill();
+    killed.waitForFinished(5000);
+    ASSERT_TRUE(out.contains("Uploading 3 of")) << out.toStdString();
+    const QStringList firstRun = ftp.files();
+
+    // Its half-sent files are the site's, so nothing is asked; what is missing goes now.
+    const ProcessResult finished = tavo(publish.mid(2));
+    ASSERT_EQ(finished.exitCode, 0) << finished.err.toStdString();
+    for (const QString& file : firstRun)
+        EXPECT_TRUE(ftp.files().contains(file));
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/bin/style.css")));
+    const ProcessResult after = tavo({QStringLiteral("publish"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(after.out, "nothing to send\n");
+}
+
 TEST_F(CliService, RefusalsAndUsage) {
     struct Case {
         QStringList args;
@@ -278,12 +369,9 @@ TEST_F(CliService, AccountExportAndPasswordCommands) {
               QStringLiteral("a"), QStringLiteral("--confirm"), QStringLiteral("b")});
     EXPECT_EQ(mismatch.exitCode, 1);
 
-    const ProcessResult invalid =
-        tavo({QStringLiteral("publish"), QStringLiteral("--host"), QStringLiteral("localhost"),
-              QStringLiteral("--user"), QStringLiteral("u"), QStringLiteral("--password"),
-              QStringLiteral("p")});
-    EXPECT_EQ(invalid.exitCode, 1);
-    EXPECT_EQ(invalid.err, "Invalid. Please try again.\n");
+    // The hosted tier asks for no server of the user's own.
+    const ProcessResult hosted = tavo({QStringLiteral("publish")});
+    EXPECT_EQ(hosted.exitCode, 0) << hosted.err.toStdString();
 
     const QString folder = home.path() + QStringLiteral("/export");
     const ProcessResult exported = tavo({QStringLiteral("export"), folder});

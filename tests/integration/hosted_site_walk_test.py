@@ -129,6 +129,8 @@ class HostedSiteWalk(unittest.TestCase):
                 db.execute("UPDATE accounts SET hosting_package = 'gold' WHERE unix_name = ?",
                            (unix_name,))
             self.tavo("login", "ann@x.test", stdin="Loaf-2026\n")
+            # The folder is the user's to make: publishing never makes it.
+            os.makedirs(os.path.join(self.service.ftp_root, "gold"), exist_ok=True)
             self.tavo("publish", "--host", "127.0.0.1", "--port", str(self.ftp.port), "--user",
                       UPLOAD_USER, "--password", UPLOAD_PASSWORD, "--directory", "/gold/")
             gold = StaticServer(os.path.join(self.service.ftp_root, "gold"))

@@ -65,6 +65,7 @@ protected:
     }
 
     void useOwnServer(const QString& password) {
+        QDir().mkpath(ftp.root() + QStringLiteral("www"));
         state.Account.HostingPackage = QStringLiteral("gold");
         state.OwnFtpSettings = {QStringLiteral("127.0.0.1"), ftp.user(), password,
                                 QStringLiteral("/www/"), ftp.port()};
@@ -157,7 +158,8 @@ TEST_F(Publish, GoldSendsEverythingToTheOwnServerFolder) {
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     EXPECT_EQ(result.addressLine, QStringLiteral("To your custom domain."));
     EXPECT_EQ(ftp.files(),
-              (QStringList{QStringLiteral("www/bin/logo.png"), QStringLiteral("www/bin/style.css"),
+              (QStringList{QStringLiteral("www/.tavo-manifest.json"),
+                           QStringLiteral("www/bin/logo.png"), QStringLiteral("www/bin/style.css"),
                            QStringLiteral("www/img.jpg"), QStringLiteral("www/index.html"),
                            QStringLiteral("www/quiet.html"), QStringLiteral("www/tavo_img1.jpg"),
                            QStringLiteral("www/tavo_img2.jpg"), QStringLiteral("www/tavo_img3.jpg"),

@@ -30,6 +30,7 @@ protected:
     }
 
     void useServer(const FileServer& server, FtpProtocol protocol) {
+        QDir().mkpath(server.root() + QStringLiteral("www"));
         state.OwnFtpSettings = {
             QStringLiteral("127.0.0.1"), server.user(), server.password(),
             QStringLiteral("/www/"),     server.port(), FtpProtocolName(protocol)};

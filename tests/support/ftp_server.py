@@ -1,5 +1,8 @@
 """A real FTP server for the tests: one user on 127.0.0.1, a free port printed on the first
-line of standard output, one line per control connection appended to the connection log.
+line of standard output, one line per control connection appended to the connection log, and
+one line per stored file (its path below the root) appended to the upload log.
+A name written into the faults file (one a line) is cut to half its size the next time it is
+stored, as a transfer that broke off unnoticed would leave it.
 With --tls FOLDER it speaks FTPS (explicit TLS, required on both connections) with the
 certificate FOLDER/cert.pem for 127.0.0.1, made on the first start, so a test can trust it."""
 import argparse
@@ -56,7 +59,26 @@ def make_certificate(folder):
     return cert_path, key_path
 
 
+def cut_if_asked(path):
+    if not args.faults or not os.path.exists(args.faults):
+        return
+    with open(args.faults) as f:
+        names = f.read().split()
+    name = os.path.basename(path)
+    if name in names:
+        names.remove(name)
+        with open(args.faults, "w") as f:
+            f.write("\n".join(names))
+        size = os.path.getsize(path)
+        with open(path, "r+b") as f:
+            f.truncate(size // 2)
+
+
+args = None
+
+
 def main():
+    global args
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--user", required=True)
@@ -64,6 +86,8 @@ def main():
     parser.add_argument("--connections", required=True)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--tls")
+    parser.add_argument("--uploads")
+    parser.add_argument("--faults")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.ERROR)
@@ -78,6 +102,12 @@ def main():
         def on_connect(self):
             with open(args.connections, "a") as log:
                 log.write("connect\n")
+
+        def on_file_received(self, file):
+            if args.uploads:
+                with open(args.uploads, "a") as log:
+                    log.write(os.path.relpath(file, args.root) + "\n")
+            cut_if_asked(file)
 
     Handler.authorizer = authorizer
     if args.tls:

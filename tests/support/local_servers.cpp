@@ -84,7 +84,8 @@ bool FileServer::startServer(const char* script, const QStringList& extraArgumen
         QStringList{QStringLiteral("--root"), root(), QStringLiteral("--user"), user_,
                     QStringLiteral("--password"), password_, QStringLiteral("--connections"),
                     privatePath(QStringLiteral("connections.log")), QStringLiteral("--port"),
-                    QString::number(fixedPort_)} +
+                    QString::number(fixedPort_), QStringLiteral("--uploads"),
+                    privatePath(QStringLiteral("uploads.log"))} +
             extraArguments);
     if (started)
         fixedPort_ = port();
@@ -92,19 +93,33 @@ bool FileServer::startServer(const char* script, const QStringList& extraArgumen
 }
 
 bool FtpServer::start() {
+    const QStringList faults{QStringLiteral("--faults"), privatePath(QStringLiteral("faults"))};
     if (!tls_)
-        return startServer("ftp_server.py", {});
+        return startServer("ftp_server.py", faults);
     QDir().mkpath(privatePath(QStringLiteral("tls")));
-    return startServer("ftp_server.py",
-                       {QStringLiteral("--tls"), privatePath(QStringLiteral("tls"))});
+    return startServer("ftp_server.py", faults + QStringList{QStringLiteral("--tls"),
+                                                             privatePath(QStringLiteral("tls"))});
+}
+
+void FtpServer::cutNextUpload(const QString& name) {
+    QFile faults(privatePath(QStringLiteral("faults")));
+    if (faults.open(QIODevice::Append))
+        faults.write(name.toUtf8() + '\n');
 }
 
 bool SftpServer::start() {
-    return startServer("sftp_server.py", {QStringLiteral("--known-hosts"), knownHostsFile()});
+    QDir().mkpath(root() + home_);
+    return startServer("sftp_server.py", {QStringLiteral("--known-hosts"), knownHostsFile(),
+                                          QStringLiteral("--home"), home_});
 }
 
 int FileServer::connectionCount() const {
     return int(readFile(privatePath(QStringLiteral("connections.log"))).count('\n'));
+}
+
+QStringList FileServer::uploads() const {
+    return QString::fromUtf8(readFile(privatePath(QStringLiteral("uploads.log"))))
+        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
 QStringList FileServer::files() const {

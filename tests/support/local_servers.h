@@ -35,6 +35,8 @@ public:
     const QString& password() const { return password_; }
     // Connections opened so far.
     int connectionCount() const;
+    // The paths below root() of the files stored so far, in the order they were stored.
+    QStringList uploads() const;
     // Relative paths of every file below root(), sorted.
     QStringList files() const;
     QByteArray file(const QString& relativePath) const;
@@ -59,6 +61,8 @@ public:
     void useTls() { tls_ = true; }
     bool start();
     QString certificateFile() const { return privatePath(QStringLiteral("tls/cert.pem")); }
+    // The next time a file of that name is stored, the server keeps only its first half.
+    void cutNextUpload(const QString& name);
 
 private:
     bool tls_ = false;
@@ -70,8 +74,14 @@ class SftpServer : public FileServer {
 public:
     SftpServer(QString user = QStringLiteral("tester"), QString password = QStringLiteral("s3cret"))
         : FileServer(std::move(user), std::move(password)) {}
+    // The user's home, where relative paths start: a folder below the server's "/" (root()),
+    // as on most servers; "/" unless set before start().
+    void setHome(const QString& home) { home_ = home; }
     bool start();
     QString knownHostsFile() const { return privatePath(QStringLiteral("known_hosts")); }
+
+private:
+    QString home_ = QStringLiteral("/");
 };
 
 // The hosting service's stand-in: replies from files below root(), every request recorded.

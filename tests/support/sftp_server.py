@@ -1,6 +1,8 @@
-"""A real SFTP server for the tests (paramiko): one user with a password on 127.0.0.1, whose
-home "/" is --root. Prints the free port on the first line of standard output. Writes its
-host key (made on the spot) as a known_hosts line to --known-hosts, so a test can trust it."""
+"""A real SFTP server for the tests (paramiko): one user with a password on 127.0.0.1. The
+server's "/" is --root; the user's home (where relative paths start) is --home, "/" unless
+given. Prints the free port on the first line of standard output. Writes its host key (made on
+the spot) as a known_hosts line to --known-hosts, so a test can trust it. Every file opened for
+writing is appended (its path below the root) to --uploads when given."""
 import argparse
 import logging
 import os
@@ -20,6 +22,8 @@ def main():
     parser.add_argument("--known-hosts", required=True)
     parser.add_argument("--connections", required=True)
     parser.add_argument("--port", type=int, default=0)
+    parser.add_argument("--home", default="/")
+    parser.add_argument("--uploads")
     args = parser.parse_args()
     logging.basicConfig(level=logging.CRITICAL)
     root = os.path.realpath(args.root)
@@ -27,7 +31,10 @@ def main():
     host_key = paramiko.RSAKey.generate(2048)
 
     def clean_parts(path):
-        # Every path the client names lies below root; ".." cannot leave it.
+        # Every path the client names lies below root; ".." cannot leave it. A relative path
+        # starts at the home folder.
+        if not path.startswith("/"):
+            path = args.home + "/" + path
         clean = []
         for p in path.split("/"):
             if p == "..":
@@ -77,6 +84,9 @@ def main():
         def open(self, path, flags, attr):
             try:
                 fd = os.open(local(path), flags, 0o644)
+                if args.uploads and flags & (os.O_WRONLY | os.O_RDWR):
+                    with open(args.uploads, "a") as log:
+                        log.write("/".join(clean_parts(path)) + "\n")
                 mode = "wb" if flags & (os.O_WRONLY | os.O_RDWR) else "rb"
                 if flags & os.O_APPEND:
                     mode = "ab"

@@ -1,0 +1,105 @@
+#include "publish/publish_manifest.h"
+#include "publish/publish_plan.h"
+
+#include "support/qt_print.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray HashA(64, 'a');
+const QByteArray HashB(64, 'b');
+
+QByteArray manifestWith(const QByteArray& files) {
+    return R"({"format": 1, "files": [)" + files + "]}";
+}
+
+TEST(PublishManifest, ComesBackAsItWasWritten) {
+    const PublishManifest manifest{{QStringLiteral("index.html"), {120, HashA}},
+                                   {QStringLiteral("bin/style.css"), {7, HashB}},
+                                   {QStringLiteral("about us.html"), {0, QByteArray()}}};
+    EXPECT_EQ(ReadPublishManifest(PublishManifestBytes(manifest)), manifest);
+}
+
+// The manifest is on a server others can write: anything the program could not have written
+// makes it unreadable as a whole, so nothing is deleted on its word.
+TEST(PublishManifest, AnythingTheProgramCouldNotHaveWrittenIsUnreadable) {
+    const auto entry = [](const char* path, const char* size = "1", const char* hash = "\"\"") {
+        return QByteArray(R"({"path": ")") + path + R"(", "size": )" + size + R"(, "sha256": )" +
+               hash + "}";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"not JSON", "index.html 12"},
+        {"a list, not an object", "[]"},
+        {"another format", R"({"format": 2, "files": []})"},
+        {"no files", R"({"format": 1})"},
+        {"a parent folder", manifestWith(entry("../index.html"))},
+        {"a parent folder inside", manifestWith(entry("bin/../../x.html"))},
+        {"an absolute path", manifestWith(entry("/etc/passwd"))},
+        {"a dot", manifestWith(entry("./index.html"))},
+        {"a backslash", manifestWith(entry("bin\\\\..\\\\x.html"))},
+        {"a line break (an FTP command)", manifestWith(entry("a.html\\r\\nDELE b.html"))},
+        {"folders too deep", manifestWith(entry("a/b/c.html"))},
+        {"the manifest itself", manifestWith(entry(".tavo-manifest.json"))},
+        {"an empty path", manifestWith(entry(""))},
+        {"a negative size", manifestWith(entry("a.html", "-1"))},
+        {"a size with a fraction", manifestWith(entry("a.html", "1.5"))},
+        {"a size as text", manifestWith(entry("a.html", "\"1\""))},
+        {"a hash that is not hex", manifestWith(entry("a.html", "1", "\"xyz\""))},
+        {"a path twice", manifestWith(entry("a.html") + "," + entry("a.html", "2"))},
+        {"too large", manifestWith(entry("a.html")) + QByteArray(PublishManifestLimit, ' ')},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadPublishManifest(c.bytes), std::nullopt) << c.name;
+    EXPECT_TRUE(ReadPublishManifest(manifestWith(entry("bin/a b.css"))));
+}
+
+SiteFile made(const char* path, const QByteArray& bytes) {
+    return {QLatin1String(path), bytes, QString(), -1};
+}
+
+TEST(ComparePublishedFiles, SendsWhatIsNewOrDifferentAndRemovesWhatTheSiteNoLongerHas) {
+    const QList<SiteFile> files{made("index.html", "home"), made("about.html", "about, edited"),
+                                made("new.html", "new"), made("bin/style.css", "css")};
+    QList<FileDigest> digests;
+    for (const SiteFile& file : files)
+        digests << DigestOfBytes(file.bytes);
+    const PublishManifest manifest{
+        {QStringLiteral("index.html"), {4, DigestOfBytes("home").sha256}},
+        {QStringLiteral("about.html"), {5, DigestOfBytes("about").sha256}},
+        // Sent when a run stopped: its content on the server is unknown.
+        {QStringLiteral("bin/style.css"), {0, QByteArray()}},
+        {QStringLiteral("old.html"), {3, HashA}}};
+
+    const PublishPlan plan = ComparePublishedFiles(files, digests, manifest);
+    EXPECT_TRUE(plan.manifestRead);
+    EXPECT_EQ(plan.sendPaths(),
+              (QStringList{QStringLiteral("about.html"), QStringLiteral("new.html"),
+                           QStringLiteral("bin/style.css")}));
+    EXPECT_EQ(plan.remove, QStringList{QStringLiteral("old.html")});
+    EXPECT_EQ(NewPaths(plan, manifest), QStringList{QStringLiteral("new.html")});
+
+    // A file whose size differs goes, whatever its hash says.
+    PublishManifest sameHash = manifest;
+    sameHash[QStringLiteral("index.html")].size = 99;
+    EXPECT_TRUE(ComparePublishedFiles(files, digests, sameHash)
+                    .sendPaths()
+                    .contains(QStringLiteral("index.html")));
+    // A file that could not be read has no hash and is never taken as already there.
+    QList<FileDigest> unread = digests;
+    unread[0] = FileDigest{};
+    EXPECT_TRUE(ComparePublishedFiles(files, unread, manifest)
+                    .sendPaths()
+                    .contains(QStringLiteral("index.html")));
+
+    const PublishPlan first = ComparePublishedFiles(files, digests, std::nullopt);
+    EXPECT_FALSE(first.manifestRead);
+    EXPECT_EQ(first.send.size(), files.size());
+    EXPECT_TRUE(first.remove.isEmpty());
+    EXPECT_EQ(NewPaths(first, std::nullopt).size(), files.size());
+}
+
+} // namespace
