@@ -11,7 +11,7 @@ packages=(
     python3 python3-pyftpdlib python3-openssl python3-cryptography python3-paramiko
     php-cli php-sqlite3 curl
     chromium python3-websocket
-    xvfb xauth tidy
+    xvfb xauth tidy libxml2-utils
     appstream desktop-file-utils dpkg-dev file
     fonts-dejavu-core
 )

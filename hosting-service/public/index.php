@@ -7,7 +7,7 @@ declare(strict_types=1);
 
 $lib = dirname(__DIR__) . '/lib';
 foreach (['config', 'names', 'database', 'page_list', 'accounts', 'wrapper', 'password_links',
-    'responses', 'hosted_sites', 'endpoints', 'set_password_page'] as $part) {
+    'responses', 'hosted_sites', 'site_map', 'endpoints', 'set_password_page'] as $part) {
     require $lib . '/' . $part . '.php';
 }
 
@@ -19,7 +19,11 @@ function dispatch(PDO $db, Config $config, string $path): void
     if (str_ends_with($host, $suffix) && strlen($host) > strlen($suffix)) {
         $label = substr($host, 0, -strlen($suffix));
         $account = is_site_name($label) ? find_account($db, $label) : null;
-        $account === null ? not_found() : serve_site($db, $config, $account, substr($path, 1), '');
+        if ($account === null) {
+            not_found();
+        } elseif (!serve_site_map($db, $config, $account, substr($path, 1), '')) {
+            serve_site($db, $config, $account, substr($path, 1), '');
+        }
         return;
     }
 
@@ -49,7 +53,9 @@ function dispatch(PDO $db, Config $config, string $path): void
             $parts[2] === '' ? not_found() : serve_site($db, $config, $account, $parts[2], '');
         } else {
             // Development: a site without a host name of its own.
-            serve_site($db, $config, $account, $parts[2], '/sites/' . $account['unix_name']);
+            $root = '/sites/' . $account['unix_name'];
+            serve_site_map($db, $config, $account, $parts[2], $root)
+                || serve_site($db, $config, $account, $parts[2], $root);
         }
         return;
     }

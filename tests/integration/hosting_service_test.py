@@ -3,6 +3,7 @@ endpoint in the form the program reads, short names, renames, logins, the one-ti
 link, serving of hosted pages, and hostile inputs."""
 import os
 import re
+import subprocess
 import sqlite3
 import sys
 import tempfile
@@ -13,6 +14,9 @@ import urllib.request
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from hosting import HostingService  # noqa: E402
+
+SITEMAP_SCHEMA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "fixtures",
+                              "sitemap", "sitemap.xsd")
 
 
 def page_record(name, label, show="true", home="false", changed="false"):
@@ -238,6 +242,41 @@ class HostingServiceTest(unittest.TestCase):
         # Switched off in the account: not served.
         self.save_account(name, status="disable")
         self.assertEqual(self.get("/", host=host)[0], 404)
+
+    def test_the_sitemap_lists_the_shown_pages_and_robots_points_to_it(self):
+        name = self.new_site("mapped")
+        records = (page_record("index", "Home", home="true") + page_record("menu", "Menu")
+                   + page_record("secret", "Secret", show="false"))
+        self.assertEqual(self.endpoint("updatepages.php", id=name, pages=records), "done")
+        for page in ("index", "menu", "secret"):
+            with open(os.path.join(self.service.sites_dir, name, page + ".html.php"), "w") as f:
+                f.write(wrapper("<p>" + page + "</p>"))
+        host = "mapped.sites.test:8080"
+
+        status, body, kind = self.get("/sitemap.xml", host=host)
+        self.assertEqual((status, kind), (200, "application/xml; charset=utf-8"))
+        addresses = re.findall(r"<loc>([^<]*)</loc>", body.decode())
+        self.assertEqual(addresses, ["http://mapped.sites.test:8080/",
+                                     "http://mapped.sites.test:8080/?p=menu.html"])
+        self.assertEqual(len(re.findall(r"<lastmod>\d{4}-\d\d-\d\d</lastmod>", body.decode())), 2)
+        with tempfile.NamedTemporaryFile(suffix=".xml") as sitemap:
+            sitemap.write(body)
+            sitemap.flush()
+            checked = subprocess.run(["xmllint", "--noout", "--schema", SITEMAP_SCHEMA,
+                                      sitemap.name], capture_output=True, text=True)
+            self.assertEqual(checked.returncode, 0, checked.stderr)
+
+        status, body, kind = self.get("/robots.txt", host=host)
+        self.assertEqual((status, kind), (200, "text/plain; charset=utf-8"))
+        self.assertIn(b"Sitemap: http://mapped.sites.test:8080/sitemap.xml\n", body)
+        # Under /sites/<name>/ the addresses stay there.
+        self.assertIn(b"<loc>http://",
+                      self.get("/sites/mapped/sitemap.xml")[1])
+        self.assertIn(b"/sites/mapped/?p=menu.html</loc>",
+                      self.get("/sites/mapped/sitemap.xml")[1])
+
+        self.save_account(name, status="disable")
+        self.assertEqual(self.get("/sitemap.xml", host=host)[0], 404)
 
     def test_design_assets_are_served_from_the_copy_of_the_designs(self):
         os.makedirs(os.path.join(self.service.data_dir, "templates", "7", "bin"), exist_ok=True)
