@@ -7,6 +7,8 @@ packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-webengine-dev libgl-dev
     libcurl4-openssl-dev
+    libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr-classical
+    hunspell-es hunspell-pl
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib python3-openssl python3-cryptography python3-paramiko
     php-cli php-sqlite3 curl

@@ -1,5 +1,7 @@
 #include "generator/new_site.h"
 
+#include "editor/site_language.h"
+#include "editor/spell_dictionary.h"
 #include "generator/edit_copies.h"
 #include "generator/file_backup.h"
 #include "generator/new_site_name.h"
@@ -157,6 +159,8 @@ Result CreateNewSite(SiteState& state, const Folders& folders, const QString& ty
         return checked;
     SiteState next = state;
     ResetAccountForNewSite(next.Account, typedName);
+    // Chosen once, here: the site keeps its language when the system's changes.
+    next.SiteLanguage = DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
     if (const Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
         return selected;
     if (const Result created = CreateSiteRun(next, folders); !created)

@@ -1,6 +1,7 @@
 #include "publish/site_check.h"
 
 #include "generator/page_head.h"
+#include "publish/spelling_findings.h"
 #include "site/text_file.h"
 
 #include <QFileInfo>
@@ -110,6 +111,7 @@ QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders) {
     for (int i = 0; i < state.pageCount(); ++i)
         pages.insert(state.PageSelector.at(i));
 
+    SpellChecker speller = SiteSpellChecker(state, folders);
     QList<CheckFinding> findings;
     for (int i = 0; i < state.pageCount(); ++i) {
         const QString file = state.PageSelector.at(i);
@@ -123,6 +125,7 @@ QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders) {
         checkHead(file, html, findings);
         checkPictures(file, html, workDir, findings);
         checkLinks(file, html, pages, findings);
+        AppendSpellingFindings(file, html, speller, findings);
     }
     return findings;
 }

@@ -186,6 +186,8 @@ bool LoadSite(SiteState& state, const Folders& folders) {
     if (!templateIndex)
         return false;
     state.SelectedTemplateIndex = *templateIndex;
+    // Stores from before the choice hold none: the site follows the system's language.
+    state.SiteLanguage = store.read("SiteLanguage");
 
     const std::optional<int> lastIndex = decimal(store.read("PageCount"));
     state.LastPageIndex = -1;
@@ -242,6 +244,8 @@ Result savePageTable(const SiteState& state, const Folders& folders,
         if (account)
             for (const auto& [name, value] : *account)
                 writer.add(std::string_view(name.constData(), std::size_t(name.size())), value);
+        if (!state.SiteLanguage.isEmpty())
+            writer.add("SiteLanguage", state.SiteLanguage);
         writer.add("PageCount", QString::number(count - 1));
         for (int i = 0; i < count; ++i) {
             const TSitePage& page = state.Pages[i];
@@ -253,7 +257,7 @@ Result savePageTable(const SiteState& state, const Folders& folders,
     };
 
     const auto drop = [&](std::string_view name) {
-        if (name == "PageCount" || (account && isOneOf(*account, name)))
+        if (name == "PageCount" || name == "SiteLanguage" || (account && isOneOf(*account, name)))
             return true;
         const PageValueName page = splitPageValueName(name);
         if (page.index < 0)
@@ -290,4 +294,8 @@ Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders) {
                                 {"FTPDirectory", ftp.FTPDirectory},
                                 {"FTPPort", QString::number(ftp.FTPPort)},
                                 {"FTPProtocol", ftp.FTPProtocol}});
+}
+
+Result SaveSiteLanguage(const SiteState& state, const Folders& folders) {
+    return saveValues(folders, {{"SiteLanguage", state.SiteLanguage}});
 }

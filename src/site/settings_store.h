@@ -27,3 +27,5 @@ Result SavePages(const SiteState& state, const Folders& folders);
 // either both old or both new, never a new account beside an old page table.
 Result SaveAccountAndPages(const SiteState& state, const Folders& folders);
 Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders);
+// The site's language alone (the page table's saves write it too).
+Result SaveSiteLanguage(const SiteState& state, const Folders& folders);

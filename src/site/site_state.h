@@ -22,6 +22,9 @@ struct SiteState {
     int LastPageIndex = -1;
     int SelectedTemplateIndex = 0;
     TOwnFtpSettings OwnFtpSettings;
+    // The language the site is written in ("en_US"), for its spell checking; empty until
+    // chosen, which means the system's.
+    QString SiteLanguage;
     // The page in the editor has changes its page file does not have yet.
     bool PageModified = false;
     // Another page was picked while the unsaved-changes question was up; the switch waits

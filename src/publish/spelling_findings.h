@@ -1,0 +1,21 @@
+#pragma once
+
+#include "editor/spell_checker.h"
+#include "publish/site_check.h"
+#include "site/folders.h"
+#include "site/site_state.h"
+
+namespace CheckKind {
+inline const QString Spelling = QStringLiteral("spelling"); // a misspelt word
+} // namespace CheckKind
+
+// The spell checker of a site's check: the site's language and the person's word list.
+SpellChecker SiteSpellChecker(const SiteState& state, const Folders& folders);
+
+// The text of the page's editable regions, region after region, as a visitor reads it.
+QString RegionsText(const QString& pageHtml);
+
+// One finding for every misspelt word of the page's regions, once per page, in reading order;
+// the detail is the word as written.
+void AppendSpellingFindings(const QString& file, const QString& pageHtml, SpellChecker& checker,
+                            QList<CheckFinding>& findings);
