@@ -143,12 +143,13 @@ QString CleanPastedHtml(const QString& clipboardHtml, const QString& baseFolder)
     return CleanHtml(scratch, structureOnly);
 }
 
-void PasteHtml(QTextCursor cursor, const QString& clipboardHtml) {
+PastedPictures PasteHtml(QTextCursor cursor, const QString& clipboardHtml) {
     const QString base = cursor.document()->baseUrl().toLocalFile();
     // Built in a document of the editor's own defaults (inserting HTML directly would parse
     // it against a default font of no size).
     QTextDocument pasted;
     ImportHtmlFragment(pasted, CleanPastedHtml(clipboardHtml, base), base);
+    const PastedPictures pictures = TakeInPastedPictures(pasted, *cursor.document(), base);
     // Into a paragraph with text, the first pasted paragraph becomes part of it; a heading's
     // own size and weight do not come along as if the user had set them.
     if (cursor.block().length() > 1 && pasted.begin().blockFormat().headingLevel() > 0) {
@@ -162,6 +163,7 @@ void PasteHtml(QTextCursor cursor, const QString& clipboardHtml) {
     }
     const EditStep step(cursor);
     cursor.insertFragment(QTextDocumentFragment(&pasted));
+    return pictures;
 }
 
 void PastePlainText(QTextCursor cursor, const QString& text) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "editor/pasted_pictures.h"
+
 #include <QString>
 #include <QTextCursor>
 
@@ -12,8 +14,9 @@
 QString CleanPastedHtml(const QString& clipboardHtml, const QString& baseFolder);
 
 // Inserts the clipboard's HTML, cleaned, at the cursor (replacing its selection), as one undo
-// step.
-void PasteHtml(QTextCursor cursor, const QString& clipboardHtml);
+// step. Its pictures given as data: addresses or local files become pictures of the site
+// (TakeInPastedPictures); the document's base folder is the working folder.
+PastedPictures PasteHtml(QTextCursor cursor, const QString& clipboardHtml);
 
 // Ctrl+Shift+V: the clipboard's text, in the formatting at the cursor, as one undo step.
 void PastePlainText(QTextCursor cursor, const QString& text);

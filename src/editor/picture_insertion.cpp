@@ -5,7 +5,6 @@
 #include "editor/picture_local_name.h"
 #include "service/service_request.h"
 
-#include <QAtomicInt>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,7 +16,7 @@
 namespace {
 
 Result cannotLoad(const QString& why) {
-    return Result::failure(QStringLiteral("The picture could not be loaded: %1.").arg(why));
+    return PictureNotLoaded(why);
 }
 
 // Only what the dialog offers is fetched: no local files or other protocols by address.
@@ -113,13 +112,6 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
     return Result::success();
 }
 
-// A name the document keeps the scaled picture under; it is no file, so the export writes
-// the picture held in memory rather than the full-size file.
-QString scaledPictureName(const QString& localName) {
-    static QAtomicInt counter;
-    return QStringLiteral("tavo-scaled:%1/%2").arg(counter.fetchAndAddRelaxed(1)).arg(localName);
-}
-
 } // namespace
 
 Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPicture* loaded) {
@@ -127,42 +119,29 @@ Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPi
     if (const Result fetched = fetchPicture(choice, folders, &localName); !fetched)
         return fetched;
     QImageReader reader(folders.WorkDir() + localName);
-    reader.setAutoTransform(true);
-    const QSize full = reader.size();
-    if (!reader.canRead() || !full.isValid())
-        return notAPicture();
+    QImage picture;
+    QSize full;
+    if (const Result read = ReadPictureAtMostMaxSide(reader, &picture, &full); !read)
+        return read;
     LoadedPicture result;
     result.fileName = localName;
-    if (full.width() > MaxPictureSide || full.height() > MaxPictureSide) {
-        // The reader scales while it decodes, which is far faster than reading it whole.
-        reader.setScaledSize(full.scaled(MaxPictureSide, MaxPictureSide, Qt::KeepAspectRatio));
-        result.scaled = reader.read();
-        if (result.scaled.isNull())
-            return cannotLoad(reader.errorString().toLower());
-        result.size = result.scaled.size();
-    } else {
-        const QImage whole = reader.read();
-        if (whole.isNull())
-            return cannotLoad(reader.errorString().toLower());
-        result.size = whole.size();
-    }
+    result.size = picture.size();
+    // A picture shown at its own size is written from its file, byte for byte.
+    if (full.width() > MaxPictureSide || full.height() > MaxPictureSide)
+        result.scaled = picture;
     *loaded = result;
     return Result::success();
 }
 
 Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture, const PictureChoice& choice,
                      EditorHyperLinks* links, const TEditorHyperLink* link) {
-    QTextImageFormat format;
-    format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
-    if (picture.scaled.isNull()) {
+    // The document holds a scaled picture; the export writes it rather than the file.
+    QTextImageFormat format =
+        picture.scaled.isNull() ? QTextImageFormat()
+                                : HoldPicture(*cursor.document(), picture.scaled, picture.fileName);
+    if (picture.scaled.isNull())
         format.setName(picture.fileName);
-    } else {
-        const QString name = scaledPictureName(picture.fileName);
-        cursor.document()->addResource(QTextDocument::ImageResource, QUrl(name), picture.scaled);
-        format.setName(name);
-        format.setWidth(picture.size.width());
-        format.setHeight(picture.size.height());
-    }
+    format.setVerticalAlignment(QTextCharFormat::AlignBaseline);
     if (!choice.altText.isEmpty())
         format.setProperty(QTextFormat::ImageAltText, choice.altText);
     if (choice.alignment != PictureAlignment::None)

@@ -2,6 +2,7 @@
 
 #include "editor/editor_hyper_links.h"
 #include "editor/picture_alignment.h"
+#include "editor/picture_reading.h"
 #include "site/folders.h"
 #include "site/result.h"
 
@@ -11,9 +12,6 @@
 
 // The picture dialog's work without the dialog: the picture is brought into the working
 // folder, read, scaled down when it is large, and inserted at the caret.
-
-// No side of an inserted picture exceeds this many pixels.
-inline constexpr int MaxPictureSide = 1600;
 
 // What the picture dialog holds when OK is pressed.
 struct PictureChoice {

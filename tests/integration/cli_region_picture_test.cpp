@@ -3,6 +3,7 @@
 #include "generator/regions.h"
 #include "site/text_file.h"
 #include "support/local_servers.h"
+#include "support/picture_fixture.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
 
@@ -17,13 +18,7 @@
 namespace {
 
 QByteArray JpegBytes(QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(QColor(30, 90, 160));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "JPEG");
-    return bytes;
+    return EncodedPicture("JPEG", size, QColor(30, 90, 160));
 }
 
 TEST(PictureFromTheWeb, IsDownloadedUnderItsSafeNameOrReported) {

@@ -12,9 +12,7 @@ QStringList lines(const QByteArray& out) {
 TEST(CliSpelling, CheckReportsMisspeltWordsOncePerPageInTheSitesLanguage) {
     TempHome home;
     auto run = [&home](const QStringList& args, const QByteArray& input = {}) {
-        const ProcessResult r = RunTavo(home, args, input);
-        EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
-        return r;
+        return RunTavoOk(home, args, input);
     };
     run({"new-site", "Bakery", "--template", "0"});
     run({"region", "set", "index", "1"},

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <gtest/gtest.h>
 
 QString BuiltDataDir() {
     return QStringLiteral(TAVO_BIN_DIR "/data/");
@@ -39,6 +40,12 @@ QProcessEnvironment TempHome::environment() const {
 
 ProcessResult RunTavo(const TempHome& home, const QStringList& args, const QByteArray& input) {
     return RunProgramAs(home, QStringLiteral(TAVO_BIN_DIR "/tavo"), args, input);
+}
+
+ProcessResult RunTavoOk(const TempHome& home, const QStringList& args, const QByteArray& input) {
+    const ProcessResult r = RunTavo(home, args, input);
+    EXPECT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
+    return r;
 }
 
 ProcessResult RunProgramAs(const TempHome& home, const QString& program, const QStringList& args,

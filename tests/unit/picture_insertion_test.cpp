@@ -2,6 +2,7 @@
 #include "editor/picture_insertion.h"
 #include "editor/picture_local_name.h"
 #include "editor/region_editing.h"
+#include "support/picture_fixture.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
 
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray PictureBytes(const char* format, QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
-    picture.fill(QColor(200, 120, 40));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format);
-    return bytes;
-}
 
 TEST(PictureNames, OnlyASafeLastPartIsKept) {
     struct Case {
@@ -64,42 +55,24 @@ TEST(PictureNames, AddressesWithoutASchemeGetHttp) {
     EXPECT_EQ(WithWebScheme("FTP://example.com/a.jpg"), "FTP://example.com/a.jpg");
 }
 
-struct PictureFixture : ::testing::Test {
-    TempHome home;
-    QTemporaryDir outside;
-    QTextDocument doc;
-
-    void SetUp() override {
-        QDir().mkpath(home.folders().WorkDir());
-        ImportRegionHtml(doc, QStringLiteral("<p>Text</p>"), home.folders());
-    }
-    QString outsideFile(const QString& name, const QByteArray& bytes) const {
-        const QString path = outside.path() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-        return path;
-    }
+struct PictureInsertion : PictureFixture {
     Result insert(const PictureChoice& choice) {
-        QTextCursor caret(&doc);
-        caret.movePosition(QTextCursor::End);
-        return InsertPictureChoice(caret, choice, home.folders());
+        return InsertPictureChoice(caretAtEnd(), choice, home.folders());
     }
-    QString exported() const { return ExportEditorHtml(doc, home.folders()).trimmed(); }
-    QString work(const QString& name) const { return home.folders().WorkDir() + name; }
 };
 
-TEST_F(PictureFixture, AFileWithBlanksIsCopiedUnderscoredAndAReplacingCopyWins) {
+TEST_F(PictureInsertion, AFileWithBlanksIsCopiedUnderscoredAndAReplacingCopyWins) {
     PictureChoice choice;
-    choice.source = outsideFile(QStringLiteral("my photo.png"), PictureBytes("PNG", {4, 3}));
+    choice.source = outsideFile(QStringLiteral("my photo.png"), EncodedPicture("PNG", {4, 3}));
     ASSERT_TRUE(insert(choice));
     EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(4, 3));
-    choice.source = outsideFile(QStringLiteral("my photo.png"), PictureBytes("PNG", {6, 5}));
+    choice.source = outsideFile(QStringLiteral("my photo.png"), EncodedPicture("PNG", {6, 5}));
     ASSERT_TRUE(insert(choice));
     EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(6, 5));
 }
 
-TEST_F(PictureFixture, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
-    const QByteArray precious = PictureBytes("PNG", {2, 2});
+TEST_F(PictureInsertion, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
+    const QByteArray precious = EncodedPicture("PNG", {2, 2});
     const QString target = outsideFile(QStringLiteral("precious.png"), precious);
     ASSERT_TRUE(QFile::link(target, work(QStringLiteral("evil.png"))));
     QTemporaryDir elsewhere;
@@ -112,8 +85,8 @@ TEST_F(PictureFixture, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
     EXPECT_FALSE(QFileInfo(work(QStringLiteral("evil.png"))).isSymLink());
 }
 
-TEST_F(PictureFixture, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
-    const QByteArray bytes = PictureBytes("JPEG", {10, 10});
+TEST_F(PictureInsertion, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
+    const QByteArray bytes = EncodedPicture("JPEG", {10, 10});
     WriteWorkFile(home.folders(), QStringLiteral("logo.jpg"), bytes);
     PictureChoice choice;
     choice.source = QStringLiteral("logo.jpg");
@@ -121,7 +94,7 @@ TEST_F(PictureFixture, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
     EXPECT_EQ(ReadFileBytes(work(QStringLiteral("logo.jpg"))), bytes);
 }
 
-TEST_F(PictureFixture, PicturesThatCannotBeLoadedAreReportedAndNothingIsInserted) {
+TEST_F(PictureInsertion, PicturesThatCannotBeLoadedAreReportedAndNothingIsInserted) {
     const QString text = outsideFile(QStringLiteral("notes.txt"), "just words");
     struct Case {
         QString source;
@@ -150,7 +123,7 @@ TEST_F(PictureFixture, PicturesThatCannotBeLoadedAreReportedAndNothingIsInserted
     EXPECT_EQ(exported(), before);
 }
 
-TEST_F(PictureFixture, LargePicturesAreScaledToAtMost1600Pixels) {
+TEST_F(PictureInsertion, LargePicturesAreScaledToAtMost1600Pixels) {
     struct Case {
         QSize original;
         QSize shown;
@@ -163,7 +136,7 @@ TEST_F(PictureFixture, LargePicturesAreScaledToAtMost1600Pixels) {
     for (const Case& c : cases) {
         ImportRegionHtml(doc, QString(), home.folders());
         PictureChoice choice;
-        choice.source = outsideFile(QStringLiteral("big.png"), PictureBytes("PNG", c.original));
+        choice.source = outsideFile(QStringLiteral("big.png"), EncodedPicture("PNG", c.original));
         ASSERT_TRUE(insert(choice));
         const QString html = exported();
         const QString name = html.section(QLatin1Char('"'), 1, 1);
@@ -171,8 +144,8 @@ TEST_F(PictureFixture, LargePicturesAreScaledToAtMost1600Pixels) {
     }
 }
 
-TEST_F(PictureFixture, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
-    const QByteArray original = PictureBytes("JPEG", {1600, 1200});
+TEST_F(PictureInsertion, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
+    const QByteArray original = EncodedPicture("JPEG", {1600, 1200});
     PictureChoice choice;
     choice.source = outsideFile(QStringLiteral("shot.jpg"), original);
     ASSERT_TRUE(insert(choice));
@@ -180,7 +153,7 @@ TEST_F(PictureFixture, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
     EXPECT_EQ(ReadFileBytes(work(QStringLiteral("tavo_img1.jpg"))), original);
 }
 
-TEST_F(PictureFixture, AlternateTextAndAlignmentAreWritten) {
+TEST_F(PictureInsertion, AlternateTextAndAlignmentAreWritten) {
     struct Case {
         PictureAlignment alignment;
         const char* alt;
@@ -196,7 +169,7 @@ TEST_F(PictureFixture, AlternateTextAndAlignmentAreWritten) {
          "<img src=\"tavo_img%1.jpg\" "
          "style=\"display:block;margin-left:auto;margin-right:auto\">"},
     };
-    const QString source = outsideFile(QStringLiteral("a.jpg"), PictureBytes("JPEG", {8, 8}));
+    const QString source = outsideFile(QStringLiteral("a.jpg"), EncodedPicture("JPEG", {8, 8}));
     int number = 0; // each case writes the next picture file
     for (const Case& c : cases) {
         ImportRegionHtml(doc, QString(), home.folders());
@@ -214,7 +187,7 @@ TEST_F(PictureFixture, AlternateTextAndAlignmentAreWritten) {
     }
 }
 
-TEST_F(PictureFixture, AHyperlinkedPictureGetsItsOwnEntry) {
+TEST_F(PictureInsertion, AHyperlinkedPictureGetsItsOwnEntry) {
     EditorHyperLinks links;
     TEditorHyperLink first;
     first.Url = QStringLiteral("index.html");
@@ -223,7 +196,7 @@ TEST_F(PictureFixture, AHyperlinkedPictureGetsItsOwnEntry) {
     link.Url = QStringLiteral("about-us.html");
     link.NewWindow = true;
     PictureChoice choice;
-    choice.source = outsideFile(QStringLiteral("a.jpg"), PictureBytes("JPEG", {8, 8}));
+    choice.source = outsideFile(QStringLiteral("a.jpg"), EncodedPicture("JPEG", {8, 8}));
     QTextCursor caret(&doc);
     caret.movePosition(QTextCursor::End);
     ASSERT_TRUE(InsertPictureChoice(caret, choice, home.folders(), &links, &link));

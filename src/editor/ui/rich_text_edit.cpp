@@ -4,9 +4,13 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QTextDocumentFragment>
+#include <QUrl>
 
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) {
     setObjectName(QStringLiteral("RichViewEdit1"));
@@ -14,18 +18,55 @@ RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) {
     document()->setDocumentMargin(5);
 }
 
+namespace {
+
+// The HTML a browser puts beside a copied picture is just that picture: the picture itself is
+// what the person copied.
+bool isOnlyPictures(const QString& html) {
+    QString text = QTextDocumentFragment::fromHtml(html).toPlainText();
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text.trimmed().isEmpty();
+}
+
+// Picture files copied in a file manager, as HTML of their pictures; empty when the list holds
+// anything else.
+QString pictureFilesHtml(const QMimeData* source) {
+    QString html;
+    for (const QUrl& url : source->urls()) {
+        if (!url.isLocalFile() || !QImageReader(url.toLocalFile()).canRead())
+            return {};
+        html += QStringLiteral("<img src=\"%1\">").arg(url.toString().toHtmlEscaped());
+    }
+    return html;
+}
+
+} // namespace
+
+bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasImage() || QTextEdit::canInsertFromMimeData(source);
+}
+
 void RichTextEdit::insertFromMimeData(const QMimeData* source) {
-    if (source->hasHtml()) {
-        PasteHtml(textCursor(), source->html());
-        ensureCursorVisible();
-        return;
-    }
-    if (source->hasText()) {
+    PastedPictures pictures;
+    if (source->hasImage() && (!source->hasHtml() || isOnlyPictures(source->html()))) {
+        if (const Result pasted =
+                PastePicture(textCursor(), qvariant_cast<QImage>(source->imageData()), &pictures);
+            !pasted)
+            return;
+    } else if (const QString files = source->hasUrls() ? pictureFilesHtml(source) : QString();
+               !files.isEmpty()) {
+        pictures = PasteHtml(textCursor(), files);
+    } else if (source->hasHtml()) {
+        pictures = PasteHtml(textCursor(), source->html());
+    } else if (source->hasText()) {
         PastePlainText(textCursor(), source->text());
-        ensureCursorVisible();
+    } else {
+        QTextEdit::insertFromMimeData(source);
         return;
     }
-    QTextEdit::insertFromMimeData(source);
+    ensureCursorVisible();
+    if (!pictures.undescribed.isEmpty() || pictures.leftOut > 0)
+        emit picturesPasted(pictures);
 }
 
 bool RichTextEdit::isRedo(const QKeyEvent* e) {
