@@ -1,5 +1,7 @@
 #include "site/folder_utils.h"
 
+#include "site/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,12 +26,9 @@ Result CopyFolder(const QString& source, const QString& target) {
         const QString destination = targetDir.filePath(entry.fileName());
         if (entry.isDir())
             result = keepFirst(result, CopyFolder(entry.absoluteFilePath(), destination));
-        else if (!QFileInfo::exists(destination) &&
-                 !QFile::copy(entry.absoluteFilePath(), destination))
-            result =
-                keepFirst(result, Result::failure(QStringLiteral("The file %1 could not be "
-                                                                 "copied to %2.")
-                                                      .arg(entry.absoluteFilePath(), destination)));
+        else if (!QFileInfo::exists(destination))
+            result = keepFirst(result, CopyFileAtomically(entry.absoluteFilePath(), destination,
+                                                          WriteSync::Deferred));
     }
     return result;
 }

@@ -145,7 +145,24 @@ void readAccountNames(const StoreFile& store, TAccount& account) {
 } // namespace
 
 Result CheckSettingsStore(const Folders& folders) {
-    return StoreFile(folders.settingsFile).readResult();
+    const StoreFile store(folders.settingsFile);
+    if (!store.readResult())
+        return store.readResult();
+    // Every page of the table names its file: one without would be loaded as a page with no
+    // file, and the next save would make the loss permanent.
+    const std::optional<int> lastIndex = decimal(store.read("PageCount"));
+    for (int i = 0; lastIndex && i <= *lastIndex && i < PageCapacity; ++i) {
+        const QString fileName = store.read(indexed("Page_FileName_", i));
+        if (fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ||
+            fileName == QLatin1String("..") || fileName == QLatin1String("."))
+            return Result::failure(
+                QStringLiteral("The settings file %1 cannot be read: page %2 of its page table "
+                               "has no usable file name. Nothing has been changed: please check "
+                               "the file, or move it away to start afresh.")
+                    .arg(folders.settingsFile)
+                    .arg(i));
+    }
+    return Result::success();
 }
 
 void LoadAccount(SiteState& state, const Folders& folders) {

@@ -1,9 +1,10 @@
 #include "site/store_file.h"
 
+#include "site/atomic_file.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -76,20 +77,6 @@ char16_t unescapeLetter(char16_t c) {
     }
 }
 
-// Creates the file private to the user before anything is written into it.
-bool preparePrivateFile(const QString& path) {
-    const QByteArray file = QFile::encodeName(path);
-    if (QFileInfo::exists(path))
-        return ::chmod(file.constData(), S_IRUSR | S_IWUSR) == 0;
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return false;
-    const int fd = ::open(file.constData(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
-}
-
 // FNV-1a: names are short, and this spreads "Page_Text1_0" ... "Page_Text1_1000" well.
 std::uint32_t nameHash(std::string_view name) {
     std::uint32_t hash = 2166136261u;
@@ -98,13 +85,44 @@ std::uint32_t nameHash(std::string_view name) {
     return hash;
 }
 
+// Whether every line of the general section is a value, a comment, a section or empty, and
+// the text ends with a line break: a store cut off in the middle of a line reads as a store
+// whose values are gone, and is refused rather than partly loaded.
+bool isWhole(std::string_view all) {
+    if (all.empty())
+        return true;
+    if (all.back() != '\n')
+        return false;
+    std::size_t at = 0;
+    while (at < all.size()) {
+        const std::size_t end = all.find('\n', at);
+        const std::string_view t = trimmed(all.substr(at, end - at));
+        at = end + 1;
+        if (t.empty() || t.front() == ';' || t.front() == '#' || t == GeneralSection)
+            continue;
+        if (t.front() == '[')
+            return true; // other sections are kept as they are
+        const std::size_t eq = t.find('=');
+        if (eq == std::string_view::npos || trimmed(t.substr(0, eq)).empty())
+            return false;
+    }
+    return true;
+}
+
 // The store's bytes, or a failure that names the file when it exists but cannot be read, or
 // holds what no save of ours writes (a NUL byte, text that is not UTF-8).
 Result readAll(const QString& path, QByteArray& bytes) {
     bytes.clear();
-    QFile file(path);
-    if (!file.exists())
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
         return Result::success();
+    // Written through, a link would put the account and its passwords wherever it points.
+    if (info.isSymLink() || !info.isFile())
+        return Result::failure(
+            QStringLiteral("The settings file %1 is not a regular file. Nothing has been "
+                           "changed: please replace it with the file itself.")
+                .arg(path));
+    QFile file(path);
     const Result unreadable = Result::failure(
         QStringLiteral("The settings file %1 cannot be read. Nothing has been changed: please "
                        "check the file, or move it away to start afresh.")
@@ -119,7 +137,8 @@ Result readAll(const QString& path, QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes); // converted only when taken as a QString
     Q_UNUSED(text);
-    if (utf8.hasError()) {
+    if (utf8.hasError() ||
+        !isWhole(std::string_view(bytes.constData(), std::size_t(bytes.size())))) {
         bytes.clear();
         return unreadable;
     }
@@ -341,9 +360,21 @@ Result StoreFile::save(const std::function<bool(std::string_view)>& drop,
     // Saving over a store that could not be read would lose the account and the page table.
     if (!readResult_)
         return readResult_;
-    if (!preparePrivateFile(path_))
+    if (!QDir().mkpath(QFileInfo(path_).absolutePath()))
         return failed;
+    // Private to the user: it holds passwords.
+    return WriteFileAtomically(path_, compose(drop, writeNew, extraBytes), WriteSync::Now,
+                               S_IRUSR | S_IWUSR);
+}
 
+QByteArray StoreFile::bytesWithout(const std::function<bool(std::string_view)>& drop) const {
+    return compose(
+        drop, [](StoreValueWriter&) {}, 0);
+}
+
+QByteArray StoreFile::compose(const std::function<bool(std::string_view)>& drop,
+                              const std::function<void(StoreValueWriter&)>& writeNew,
+                              qsizetype extraBytes) const {
     QByteArray out;
     out.reserve(bytes_.size() + extraBytes + 16);
     out += GeneralSection.data();
@@ -360,12 +391,7 @@ Result StoreFile::save(const std::function<bool(std::string_view)>& drop,
         out += '\n';
         out.append(rest_.data(), qsizetype(rest_.size()));
     }
-
-    QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) || file.write(out) != out.size() || !file.commit())
-        return failed;
-    ::chmod(QFile::encodeName(path_).constData(), S_IRUSR | S_IWUSR);
-    return Result::success();
+    return out;
 }
 
 StoreLock::StoreLock(const QString& path, int waitMs) {

@@ -45,7 +45,14 @@ public:
     Result save(const std::function<bool(std::string_view)>& drop,
                 const std::function<void(StoreValueWriter&)>& writeNew, qsizetype extraBytes) const;
 
+    // The text a save with no new values would write, without writing it: this store's values
+    // for which drop(name) is false.
+    QByteArray bytesWithout(const std::function<bool(std::string_view)>& drop) const;
+
 private:
+    QByteArray compose(const std::function<bool(std::string_view)>& drop,
+                       const std::function<void(StoreValueWriter&)>& writeNew,
+                       qsizetype extraBytes) const;
     struct Line {
         std::string_view text;
         std::string_view name; // empty for lines that are not values

@@ -3,7 +3,6 @@
 #include "site/windows1252.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -57,10 +56,6 @@ QByteArray TextFileBytes(const QString& text) {
     return EncodeWindows1252WithReferences(text) + "\r\n";
 }
 
-Result SaveTextFile(const QString& text, const QString& path) {
-    const QByteArray bytes = TextFileBytes(text);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return Result::failure(QStringLiteral("The file %1 could not be written.").arg(path));
-    return Result::success();
+Result SaveTextFile(const QString& text, const QString& path, WriteSync sync) {
+    return WriteFileAtomically(path, TextFileBytes(text), sync);
 }

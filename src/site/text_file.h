@@ -1,5 +1,6 @@
 #pragma once
 
+#include "site/atomic_file.h"
 #include "site/result.h"
 
 #include <QString>
@@ -13,9 +14,10 @@ QString LoadTextFile(const QString& path);
 // but cannot be read is a failure, so an operation never writes a page from a text it lost.
 [[nodiscard]] Result LoadTextFile(const QString& path, QString& text);
 
-// Creates or truncates path and writes TextFileBytes(text). A file that cannot be written is
-// reported, and an existing file is never left half-written.
-[[nodiscard]] Result SaveTextFile(const QString& text, const QString& path);
+// Writes TextFileBytes(text) as the whole of path. A file that cannot be written is reported,
+// and the old file stays as it was (WriteFileAtomically).
+[[nodiscard]] Result SaveTextFile(const QString& text, const QString& path,
+                                  WriteSync sync = WriteSync::Now);
 
 // The bytes SaveTextFile writes for text: windows-1252, every character the code page lacks as
 // a numeric character reference ("&#1055;"), and one CR LF.
