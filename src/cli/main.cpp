@@ -1,5 +1,6 @@
 // tavo: the window's operations without a window, on the same store and working folder.
 #include "cli/cli_command.h"
+#include "library/site_operation.h"
 #include "site/settings_store.h"
 #include "site/site_lock.h"
 
@@ -30,7 +31,9 @@ bool onlyReads(const CliCommandEntry& command) {
                                                {QStringLiteral("region"), QStringLiteral("get")},
                                                {QStringLiteral("check")},
                                                {QStringLiteral("password-strength")},
-                                               {QStringLiteral("test-connection")}};
+                                               {QStringLiteral("test-connection")},
+                                               {QStringLiteral("sites")},
+                                               {QStringLiteral("versions")}};
     return readers.contains(command.words);
 }
 
@@ -66,11 +69,19 @@ int main(int argc, char** argv) {
         return CliContext::Usage;
     }
 
-    // A changing command holds the site from loading it until it has saved.
+    // A changing command holds the site from loading it until it has saved. One that reads
+    // takes the site only when nobody has it, to repair what a crash cut off first.
     SiteLock siteLock(folders);
+    const bool locked = onlyReads(*command) ? bool(siteLock.lockForCommand(0)) : true;
     if (!onlyReads(*command))
-        if (const Result locked = siteLock.lockForCommand(); !locked) {
-            err << locked.message << Qt::endl;
+        if (const Result taken = siteLock.lockForCommand(); !taken) {
+            err << taken.message << Qt::endl;
+            return CliContext::Failed;
+        }
+    // An operation a crash or a kill cut off is finished or undone before the site is read.
+    if (locked)
+        if (const Result recovered = RecoverSiteLibrary(folders); !recovered) {
+            err << recovered.message << Qt::endl;
             return CliContext::Failed;
         }
     // A store that cannot be read is reported, never shown or saved over as an empty one.

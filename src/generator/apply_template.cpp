@@ -7,6 +7,7 @@
 #include "generator/regions.h"
 #include "generator/template_assets.h"
 #include "generator/template_library.h"
+#include "library/site_operation.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
 
@@ -48,7 +49,9 @@ Result ApplyTemplateToPages(SiteState& state, const Folders& folders) {
             return read;
         if (HasTransplantableRegions(text))
             text = TransplantRegions(text, templateText);
-        if (const Result written = SaveTextFile(WritePageHead(text, page), path); !written)
+        if (const Result written =
+                SaveTextFile(WritePageHead(text, page), path, WriteSync::Deferred);
+            !written)
             return written;
         page.Changed = true;
     }
@@ -65,9 +68,14 @@ Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex)
     if (const Result found = FindSelectedTemplateFolder(next, folders, &templateFolder); !found)
         return notChanged(found);
 
+    // The pages as they were stay within reach: the design change is a kept version.
+    SiteOperation op(nullptr, folders, QStringLiteral("Apply Template %1").arg(galleryIndex),
+                     KeepVersion::Yes);
+    if (!op.begun())
+        return notChanged(op.begun());
     FileBackup backup;
     if (const Result remembered = backup.remember(pageFiles(next, folders)); !remembered)
-        return notChanged(remembered);
+        return notChanged(op.finish(remembered));
     TemplateAssets assets(folders);
     Result done = assets.stage(templateFolder);
     if (done)
@@ -79,7 +87,8 @@ Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex)
         done = LoadPageForEditing(next, folders, QStringLiteral("index"));
     // The account keeps the new design index, and the page table the pages marked changed, or
     // a publish after a restart would leave the old design on the server.
-    if (const Result finished = FinishSiteChange(done, next, folders, assets, backup); !finished)
+    if (const Result finished = op.finish(FinishSiteChange(done, next, folders, assets, backup));
+        !finished)
         return notChanged(finished);
     state = std::move(next);
     return Result::success();

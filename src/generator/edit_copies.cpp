@@ -3,6 +3,7 @@
 #include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/regions.h"
+#include "library/site_operation.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
@@ -61,14 +62,19 @@ Result SavePage(SiteState& state, const Folders& folders) {
         return Result::failure(
             QStringLiteral("The page \"%1\" was not saved. ").arg(state.CurrentPageFileName) +
             read.message);
+    // The page file and its Changed mark in the store go together or not at all.
+    SiteOperation op(&state, folders, QStringLiteral("Save Page"));
+    if (!op.begun())
+        return op.begun();
     const Result written =
-        SaveTextFile(MakeLinksReal(edited), PageFilePath(folders, state.CurrentPageFileName));
+        SaveTextFile(MakeLinksReal(edited), PageFilePath(folders, state.CurrentPageFileName),
+                     WriteSync::Deferred);
     if (!written)
-        return written;
+        return op.finish(written);
     ClearPageModified(state, folders);
     // The page's Changed mark, set when its region was edited, must survive a restart so the
     // next publish uploads the page.
-    return SavePages(state, folders);
+    return op.finish(SavePages(state, folders));
 }
 
 Result PreviewSite(const SiteState& state, const Folders& folders, QString* previewFile) {
@@ -81,7 +87,8 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
         QString page;
         Result written = LoadTextFile(PageFilePath(folders, name), page);
         if (written)
-            written = SaveTextFile(MakePreviewLinks(page), PreviewFilePath(folders, name));
+            written = SaveTextFile(MakePreviewLinks(page), PreviewFilePath(folders, name),
+                                   WriteSync::Deferred);
         if (!written && result)
             result = written;
     }
@@ -91,10 +98,9 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
         if (!QFileInfo::exists(source))
             break;
         const QString target = folders.PreviewDir() + picture;
-        QFile::remove(target);
-        if (!QFile::copy(source, target) && result)
-            result = Result::failure(
-                QStringLiteral("The picture %1 could not be copied to %2.").arg(source, target));
+        if (const Result copied = CopyFileAtomically(source, target, WriteSync::Deferred);
+            !copied && result)
+            result = copied;
     }
     if (previewFile) {
         const int selected = state.SelectedPageIndex;

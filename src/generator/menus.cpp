@@ -184,7 +184,7 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
         if (written && !edit(page, i))
             continue;
         if (written)
-            written = SaveTextFile(page, path);
+            written = SaveTextFile(page, path, WriteSync::Deferred);
         if (written) {
             state.Pages[i].Changed = true;
             ++stats.pageFilesWritten;

@@ -8,6 +8,7 @@
 #include "generator/page_head.h"
 #include "generator/template_assets.h"
 #include "generator/template_library.h"
+#include "library/site_library.h"
 #include "site/folder_utils.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
@@ -37,11 +38,7 @@ constexpr std::array<DefaultPage, 4> DefaultPages = {{{"Home", "index"},
 Result replaceFile(const QString& source, const QString& target) {
     if (!QFileInfo::exists(source))
         return Result::success();
-    QFile::remove(target);
-    if (!QFile::copy(source, target))
-        return Result::failure(
-            QStringLiteral("The file %1 could not be copied to %2.").arg(source, target));
-    return Result::success();
+    return CopyFileAtomically(source, target, WriteSync::Deferred);
 }
 
 Result makeWorkingFolders(const Folders& folders) {
@@ -94,7 +91,7 @@ Result writeDefaultPages(SiteState& next, const Folders& folders, const QString&
         Result written = LoadTextFile(samplePage(templateFolder, page.FileName), text);
         if (written)
             written = SaveTextFile(WritePageTitle(text, page.WindowTitle),
-                                   PageFilePath(folders, page.FileName));
+                                   PageFilePath(folders, page.FileName), WriteSync::Deferred);
         if (!written)
             return written;
         if (i == 0)
@@ -123,10 +120,10 @@ Result AddTemplatePage(SiteState& state, const Folders& folders, const QString& 
     page.Label_ = label;
     page.FileName = fileName;
     const QString preview = PreviewFilePath(folders, fileName);
-    if (!QFileInfo::exists(preview) &&
-        !QFile::copy(templateFolder + QStringLiteral("index.html"), preview))
-        return Result::failure(QStringLiteral("The file %1 could not be made.").arg(preview));
-    return Result::success();
+    if (QFileInfo::exists(preview))
+        return Result::success();
+    return CopyFileAtomically(templateFolder + QStringLiteral("index.html"), preview,
+                              WriteSync::Deferred);
 }
 
 Result CreateSiteRun(SiteState& state, const Folders& folders) {
@@ -157,16 +154,25 @@ Result CreateNewSite(SiteState& state, const Folders& folders, const QString& ty
                      int galleryIndex) {
     if (const Result checked = CheckNewSiteName(typedName); !checked)
         return checked;
-    SiteState next = state;
-    ResetAccountForNewSite(next.Account, typedName);
-    // Chosen once, here: the site keeps its language when the system's changes.
-    next.SiteLanguage = DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
-    if (const Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
+    // The design is checked before the open site is put away.
+    SiteState chosen = state;
+    if (const Result selected = SelectGalleryEntry(chosen, folders, galleryIndex); !selected)
         return selected;
-    if (const Result created = CreateSiteRun(next, folders); !created)
-        return created;
-    state = std::move(next);
-    return Result::success();
+    // The open site goes into the library whole, with a version of it kept: a new site never
+    // takes its place.
+    return CreateSiteInLibrary(state, folders, typedName.trimmed(),
+                               QStringLiteral("New Site ") + typedName.trimmed(),
+                               [&](SiteState& next) {
+                                   ResetAccountForNewSite(next.Account, typedName);
+                                   // Chosen once, here: the site keeps its language when the
+                                   // system's changes.
+                                   next.SiteLanguage =
+                                       DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
+                                   Result done = SelectGalleryEntry(next, folders, galleryIndex);
+                                   if (done)
+                                       done = CreateSiteRun(next, folders);
+                                   return done;
+                               });
 }
 
 int NewSiteExtraWaitMs(qint64 elapsedMs) {

@@ -18,7 +18,8 @@ Result CreateSiteRun(SiteState& state, const Folders& folders);
 
 // The whole of creating a new site, as the start panel, the gallery's Next and "tavo new-site"
 // do it: the typed name checked, the account reset for it, gallery entry galleryIndex chosen,
-// and the site created (CreateSiteRun). A refused or failed creation leaves state as it was.
+// and the site created (CreateSiteRun) in the library: the open site is kept there whole and
+// opened again when the creation fails. A refused or failed creation leaves state as it was.
 Result CreateNewSite(SiteState& state, const Folders& folders, const QString& typedName,
                      int galleryIndex);
 

@@ -2,6 +2,7 @@
 
 #include "generator/menus.h"
 #include "generator/result_chain.h"
+#include "library/site_operation.h"
 #include "pages/page_operations.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
@@ -21,10 +22,13 @@ bool isRow(const SiteState& state, int row) {
 Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k) {
     if (!isRow(state, k))
         return noSuchRow(k);
+    SiteOperation op(&state, folders, QStringLiteral("Show or Hide Page"));
+    if (!op.begun())
+        return op.begun();
     state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu;
     const Result shown = SetMenuItemVisibility(state, folders, k, false);
     const Result saved = SavePages(state, folders);
-    return FirstFailure(FirstFailure(shown, saved), RefreshEditingCopy(state, folders));
+    return op.finish(FirstFailure(FirstFailure(shown, saved), RefreshEditingCopy(state, folders)));
 }
 
 Result DeletePageInList(SiteState& state, const Folders& folders, int k) {
@@ -47,7 +51,10 @@ Result MovePageInList(SiteState& state, const Folders& folders, int from, int to
         return noSuchRow(from);
     if (!isRow(state, to))
         return noSuchRow(to);
+    SiteOperation op(&state, folders, QStringLiteral("Move Page"));
+    if (!op.begun())
+        return op.begun();
     MovePage(state, from, to);
     state.SelectedPageIndex = -1;
-    return RegenerateMenusAndSavePages(state, folders);
+    return op.finish(RegenerateMenusAndSavePages(state, folders));
 }

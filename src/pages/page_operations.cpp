@@ -8,6 +8,7 @@
 #include "generator/regions.h"
 #include "generator/result_chain.h"
 #include "generator/template_library.h"
+#include "library/site_operation.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
@@ -139,12 +140,15 @@ Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields)
     if (const Result read = LoadTextFile(templateFolder + QStringLiteral("index.html"), text);
         !read)
         return read;
+    SiteOperation op(&state, folders, QStringLiteral("New Page ") + fields.FileName);
+    if (!op.begun())
+        return op.begun();
     if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
-        return written;
+        return op.finish(written);
 
     setHead(appendNewPage(state, fields), ReadPageHead(text));
     const Result opened = LoadPageForEditing(state, folders, fields.FileName);
-    return FirstFailure(opened, RegenerateMenusAndSavePages(state, folders));
+    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders)));
 }
 
 Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields) {
@@ -159,14 +163,17 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
     if (const Result read = readEditingCopy(folders, edited); !read)
         return read;
     const QString text = MakeLinksReal(edited);
+    SiteOperation op(&state, folders, QStringLiteral("Save Page As ") + fields.FileName);
+    if (!op.begun())
+        return op.begun();
     if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
-        return written;
+        return op.finish(written);
 
     const TSitePage& original = state.Pages[source];
     const TPageHead head{original.WindowTitle, original.Description, original.Keywords};
     setHead(appendNewPage(state, fields), head);
     MarkPageModified(state, folders);
-    return RegenerateMenusAndSavePages(state, folders);
+    return op.finish(RegenerateMenusAndSavePages(state, folders));
 }
 
 Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields) {
@@ -181,15 +188,17 @@ Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fiel
 
     const QString oldName = state.PageSelector.at(d);
     const QString newName = fields.FileName;
+    SiteOperation op(&state, folders, QStringLiteral("Rename Page ") + oldName);
+    if (!op.begun())
+        return op.begun();
     if (newName != oldName) {
+        // The preview copy is made afresh by the next preview; only the page file matters.
         moveFile(PreviewFilePath(folders, oldName), PreviewFilePath(folders, newName));
-        if (!moveFile(PageFilePath(folders, oldName), PageFilePath(folders, newName))) {
-            moveFile(PreviewFilePath(folders, newName), PreviewFilePath(folders, oldName));
-            return Result::failure(
+        if (!moveFile(PageFilePath(folders, oldName), PageFilePath(folders, newName)))
+            return op.finish(Result::failure(
                 QStringLiteral("The page \"%1\" could not be renamed: its file could not be moved "
                                "to %2.")
-                    .arg(oldName, PageFilePath(folders, newName)));
-        }
+                    .arg(oldName, PageFilePath(folders, newName))));
     }
     page.FileName = newName;
     state.PageSelector[d] = newName;
@@ -199,7 +208,7 @@ Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fiel
     // Unsaved changes kept against a crash now belong to the page's new name.
     if (state.PageModified)
         MarkPageModified(state, folders);
-    return RegenerateMenusAndSavePages(state, folders);
+    return op.finish(RegenerateMenusAndSavePages(state, folders));
 }
 
 Result DeletePage(SiteState& state, const Folders& folders) {
@@ -209,12 +218,16 @@ Result DeletePage(SiteState& state, const Folders& folders) {
     if (state.Pages[d].IsHomePage)
         return Result::failure(QStringLiteral("The home page cannot be deleted."));
     const QString name = state.PageSelector.at(d);
+    // A deleted page can be brought back from the version kept before.
+    SiteOperation op(&state, folders, QStringLiteral("Delete Page ") + name, KeepVersion::Yes);
+    if (!op.begun())
+        return op.begun();
     SelectPage(state, d);
     DeleteCurrentPage(state);
     QFile::remove(PreviewFilePath(folders, name));
     QFile::remove(PageFilePath(folders, name));
     const Result opened = LoadPageForEditing(state, folders, state.CurrentPageFileName);
-    return FirstFailure(opened, RegenerateMenusAndSavePages(state, folders));
+    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders)));
 }
 
 TPageHead OpenPageHead(const SiteState& state, const Folders& folders) {
@@ -228,13 +241,17 @@ Result SetPageProperties(SiteState& state, const Folders& folders, const TPageHe
     QString edited;
     if (const Result read = readEditingCopy(folders, edited); !read)
         return read;
+    SiteOperation op(&state, folders, QStringLiteral("Page Properties"));
+    if (!op.begun())
+        return op.begun();
     TSitePage& page = state.Pages[index];
     setHead(page, head);
     page.Changed = true;
     const QString text = WritePageHead(edited, page);
-    Result result = SaveTextFile(text, EditingCopyPath(folders));
-    result = FirstFailure(result,
-                          SaveTextFile(MakeLinksReal(text), PageFilePath(folders, page.FileName)));
+    Result result = SaveTextFile(text, EditingCopyPath(folders), WriteSync::Deferred);
+    result =
+        FirstFailure(result, SaveTextFile(MakeLinksReal(text), PageFilePath(folders, page.FileName),
+                                          WriteSync::Deferred));
     MarkPageModified(state, folders);
-    return FirstFailure(result, SavePages(state, folders));
+    return op.finish(FirstFailure(result, SavePages(state, folders)));
 }

@@ -1,10 +1,12 @@
 #include "service/login.h"
 
-#include "generator/file_backup.h"
+#include "generator/template_library.h"
+#include "library/site_library.h"
 #include "service/account_reply.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "site/folder_swap.h"
+#include "site/folder_utils.h"
 #include "site/name_cleaning.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
@@ -12,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <utility>
 
 namespace {
@@ -44,22 +47,35 @@ Result fetchPage(const ServiceConfig& config, const QString& unixName, const QSt
     return SaveTextFile(StripServiceTemplateAddresses(page, config), path);
 }
 
-// Moves the fetched pages into WorkDir, replacing the files of those names.
-Result movePagesIn(const SiteState& site, const QString& fetched, const QString& workDir,
-                   FileBackup& backup) {
+// Moves the fetched pages into the new site's empty WorkDir.
+Result movePagesIn(const SiteState& site, const QString& fetched, const QString& workDir) {
     QStringList names;
     for (const QString& fileName : site.PageSelector)
         names << fileName + QStringLiteral(".html");
-    QStringList targets;
-    for (const QString& name : names)
-        targets << workDir + name;
-    if (const Result remembered = backup.remember(targets); !remembered)
-        return remembered;
     for (const QString& name : names) {
         QFile::remove(workDir + name);
         if (!QFile::rename(fetched + name, workDir + name))
             return Result::failure(
                 QStringLiteral("The file %1 could not be written.").arg(workDir + name));
+    }
+    return Result::success();
+}
+
+// The design the site is shown with: the files of the chosen template and the default picture.
+// The pages refer to them as the working copy of any site does.
+Result copyDesign(const SiteState& site, const Folders& folders) {
+    QString templateFolder;
+    if (const Result found = FindSelectedTemplateFolder(site, folders, &templateFolder); !found)
+        return found;
+    const QString picture = folders.appDataDir + QStringLiteral("img.jpg");
+    for (const QString& place : {folders.WorkDir(), folders.PreviewDir()}) {
+        Result done =
+            CopyFolder(templateFolder + QStringLiteral("bin"), place + QStringLiteral("bin"));
+        if (done && QFileInfo::exists(picture))
+            done =
+                CopyFileAtomically(picture, place + QStringLiteral("img.jpg"), WriteSync::Deferred);
+        if (!done)
+            return done;
     }
     return Result::success();
 }
@@ -108,11 +124,12 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
         return notRestored(Result::failure(
             QStringLiteral("The working folder %1 could not be created.").arg(workDir)));
 
-    // Everything lands beside the site first; the open site's files and the store change only
-    // once every page is in hand.
-    SiteState next = state;
+    // Everything lands beside the site first; the open site is put into the library only once
+    // every page is in hand, and the site logged in to is a new site of the library.
+    SiteState next;
+    next.Account = state.Account;
+    next.SelectedTemplateIndex = state.SelectedTemplateIndex;
     ApplyAccountReply(reply, next.Account);
-    ClearPageSelector(next);
     FolderSwap fetched(workDir);
     if (const Result made = fetched.prepare(false); !made)
         return notRestored(made);
@@ -128,15 +145,22 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     }
     next.LastPageIndex = next.pageCount() - 1;
 
-    FileBackup backup;
-    Result done = movePagesIn(next, fetched.staging(), workDir, backup);
-    if (done)
-        done = SaveAccountAndPages(next, folders);
-    if (!done) {
-        backup.restore();
+    const Result done = CreateSiteInLibrary(
+        state, folders, next.Account.UnixName, QStringLiteral("Log In ") + email,
+        [&](SiteState& site) {
+            site = next;
+            Result made = QDir().mkpath(folders.PreviewDir())
+                              ? movePagesIn(site, fetched.staging(), workDir)
+                              : Result::failure(QStringLiteral("The folder %1 could not be made.")
+                                                    .arg(folders.PreviewDir()));
+            if (made)
+                made = copyDesign(site, folders);
+            if (made)
+                made = SaveAccountAndPages(site, folders);
+            return made;
+        });
+    if (!done)
         return notRestored(done);
-    }
-    state = std::move(next);
     return {true, ServiceOutcome::Message::None, {}, ServiceOutcome::Next::PageList};
 }
 

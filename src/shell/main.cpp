@@ -1,4 +1,5 @@
 // Tavo Website Builder: the window program.
+#include "library/site_operation.h"
 #include "shell/site_screens.h"
 #include "shell/startup.h"
 #include "site/settings_store.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
     // held until the program ends.
     SiteLock siteLock(folders);
     Result usable = siteLock.lockForWindow();
+    // An operation a crash or a kill cut off is finished or undone before the site is read.
+    if (usable)
+        usable = RecoverSiteLibrary(folders);
     if (usable)
         usable = CheckSettingsStore(folders);
     if (!usable) {

@@ -94,7 +94,8 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
     EXPECT_EQ(state.PageSelector, (QStringList{QStringLiteral("index"), QStringLiteral("about-us"),
                                                QStringLiteral("contact-us")}));
     EXPECT_EQ(state.Pages[1], siteReply().Pages[1]);
-    EXPECT_EQ(state.Pages[3].FileName, QStringLiteral("old4"));
+    // The site logged in to is a new site of the library: nothing of the earlier one is in it.
+    EXPECT_EQ(state.Pages[3], TSitePage{});
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("mysite"));
     EXPECT_EQ(state.Account.FtpPort, 2121);
 

@@ -129,6 +129,11 @@ class HostedSiteWalk(unittest.TestCase):
                 db.execute("UPDATE accounts SET hosting_package = 'gold' WHERE unix_name = ?",
                            (unix_name,))
             self.tavo("login", "ann@x.test", stdin="Loaf-2026\n")
+            # The login makes a new site of the library beside the one made here; it fetches the
+            # pages but not yet their pictures, which a new site no longer takes from the old one.
+            work_dir = json.loads(self.tavo("status", "--json"))["workDir"]
+            shutil.copy(os.path.join(os.path.dirname(TAVO), "data", "img.jpg"),
+                        os.path.join(work_dir, "tavo_img1.jpg"))
             # The folder is the user's to make: publishing never makes it.
             os.makedirs(os.path.join(self.service.ftp_root, "gold"), exist_ok=True)
             self.tavo("publish", "--host", "127.0.0.1", "--port", str(self.ftp.port), "--user",

@@ -1,0 +1,131 @@
+#include "library/file_tree.h"
+
+#include "site/atomic_file.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSet>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto EntryFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+Result cannot(const QString& what, const QString& path) {
+    return Result::failure(QStringLiteral("The %1 %2 could not be made.").arg(what, path));
+}
+
+bool statOf(const QString& path, struct stat& st) {
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+}
+
+bool sameFile(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+} // namespace
+
+Result LinkOrCopyFile(const QString& source, const QString& target) {
+    const QString temporary = target + QLatin1String(TemporaryFileMarker) + QStringLiteral(".link");
+    const QByteArray tmp = QFile::encodeName(temporary);
+    ::unlink(tmp.constData());
+    if (::link(QFile::encodeName(source).constData(), tmp.constData()) != 0)
+        return CopyFileAtomically(source, target, WriteSync::Deferred);
+    if (::rename(tmp.constData(), QFile::encodeName(target).constData()) != 0) {
+        ::unlink(tmp.constData());
+        return cannot(QStringLiteral("file"), target);
+    }
+    return Result::success();
+}
+
+Result LinkTree(const QString& source, const QString& target) {
+    if (!QDir().mkpath(target))
+        return cannot(QStringLiteral("folder"), target);
+    const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
+    for (const QFileInfo& entry : entries) {
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink() || IsTemporaryFileName(entry.fileName()))
+            continue;
+        Result made = entry.isDir()    ? LinkTree(entry.filePath(), to)
+                      : entry.isFile() ? LinkOrCopyFile(entry.filePath(), to)
+                                       : Result::success();
+        if (!made)
+            return made;
+    }
+    return Result::success();
+}
+
+Result MirrorTree(const QString& source, const QString& target) {
+    struct stat st {};
+    if (statOf(target, st) && !S_ISDIR(st.st_mode))
+        QFile::remove(target);
+    if (!QDir().mkpath(target))
+        return cannot(QStringLiteral("folder"), target);
+    QSet<QString> kept;
+    const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
+    for (const QFileInfo& entry : entries) {
+        if (entry.isSymLink() || IsTemporaryFileName(entry.fileName()))
+            continue;
+        const QString to = target + QLatin1Char('/') + entry.fileName();
+        kept.insert(entry.fileName());
+        Result made;
+        if (entry.isDir()) {
+            made = MirrorTree(entry.filePath(), to);
+        } else if (entry.isFile()) {
+            struct stat from {};
+            struct stat there {};
+            const bool exists = statOf(to, there);
+            if (exists && S_ISDIR(there.st_mode))
+                QDir(to).removeRecursively();
+            if (!(exists && statOf(entry.filePath(), from) && sameFile(from, there)))
+                made = LinkOrCopyFile(entry.filePath(), to);
+        }
+        if (!made)
+            return made;
+    }
+    const QFileInfoList present = QDir(target).entryInfoList(EntryFilter);
+    for (const QFileInfo& entry : present) {
+        if (kept.contains(entry.fileName()))
+            continue;
+        if (entry.isDir() && !entry.isSymLink())
+            QDir(entry.filePath()).removeRecursively();
+        else
+            QFile::remove(entry.filePath());
+    }
+    return Result::success();
+}
+
+Result RemoveTree(const QString& path, const QString& trash) {
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return Result::success();
+    if (!QDir().mkpath(trash))
+        return cannot(QStringLiteral("folder"), trash);
+    const QString aside =
+        trash + QLatin1Char('/') + QString::number(QRandomGenerator::global()->generate64(), 36);
+    if (!QDir().rename(path, aside))
+        return Result::failure(QStringLiteral("%1 could not be removed.").arg(path));
+    if (QFileInfo(aside).isDir() && !QFileInfo(aside).isSymLink())
+        QDir(aside).removeRecursively();
+    else
+        QFile::remove(aside);
+    return Result::success();
+}
+
+QDateTime NewestFileTime(const QString& folder) {
+    QDateTime newest;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QDateTime changed = it.fileInfo().lastModified();
+        if (!newest.isValid() || changed > newest)
+            newest = changed;
+    }
+    return newest;
+}

@@ -1,0 +1,154 @@
+#include "library/site_operation.h"
+
+#include "library/file_tree.h"
+#include "library/journal.h"
+#include "library/library_layout.h"
+#include "library/site_records.h"
+#include "library/site_snapshot.h"
+#include "library/site_switch.h"
+#include "library/versions.h"
+#include "site/atomic_file.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+
+QString relativeToLibrary(const Folders& folders, const QString& path) {
+    return QDir(LibraryLayout(folders).root).relativeFilePath(path);
+}
+
+QString inLibrary(const Folders& folders, const QString& relative) {
+    return QDir::cleanPath(LibraryLayout(folders).root + relative);
+}
+
+// Folders of snapshots that were being built when a crash came.
+void removeUnfinishedFolders(const Folders& folders) {
+    const LibraryLayout layout(folders);
+    QDirIterator it(layout.root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QStringList unfinished;
+    while (it.hasNext()) {
+        it.next();
+        if (IsTemporaryFileName(it.fileName()))
+            unfinished << it.filePath();
+    }
+    for (const QString& path : unfinished)
+        if (QFileInfo::exists(path))
+            QDir(path).removeRecursively();
+    QDir(layout.trashDir).removeRecursively();
+}
+
+Result recoverJournal(const Folders& folders, const Journal& journal) {
+    const LibraryLayout layout(folders);
+    switch (journal.kind) {
+    case Journal::Kind::Undo: {
+        const QString record = inLibrary(folders, journal.record);
+        if (!journal.record.isEmpty() && QFileInfo::exists(SnapshotInfoFile(record))) {
+            if (const Result restored = RestoreSnapshot(folders, record, false); !restored)
+                return restored;
+            (void)RemoveTree(record, layout.trashDir);
+        }
+        return RemoveJournal(folders);
+    }
+    case Journal::Kind::Switch:
+        if (const Result done = CarryOutSwitch(folders, journal.from, journal.to); !done)
+            return done;
+        return RemoveJournal(folders);
+    case Journal::Kind::Create:
+        AbandonCreatingSite(folders);
+        return JournalExists(folders)
+                   ? Result::failure(QStringLiteral("The site open before a new site was begun "
+                                                    "could not be brought back."))
+                   : Result::success();
+    }
+    return Result::success();
+}
+
+} // namespace
+
+SiteOperation::SiteOperation(SiteState* state, const Folders& folders, const QString& what,
+                             KeepVersion keep)
+    : folders_(folders), state_(state) {
+    if (JournalExists(folders_)) {
+        joined_ = true;
+        return;
+    }
+    const LibraryLayout layout(folders_);
+    if (keep == KeepVersion::Yes) {
+        begun_ = EnsureOpenSiteNumber(folders_, &site_);
+        if (!begun_)
+            return;
+        kept_ = site_ > 0;
+    }
+    record_ = kept_ ? layout.versionDir(site_, NextVersionNumber(folders_, site_)) : layout.undoDir;
+    if (!kept_)
+        if (begun_ = RemoveTree(record_, layout.trashDir); !begun_)
+            return;
+    begun_ = MakeSnapshot(folders_, record_, VersionInfo(what));
+    if (begun_)
+        begun_ =
+            WriteJournal(folders_, {Journal::Kind::Undo, relativeToLibrary(folders_, record_)});
+    if (!begun_) {
+        (void)RemoveTree(record_, layout.trashDir);
+        return;
+    }
+    if (state_)
+        before_ = *state_;
+    active_ = true;
+}
+
+SiteOperation::~SiteOperation() {
+    if (active_)
+        rollBack();
+}
+
+Result SiteOperation::finish(const Result& result) {
+    if (joined_ || !active_)
+        return result;
+    if (!result) {
+        rollBack();
+        return result;
+    }
+    Result committed = SyncFileSystemOf(folders_.WorkDir());
+    if (committed)
+        committed = RemoveJournal(folders_);
+    if (!committed) {
+        rollBack();
+        return committed;
+    }
+    active_ = false;
+    if (kept_)
+        PruneVersions(folders_, site_);
+    else
+        (void)RemoveTree(record_, LibraryLayout(folders_).trashDir);
+    return result;
+}
+
+void SiteOperation::rollBack() {
+    active_ = false;
+    if (RestoreSnapshot(folders_, record_, false)) {
+        (void)RemoveJournal(folders_);
+        (void)RemoveTree(record_, LibraryLayout(folders_).trashDir);
+    }
+    // A roll-back that could not finish leaves the journal: the next start finishes it.
+    if (state_ && before_)
+        *state_ = *before_;
+}
+
+bool NeedsRecovery(const Folders& folders) {
+    return JournalExists(folders);
+}
+
+Result RecoverSiteLibrary(const Folders& folders) {
+    if (const std::optional<Journal> journal = ReadJournal(folders))
+        if (const Result recovered = recoverJournal(folders, *journal); !recovered)
+            return recovered;
+    RemoveTemporaryFiles(folders.WorkDir(), true);
+    RemoveTemporaryFiles(QFileInfo(folders.settingsFile).absolutePath(), false);
+    RemoveTemporaryFiles(LibraryLayout(folders).root, true);
+    removeUnfinishedFolders(folders);
+    int open = 0;
+    return EnsureOpenSiteNumber(folders, &open);
+}
