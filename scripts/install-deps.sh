@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     g++ cmake ninja-build pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-webengine-dev libgl-dev
-    libcurl4-openssl-dev
+    libcurl4-openssl-dev libzip-dev
     libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr-classical
     hunspell-es hunspell-pl
     libgtest-dev libgmock-dev libbenchmark-dev
