@@ -160,19 +160,21 @@ Result CreateNewSite(SiteState& state, const Folders& folders, const QString& ty
         return selected;
     // The open site goes into the library whole, with a version of it kept: a new site never
     // takes its place.
-    return CreateSiteInLibrary(state, folders, typedName.trimmed(),
-                               QStringLiteral("New Site ") + typedName.trimmed(),
-                               [&](SiteState& next) {
-                                   ResetAccountForNewSite(next.Account, typedName);
-                                   // Chosen once, here: the site keeps its language when the
-                                   // system's changes.
-                                   next.SiteLanguage =
-                                       DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
-                                   Result done = SelectGalleryEntry(next, folders, galleryIndex);
-                                   if (done)
-                                       done = CreateSiteRun(next, folders);
-                                   return done;
-                               });
+    const Result created = CreateSiteInLibrary(
+        state, folders, typedName.trimmed(), QStringLiteral("New Site ") + typedName.trimmed(),
+        [&](SiteState& next) {
+            ResetAccountForNewSite(next.Account, typedName);
+            // Chosen once, here: the site keeps its language when the system's changes.
+            next.SiteLanguage = DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
+            Result done = SelectGalleryEntry(next, folders, galleryIndex);
+            if (done)
+                done = CreateSiteRun(next, folders);
+            return done;
+        });
+    // CreateSiteRun says so itself; the library's own steps do not.
+    if (!created && !created.message.startsWith(notCreated(Result::failure({})).message))
+        return notCreated(created);
+    return created;
 }
 
 int NewSiteExtraWaitMs(qint64 elapsedMs) {

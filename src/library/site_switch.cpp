@@ -86,12 +86,14 @@ Result bringOut(const Folders& folders, int n) {
                       {{"LastUsed", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
 }
 
-// The open place emptied: no working folder, an empty store.
+// The open place emptied: no working folder, an empty store. What stands there and is no
+// folder belongs to no site and is left alone (making the working folder then fails).
 Result clearOpenPlace(const Folders& folders) {
     const LibraryLayout layout(folders);
-    if (const Result cleared = RemoveTree(withoutSlash(folders.WorkDir()), layout.trashDir);
-        !cleared)
-        return cleared;
+    if (QFileInfo(folders.WorkDir()).isDir())
+        if (const Result cleared = RemoveTree(withoutSlash(folders.WorkDir()), layout.trashDir);
+            !cleared)
+            return cleared;
     return writeStore(folders, "[General]\n");
 }
 

@@ -4,6 +4,7 @@
 #include "editor/ui/editor_header.h"
 #include "generator/ui/gallery_actions.h"
 #include "generator/ui/template_gallery_screen.h"
+#include "library/ui/site_library_actions.h"
 #include "pages/ui/page_dialogs.h"
 #include "pages/ui/page_list_panel.h"
 #include "publish/ui/published_panel.h"
@@ -33,6 +34,8 @@ void InstallSiteScreens(Shell& shell) {
                      &PageDialogs::OpenRenamePageDialog);
     QObject::connect(header, &EditorHeader::deletePagePicked, dialogs,
                      [dialogs] { dialogs->OpenDeletePageDialog(); });
+
+    new SiteLibraryActions(shell);
 
     auto* account = new AccountSettingsScreen(shell);
     auto* publishing = new PublishingScreen(shell);

@@ -7,6 +7,8 @@
 #include "editor/ui/region_overlay.h"
 #include "generator/edit_copies.h"
 #include "generator/kept_changes.h"
+#include "generator/new_site.h"
+#include "pages/page_list_operations.h"
 #include "shell/site_screens.h"
 #include "site/text_file.h"
 
@@ -259,6 +261,44 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheRestoreQuestion) {
         5000));
     letTheWindowPaint();
     ASSERT_TRUE(w.capture());
+}
+
+// Two sites and a deleted page: the Page Manager's links, the list of sites, the versions and
+// the start screen that keeps the open site.
+TEST(ScreenshotUnderX, DISABLED_CapturesTheSiteLibrary) {
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ShownWindow w;
+    w.run.windows = {};
+    {
+        const Folders& folders = w.run.home.folders();
+        SiteState state;
+        ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Alpha Bakery"), 0));
+        ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Beta Garden"), 1));
+        ASSERT_TRUE(DeletePageInList(state, folders, 2));
+    }
+    w.run.state = SiteState{};
+    w.run.windows = CreateProgramWindows(w.run.state, w.run.home.folders(), {}, InstallSiteScreens);
+    w.show();
+    ASSERT_TRUE(w.capture(QStringLiteral("pagelist")));
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
+                      Qt::LeftButton);
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture(QStringLiteral("sites")));
+    w.run.form().HideOverlay();
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("VersionsLink")),
+                      Qt::LeftButton);
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture(QStringLiteral("versions")));
+    w.run.form().HideOverlay();
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image48")), Qt::LeftButton);
+    letTheWindowPaint();
+    ASSERT_TRUE(w.capture());
+}
+
+TEST(SiteLibraryScreenshot, ShowsTheSitesAndVersionsOnARealDisplay) {
+    CaptureUnderXvfb(
+        "DISABLED_CapturesTheSiteLibrary", "site_library.png", "1360x760x24",
+        {QStringLiteral("pagelist"), QStringLiteral("sites"), QStringLiteral("versions")});
 }
 
 TEST(PageEditorScreenshot, FramesShowThePageAndTheEditorDimsIt) {

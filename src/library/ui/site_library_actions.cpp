@@ -1,0 +1,249 @@
+#include "library/ui/site_library_actions.h"
+
+#include "generator/template_library.h"
+#include "library/library_layout.h"
+#include "library/site_backup.h"
+#include "library/site_library.h"
+#include "library/ui/row_list_card.h"
+#include "library/versions.h"
+#include "ui/form_parts.h"
+#include "ui/shell.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+
+namespace {
+
+constexpr QSize Thumbnail{80, 52};
+
+QString shownTime(const QDateTime& time) {
+    return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
+}
+
+QPixmap designThumbnail(const Folders& folders, int galleryIndex) {
+    SiteState design;
+    design.SelectedTemplateIndex = galleryIndex;
+    const QString folder = SelectedTemplateFolder(design, folders);
+    const QPixmap shot(folder + QStringLiteral("ss.png"));
+    if (shot.isNull()) {
+        QPixmap blank(Thumbnail);
+        blank.fill(QColor(0xF3, 0xF5, 0xF9));
+        return blank;
+    }
+    return shot.scaled(Thumbnail, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation)
+        .copy(QRect(QPoint(0, 0), Thumbnail));
+}
+
+// Runs an operation that may take a moment with the wait cursor up.
+Result withWaitCursor(const std::function<Result()>& operation) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const Result result = operation();
+    QApplication::restoreOverrideCursor();
+    return result;
+}
+
+QString openSiteName(const Folders& folders) {
+    const int open = OpenSiteNumber(folders);
+    return open > 0 ? ReadInfo(LibraryLayout(folders).siteInfo(open), "Name") : QString();
+}
+
+} // namespace
+
+SiteLibraryActions::SiteLibraryActions(Shell& shell)
+    : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
+    QWidget* sitesFields = nullptr;
+    sitesCard_ = new RowListCard(QStringLiteral("SitesCard"), sitesFields);
+    shell.AddDialogCard(sitesCard_, sitesFields);
+    QWidget* versionsFields = nullptr;
+    versionsCard_ = new RowListCard(QStringLiteral("VersionsCard"), versionsFields);
+    shell.AddDialogCard(versionsCard_, versionsFields);
+
+    QWidget* start = shell.screenPanel(StartScreen);
+    keptNote_ = MakeFormText(start, QStringLiteral("KeptSiteNote"), {}, FormText::Hint);
+    startSites_ =
+        new LinkLabel(start, QStringLiteral("StartSitesLink"), QStringLiteral("Your Sites..."));
+    startRestore_ = new LinkLabel(start, QStringLiteral("StartRestoreLink"),
+                                  QStringLiteral("Restore From File..."));
+    connect(startSites_, &LinkLabel::clicked, this, &SiteLibraryActions::ShowSites);
+    connect(startRestore_, &LinkLabel::clicked, this, &SiteLibraryActions::RestoreFromFile);
+
+    QWidget* pages = shell.screenPanel(PageListScreen);
+    backUp_ =
+        new LinkLabel(pages, QStringLiteral("BackUpSiteLink"), QStringLiteral("Back Up Site..."));
+    versions_ = new LinkLabel(pages, QStringLiteral("VersionsLink"), QStringLiteral("Versions..."));
+    pageListSites_ =
+        new LinkLabel(pages, QStringLiteral("PageListSitesLink"), QStringLiteral("Your Sites..."));
+    backUp_->setToolTip(QStringLiteral("Keep the whole site in one file"));
+    versions_->setToolTip(QStringLiteral("Bring back the site as it was before a change"));
+    connect(backUp_, &LinkLabel::clicked, this, &SiteLibraryActions::BackUpSite);
+    connect(versions_, &LinkLabel::clicked, this, &SiteLibraryActions::ShowVersions);
+    connect(pageListSites_, &LinkLabel::clicked, this, &SiteLibraryActions::ShowSites);
+    start->installEventFilter(this);
+    pages->installEventFilter(this);
+}
+
+bool SiteLibraryActions::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+        if (watched == shell_.screenPanel(StartScreen))
+            placeStartLinks();
+        else
+            placePageListLinks();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Beside Start Building: the sites kept so far, and a site from a backup file. While a site is
+// open, a line says that a new site keeps it.
+void SiteLibraryActions::placeStartLinks() {
+    const QString open = openSiteName(shell_.folders());
+    keptNote_->setText(open.isEmpty()
+                           ? QString()
+                           : QStringLiteral("\"%1\" stays in Your Sites: a new site never "
+                                            "replaces it.")
+                                 .arg(open));
+    keptNote_->adjustSize();
+    keptNote_->move(0, 146);
+    keptNote_->setVisible(!open.isEmpty());
+    startSites_->move(200, 178);
+    startRestore_->move(200, 200);
+}
+
+// On the right of the page list, under New Page and Export.
+void SiteLibraryActions::placePageListLinks() {
+    QWidget* pages = shell_.screenPanel(PageListScreen);
+    const int right = pages->width() - 40;
+    int y = 96;
+    for (LinkLabel* link : {backUp_, versions_, pageListSites_}) {
+        link->move(right - link->width(), y);
+        y += 26;
+    }
+}
+
+void SiteLibraryActions::fillSites() {
+    sitesCard_->clearRows();
+    const std::vector<SiteSummary> sites = ListSites(shell_.folders());
+    sitesCard_->setHeading(QStringLiteral("Your Sites"),
+                           QStringLiteral("Every site you made or brought back is kept here. Open "
+                                          "one to work on it; the open site is kept as it is."));
+    if (sites.empty())
+        sitesCard_->showEmpty(QStringLiteral("No site yet: start one with its name."));
+    for (const SiteSummary& s : sites) {
+        const QString detail =
+            QStringLiteral("%1 %2 \u00B7 changed %3")
+                .arg(s.pages)
+                .arg(s.pages == 1 ? QStringLiteral("page") : QStringLiteral("pages"),
+                     shownTime(s.lastChanged));
+        QList<RowListCard::Button> buttons;
+        const int n = s.number;
+        if (s.open) {
+            buttons << RowListCard::Button{QStringLiteral("Open"),
+                                           {},
+                                           QStringLiteral("This site is open")}
+                    << RowListCard::Button{QStringLiteral("Delete"),
+                                           {},
+                                           QStringLiteral("The open site cannot be deleted")};
+        } else {
+            buttons << RowListCard::Button{QStringLiteral("Open"), [this, n] { OpenSite(n); }}
+                    << RowListCard::Button{QStringLiteral("Delete"), [this, n] { DeleteSite(n); }};
+        }
+        sitesCard_->addRow(designThumbnail(shell_.folders(), s.templateIndex),
+                           s.open ? s.name + QStringLiteral("  (open)") : s.name, detail, buttons);
+    }
+}
+
+void SiteLibraryActions::ShowSites() {
+    fillSites();
+    DialogActions actions;
+    actions.cancelCaption = QStringLiteral("Close");
+    shell_.ShowDialogCard(sitesCard_, std::move(actions));
+}
+
+void SiteLibraryActions::fillVersions() {
+    versionsCard_->clearRows();
+    versionsCard_->setHeading(QStringLiteral("Versions"),
+                              QStringLiteral("The site as it was before each change of many pages "
+                                             "and each publish. Restore keeps the site as it is "
+                                             "now as a version first."));
+    const std::vector<KeptVersion> versions = ListVersions(shell_.folders());
+    if (versions.empty())
+        versionsCard_->showEmpty(QStringLiteral("No version kept yet."));
+    for (const KeptVersion& v : versions) {
+        const int n = v.number;
+        versionsCard_->addRow({}, QStringLiteral("Before %1").arg(v.what),
+                              QStringLiteral("Version %1 \u00B7 %2").arg(n).arg(shownTime(v.time)),
+                              {{QStringLiteral("Restore"), [this, n] { RestoreVersion(n); }}});
+    }
+}
+
+void SiteLibraryActions::ShowVersions() {
+    fillVersions();
+    DialogActions actions;
+    actions.cancelCaption = QStringLiteral("Close");
+    shell_.ShowDialogCard(versionsCard_, std::move(actions));
+}
+
+void SiteLibraryActions::showOpenSite(const Result& result) {
+    shell_.HideOverlay();
+    if (!result) {
+        shell_.ShowError(result.message);
+        return;
+    }
+    if (shell_.state().pageCount() > 0 || !shell_.state().Account.UnixName.isEmpty())
+        shell_.EnterScreen(PageListScreen);
+}
+
+void SiteLibraryActions::OpenSite(int number) {
+    showOpenSite(
+        withWaitCursor([&] { return ::OpenSite(shell_.state(), shell_.folders(), number); }));
+}
+
+void SiteLibraryActions::DeleteSite(int number) {
+    const QString name = ReadInfo(LibraryLayout(shell_.folders()).siteInfo(number), "Name");
+    const auto answer = QMessageBox::question(
+        sitesCard_->window(), QStringLiteral("Delete Site"),
+        QStringLiteral("Are you sure you want to delete the site '%1' and its versions?")
+            .arg(name));
+    if (answer != QMessageBox::Yes)
+        return;
+    if (const Result deleted = ::DeleteSite(shell_.folders(), number); !deleted) {
+        shell_.ShowError(deleted.message);
+        return;
+    }
+    fillSites();
+}
+
+void SiteLibraryActions::RestoreVersion(int number) {
+    showOpenSite(
+        withWaitCursor([&] { return ::RestoreVersion(shell_.state(), shell_.folders(), number); }));
+}
+
+void SiteLibraryActions::BackUpSite() {
+    const QString name = openSiteName(shell_.folders());
+    const QString file = QFileDialog::getSaveFileName(
+        backUp_->window(), QStringLiteral("Back Up Site"),
+        QDir::home().filePath((name.isEmpty() ? QStringLiteral("site") : name) +
+                              QStringLiteral(".zip")),
+        QStringLiteral("Site backups (*.zip)"));
+    if (file.isEmpty())
+        return;
+    const Result saved = withWaitCursor([&] { return ::BackUpSite(shell_.folders(), file); });
+    if (!saved)
+        shell_.ShowError(saved.message);
+    else
+        shell_.ShowInformation(QStringLiteral("Your site has been backed up to %1.").arg(file));
+}
+
+void SiteLibraryActions::RestoreFromFile() {
+    const QString file =
+        QFileDialog::getOpenFileName(startRestore_->window(), QStringLiteral("Restore From File"),
+                                     QDir::homePath(), QStringLiteral("Site backups (*.zip)"));
+    if (file.isEmpty())
+        return;
+    showOpenSite(withWaitCursor(
+        [&] { return RestoreSiteFromFile(shell_.state(), shell_.folders(), file); }));
+}

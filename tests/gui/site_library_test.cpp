@@ -1,0 +1,88 @@
+// The library of sites and the kept versions in the window: a site made, another made from the
+// New Site tab, the first opened again from the list with its text; a deleted page brought back
+// from its version with its menu entry.
+#include "shell_fixture.h"
+
+#include "generator/edit_copies.h"
+#include "generator/new_site.h"
+#include "library/ui/row_list_card.h"
+#include "library/versions.h"
+#include "pages/page_list_operations.h"
+#include "shell/site_screens.h"
+#include "site/text_file.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two sites made before the window starts: "Alpha" with its text on the home page, then "Beta",
+// which is open.
+void makeTwoSites(const Folders& folders) {
+    SiteState state;
+    ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Alpha"), 0));
+    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders, 2, QStringLiteral("<p>Alpha text</p>")));
+    ASSERT_TRUE(SavePage(state, folders));
+    ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Beta"), 1));
+}
+
+QPushButton* rowButton(TForm1& form, const QString& card, int row, const QString& caption) {
+    return form.findChild<QPushButton*>(card + QStringLiteral("Row%1").arg(row) + caption);
+}
+
+TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
+    ShellRun run;
+    makeTwoSites(run.home.folders());
+    run.windows = {};
+    run.state = SiteState{};
+    run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
+    TForm1& form = run.form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.state().Account.UnixName, QStringLiteral("Beta"));
+    ASSERT_EQ(form.screenMode(), PageListScreen);
+
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
+                      Qt::LeftButton);
+    auto* card = form.findChild<RowListCard*>(QStringLiteral("SitesCard"));
+    ASSERT_TRUE(card && card->isVisible());
+    ASSERT_EQ(card->rowCount(), 2);
+    // The open site comes first and can be neither opened nor deleted.
+    EXPECT_FALSE(rowButton(form, "SitesCard", 0, "Delete")->isEnabled());
+    rowButton(form, "SitesCard", 1, "Open")->click();
+
+    EXPECT_FALSE(card->isVisible());
+    EXPECT_EQ(form.state().Account.UnixName, QStringLiteral("Alpha"));
+    EXPECT_EQ(form.screenMode(), PageListScreen);
+    EXPECT_TRUE(LoadTextFile(PageFilePath(run.home.folders(), "index")).contains("Alpha text"));
+}
+
+TEST(SiteLibraryWindow, ADeletedPageComesBackFromItsVersion) {
+    ShellRun run;
+    {
+        SiteState state;
+        ASSERT_TRUE(CreateNewSite(state, run.home.folders(), QStringLiteral("Shop"), 0));
+        ASSERT_TRUE(DeletePageInList(state, run.home.folders(), 1));
+    }
+    run.windows = {};
+    run.state = SiteState{};
+    run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
+    TForm1& form = run.form();
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ASSERT_EQ(form.state().pageCount(), 3);
+
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("VersionsLink")), Qt::LeftButton);
+    auto* card = form.findChild<RowListCard*>(QStringLiteral("VersionsCard"));
+    ASSERT_TRUE(card && card->isVisible());
+    ASSERT_GE(card->rowCount(), 1);
+    rowButton(form, "VersionsCard", 0, "Restore")->click();
+
+    EXPECT_EQ(form.state().PageSelector,
+              (QStringList{"index", "about-us", "picture-gallery", "contact-us"}));
+    EXPECT_TRUE(QFileInfo::exists(PageFilePath(run.home.folders(), "about-us")));
+    // The state it replaced is a version too.
+    EXPECT_EQ(ListVersions(run.home.folders()).front().what, QStringLiteral("Restore Version 1"));
+}
+
+} // namespace
