@@ -71,7 +71,8 @@ void measure(int pageCount) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < pageCount; ++i)
-            (void)SaveTextFile(texts[i], PageFilePath(folders, state.PageSelector.at(i)));
+            (void)SaveTextFile(texts[i], PageFilePath(folders, state.PageSelector.at(i)),
+                               WriteSync::Deferred);
         floor.push_back(timer.nsecsElapsed() / 1e6);
     }
 
