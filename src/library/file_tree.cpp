@@ -10,6 +10,8 @@
 #include <QSet>
 
 #include <cerrno>
+#include <dirent.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,21 +46,40 @@ Result LinkOrCopyFile(const QString& source, const QString& target) {
     return Result::success();
 }
 
+// Plain system calls: a version of a site of a thousand pages is a few thousand links, and
+// nothing else may cost more than they do.
 Result LinkTree(const QString& source, const QString& target) {
-    if (!QDir().mkpath(target))
+    const QByteArray from = QFile::encodeName(source);
+    const QByteArray to = QFile::encodeName(target);
+    if (::mkdir(to.constData(), 0700) != 0 && errno != EEXIST)
         return cannot(QStringLiteral("folder"), target);
-    const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
-    for (const QFileInfo& entry : entries) {
-        const QString to = target + QLatin1Char('/') + entry.fileName();
-        if (entry.isSymLink() || IsTemporaryFileName(entry.fileName()))
+    DIR* dir = ::opendir(from.constData());
+    if (!dir)
+        return Result::failure(QStringLiteral("The folder %1 could not be read.").arg(source));
+    Result made;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == ".." || name.find(TemporaryFileMarker) != std::string_view::npos)
             continue;
-        Result made = entry.isDir()    ? LinkTree(entry.filePath(), to)
-                      : entry.isFile() ? LinkOrCopyFile(entry.filePath(), to)
-                                       : Result::success();
+        const QByteArray sourcePath = from + '/' + entry->d_name;
+        const QByteArray targetPath = to + '/' + entry->d_name;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::lstat(sourcePath.constData(), &st) != 0)
+                continue;
+            type = S_ISDIR(st.st_mode) ? DT_DIR : S_ISREG(st.st_mode) ? DT_REG : DT_UNKNOWN;
+        }
+        if (type == DT_DIR)
+            made = LinkTree(QFile::decodeName(sourcePath), QFile::decodeName(targetPath));
+        else if (type == DT_REG && ::link(sourcePath.constData(), targetPath.constData()) != 0)
+            made = CopyFileAtomically(QFile::decodeName(sourcePath), QFile::decodeName(targetPath),
+                                      WriteSync::Deferred);
         if (!made)
-            return made;
+            break;
     }
-    return Result::success();
+    ::closedir(dir);
+    return made;
 }
 
 Result MirrorTree(const QString& source, const QString& target) {
