@@ -26,6 +26,16 @@ void makeTwoSites(const Folders& folders) {
     ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Beta"), 1));
 }
 
+// The window started afresh on what the user's folders hold now.
+TForm1& restartWindow(ShellRun& run) {
+    run.windows = {};
+    run.state = SiteState{};
+    run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
+    run.form().show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&run.form()));
+    return run.form();
+}
+
 QPushButton* rowButton(TForm1& form, const QString& card, int row, const QString& caption) {
     return form.findChild<QPushButton*>(card + QStringLiteral("Row%1").arg(row) + caption);
 }
@@ -33,12 +43,7 @@ QPushButton* rowButton(TForm1& form, const QString& card, int row, const QString
 TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
     ShellRun run;
     makeTwoSites(run.home.folders());
-    run.windows = {};
-    run.state = SiteState{};
-    run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
-    TForm1& form = run.form();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TForm1& form = restartWindow(run);
     ASSERT_EQ(form.state().Account.UnixName, QStringLiteral("Beta"));
     ASSERT_EQ(form.screenMode(), PageListScreen);
 
@@ -64,12 +69,7 @@ TEST(SiteLibraryWindow, ADeletedPageComesBackFromItsVersion) {
         ASSERT_TRUE(CreateNewSite(state, run.home.folders(), QStringLiteral("Shop"), 0));
         ASSERT_TRUE(DeletePageInList(state, run.home.folders(), 1));
     }
-    run.windows = {};
-    run.state = SiteState{};
-    run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
-    TForm1& form = run.form();
-    form.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    TForm1& form = restartWindow(run);
     ASSERT_EQ(form.state().pageCount(), 3);
 
     QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("VersionsLink")), Qt::LeftButton);

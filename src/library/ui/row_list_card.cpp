@@ -5,27 +5,11 @@
 #include "ui/shell_palette.h"
 
 #include <QHBoxLayout>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int CardWidth = 640;
-constexpr int CardHeight = 460;
-constexpr int FieldsWidth = CardWidth - 60;
-
-QPixmap cardPicture() {
-    QPixmap picture(CardWidth, CardHeight);
-    picture.fill(Qt::transparent);
-    QPainter p(&picture);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(ShellPalette::CardLine);
-    p.setBrush(ShellPalette::Card);
-    p.drawRoundedRect(QRectF(0.5, 0.5, CardWidth - 1, CardHeight - 1), 8, 8);
-    return picture;
-}
 
 QString buttonStyle() {
     return QStringLiteral("QPushButton { font-size: 12px; padding: 4px 12px; color: %1; "
@@ -38,21 +22,11 @@ QString buttonStyle() {
 
 } // namespace
 
-RowListCard::RowListCard(const QString& objectName, QWidget*& fields) {
-    setObjectName(objectName);
-    setPixmap(cardPicture());
-    resize(CardWidth, CardHeight);
-    fields = new QWidget;
-    fields->setObjectName(objectName + QStringLiteral("Fields"));
-    fields->resize(FieldsWidth, CardHeight - 80 - 70);
-    heading_ = MakeFormText(this, objectName + QStringLiteral("Heading"), {}, FormText::Heading);
-    heading_->move(30, 28);
-    sentence_ = MakeFormText(fields, objectName + QStringLiteral("Sentence"), {}, FormText::Hint);
-    sentence_->setWordWrap(true);
-    sentence_->setGeometry(0, 0, FieldsWidth, 34);
+RowListCard::RowListCard(const QString& objectName, QWidget*& fields)
+    : ListCard(objectName, QSize(640, 460), fields) {
     scroll_ = new QScrollArea(fields);
     scroll_->setObjectName(objectName + QStringLiteral("List"));
-    scroll_->setGeometry(0, 40, FieldsWidth, fields->height() - 40);
+    scroll_->setGeometry(listArea());
     scroll_->setWidgetResizable(true);
     scroll_->setStyleSheet(QStringLiteral("QScrollArea { border: 1px solid %1; border-radius: 4px; "
                                           "background: white; }")
@@ -64,12 +38,6 @@ RowListCard::RowListCard(const QString& objectName, QWidget*& fields) {
     list_->setSpacing(4);
     list_->addStretch(1);
     scroll_->setWidget(inner);
-}
-
-void RowListCard::setHeading(const QString& heading, const QString& sentence) {
-    heading_->setText(heading);
-    heading_->adjustSize();
-    sentence_->setText(sentence);
 }
 
 void RowListCard::clearRows() {

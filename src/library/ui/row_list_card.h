@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/list_card.h"
+
 #include <QLabel>
 #include <QList>
 #include <QPixmap>
@@ -11,7 +13,7 @@ class QVBoxLayout;
 // A dialog card with a heading, a sentence and a list of rows the user can scroll; each row a
 // picture, a title, a line under it and a few buttons on its right. The sites of the library
 // and the kept versions of a site are shown on it.
-class RowListCard : public QLabel {
+class RowListCard : public ListCard {
     Q_OBJECT
 public:
     struct Button {
@@ -23,7 +25,6 @@ public:
     // fields receives the sentence and the list; the shell places it on the card.
     RowListCard(const QString& objectName, QWidget*& fields);
 
-    void setHeading(const QString& heading, const QString& sentence);
     void clearRows();
     void addRow(const QPixmap& picture, const QString& title, const QString& detail,
                 const QList<Button>& buttons);
@@ -32,8 +33,6 @@ public:
     int rowCount() const { return rows_; }
 
 private:
-    QLabel* heading_;
-    QLabel* sentence_;
     QScrollArea* scroll_;
     QVBoxLayout* list_;
     int rows_ = 0;

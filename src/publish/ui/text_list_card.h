@@ -1,23 +1,20 @@
 #pragma once
 
-#include <QLabel>
+#include "ui/list_card.h"
 
 class QPlainTextEdit;
 
 // A dialog card that shows a heading, a sentence and a list the user can scroll and copy:
 // the findings of the check before publishing, what a publish run sent and what it did not.
-class TextListCard : public QLabel {
+class TextListCard : public ListCard {
     Q_OBJECT
 public:
     // fields receives the heading, the sentence and the list; the shell places it on the card.
     TextListCard(const QString& objectName, QWidget*& fields);
 
     void setContent(const QString& heading, const QString& sentence, const QStringList& lines);
-    QString heading() const;
     QStringList lines() const;
 
 private:
-    QLabel* heading_;
-    QLabel* sentence_;
     QPlainTextEdit* list_;
 };
