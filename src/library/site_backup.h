@@ -24,6 +24,6 @@
                                          const QString& file);
 
 // The limits of a backup: no site made here comes near them.
-inline constexpr qint64 MaxBackupFileBytes = 256LL << 20;
-inline constexpr qint64 MaxBackupTotalBytes = 2LL << 30;
+inline constexpr qint64 MaxBackupFileBytes = 64LL << 20;
+inline constexpr qint64 MaxBackupTotalBytes = 1LL << 30;
 inline constexpr qint64 MaxBackupEntries = 100000;

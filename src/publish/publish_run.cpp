@@ -1,6 +1,7 @@
 #include "publish/publish_run.h"
 
 #include "generator/template_library.h"
+#include "library/versions.h"
 #include "publish/hosted_upload.h"
 #include "publish/own_server_publish.h"
 #include "publish/own_server_upload.h"
@@ -91,6 +92,11 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
         }
     }
 
+    // The site as it went out can be brought back (Versions...).
+    if (const Result kept = KeepSiteVersion(folders, QStringLiteral("Publish")); !kept) {
+        result.outcome = ServiceOutcome::error(kept.message);
+        return result;
+    }
     if (const Result created = EnsureSiteAddress(state, folders, config); !created) {
         result.outcome = ServiceOutcome::error(created.message);
         return result;

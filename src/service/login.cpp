@@ -129,6 +129,7 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     SiteState next;
     next.Account = state.Account;
     next.SelectedTemplateIndex = state.SelectedTemplateIndex;
+    next.SiteLanguage = state.SiteLanguage;
     ApplyAccountReply(reply, next.Account);
     FolderSwap fetched(workDir);
     if (const Result made = fetched.prepare(false); !made)

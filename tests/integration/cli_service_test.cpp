@@ -1,6 +1,7 @@
 #include "service/account_reply.h"
 #include "support/local_servers.h"
 #include "support/qt_print.h"
+#include "support/site_fixture.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -382,6 +383,28 @@ TEST_F(CliService, AccountExportAndPasswordCommands) {
     EXPECT_EQ(tavo({QStringLiteral("password-mail"), QStringLiteral("ann@x.test")}).out,
               "Your password has been sent to ann@x.test.\n");
     EXPECT_EQ(tavo({QStringLiteral("password-strength"), QStringLiteral("abc12")}).out, "Medium\n");
+}
+
+} // namespace
+
+namespace {
+
+// A login brings the site kept on the service as a new site of the library: the site open
+// before stays whole, and opening it again gives it back as it was.
+TEST_F(CliService, ALoginKeepsTheOpenSiteInTheLibrary) {
+    ASSERT_EQ(tavo({"new-site", "Bakery"}).exitCode, 0);
+    ASSERT_EQ(tavo({"region", "set", "index", "2"}, "<p>Our bread</p>").exitCode, 0);
+    const QString work = home.folders().WorkDir();
+    const QByteArray bakeryIndex = ReadFileBytes(work + QStringLiteral("index.html"));
+
+    ASSERT_EQ(tavo({"login", "ann@x.test"}, "pw\n").exitCode, 0);
+    EXPECT_EQ(tavo({"sites"}).out, "2\tmysite\t3\topen\n1\tBakery\t4\tstored\n");
+    EXPECT_FALSE(ReadFileBytes(work + QStringLiteral("index.html")).contains("Our bread"));
+    EXPECT_FALSE(QFileInfo::exists(work + QStringLiteral("about-us.html.tavo-tmp")));
+
+    ASSERT_EQ(tavo({"site", "open", "1"}).exitCode, 0);
+    EXPECT_EQ(ReadFileBytes(work + QStringLiteral("index.html")), bakeryIndex);
+    EXPECT_EQ(tavo({"versions"}).out.split('\t').value(2), "Log In ann@x.test\n");
 }
 
 } // namespace
