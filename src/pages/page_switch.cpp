@@ -38,6 +38,11 @@ Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool edi
     return openSelectedPage(state, folders);
 }
 
+void StayOnPage(SiteState& state) {
+    state.PendingPageSwitch = false;
+    keepEditorPage(state);
+}
+
 Result AnswerSavePageQuestion(SiteState& state, const Folders& folders, bool save) {
     const bool pending = state.PendingPageSwitch;
     state.PendingPageSwitch = false;

@@ -15,6 +15,10 @@ bool AskToSaveChanges(const SiteState& state, bool editorShown);
 // is opened.
 Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool editorShown);
 
+// The Save Page question closed without an answer: the editor stays on its page with its
+// changes, and the selector goes back to that page.
+void StayOnPage(SiteState& state);
+
 // The Save Page question answered: save (OK) or not ("Don't Save", close). A pending switch is
 // carried out afterwards; a save that fails keeps the editor, and the selector, on the page.
 // Not saving also means the changes are not offered back after a crash.

@@ -2,10 +2,10 @@
 #include "shell/main_window.h"
 
 #include "shell/browser_right_click_filter.h"
-#include "shell/overlay_keys.h"
 #include "site/settings_store.h"
 #include "ui/accessible_controls.h"
 #include "ui/message_box.h"
+#include "ui/overlay.h"
 #include "ui/password_echo.h"
 #include "ui/shell_palette.h"
 #include "ui/worker_runner.h"
@@ -15,7 +15,6 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QScreen>
-#include <QScrollArea>
 
 namespace {
 
@@ -27,20 +26,6 @@ QWidget* plainWidget(QWidget* parent, const QString& name, const QColor& colour 
         w->setStyleSheet(QStringLiteral("#%1 { background: %2; }").arg(name, colour.name()));
     }
     return w;
-}
-
-QScrollArea* scrollBox(QWidget* parent, const QString& name) {
-    auto* area = new QScrollArea(parent);
-    area->setObjectName(name);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setStyleSheet(QStringLiteral("#%1 { background: transparent; }").arg(name));
-    auto* content = new QWidget;
-    content->setObjectName(name + QStringLiteral("Content"));
-    content->setAutoFillBackground(false);
-    area->setWidget(content);
-    area->viewport()->setAutoFillBackground(false);
-    return area;
 }
 
 QTimer* makeTimer(QObject* owner, const char* name, int interval) {
@@ -176,17 +161,6 @@ void TForm1::buildScreens() {
     start->resize(600, 240);
     start->show();
 
-    accountScroll_ = scrollBox(panels_[AccountScreen], QStringLiteral("ScrollBox3"));
-
-    QWidget* publish = panels_[PublishScreen];
-    publishHeading_ = new QLabel(publish);
-    publishHeading_->setObjectName(QStringLiteral("PublishHeading"));
-    publishHeading_->setPixmap(
-        QPixmap(folders_.appDataDir + QStringLiteral("publish_heading.png")));
-    publishHeading_->adjustSize();
-    publishForm_ = plainWidget(publish, QStringLiteral("Panel33"));
-    publishForm_->resize(520, 330);
-
     // The parts of the title area lie over the screens.
     startClose_ = MakeButton(this, QStringLiteral("Image75"), 4, ImageButton::ReleaseTo::Normal);
     startClose_->setToolTip(QStringLiteral("Back to your site"));
@@ -261,53 +235,7 @@ void TForm1::buildScreens() {
 }
 
 void TForm1::buildOverlay() {
-    overlay_ = new QLabel(this);
-    overlay_->setObjectName(QStringLiteral("Panel7"));
-    overlay_->setFocusPolicy(Qt::StrongFocus);
-    MarkAsCovering(overlay_);
-    overlay_->hide();
-    busyCard_ = new QLabel(overlay_);
-    busyCard_->setObjectName(QStringLiteral("BusyCard"));
-    busyCard_->setPixmap(QPixmap(folders_.appDataDir + QStringLiteral("busy_card.png")));
-    busyCard_->adjustSize();
-    busyCard_->hide();
-    busyAnimation_ = new QLabel(overlay_);
-    busyAnimation_->setObjectName(QStringLiteral("BusyAnimation"));
-    busyAnimation_->resize(48, 48);
-    busyAnimation_->hide();
-    busyCaption_ = new QLabel(overlay_);
-    busyCaption_->setObjectName(QStringLiteral("BusyCaption"));
-    QFont captionFont = busyCaption_->font();
-    captionFont.setPixelSize(17);
-    captionFont.setBold(true);
-    busyCaption_->setFont(captionFont);
-    busyCaption_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellPalette::Text.name()));
-    busyCaption_->hide();
-    messageLabel_ = new QLabel(overlay_);
-    messageLabel_->setObjectName(QStringLiteral("MessageLabel"));
-    messageLabel_->setWordWrap(true);
-    messageLabel_->hide();
-    cancelLink_ = new QLabel(QStringLiteral("Cancel"), overlay_);
-    cancelLink_->setObjectName(QStringLiteral("Label11"));
-    cancelLink_->setCursor(Qt::PointingHandCursor);
-    cancelLink_->setStyleSheet(
-        QStringLiteral("color: %1; text-decoration: underline;").arg(ShellPalette::Accent.name()));
-    cancelLink_->adjustSize();
-    cancelLink_->hide();
-    MakeAccessibleControl(cancelLink_);
-    cancelLink_->installEventFilter(this);
-    okButton_ = MakeButton(overlay_, QStringLiteral("Image43"), 10, ImageButton::ReleaseTo::Normal);
-    okButton_->setAccessibleName(QStringLiteral("OK"));
-    okButton_->hide();
-    overlayClose_ =
-        MakeButton(overlay_, QStringLiteral("Image45"), 4, ImageButton::ReleaseTo::Normal);
-    overlayClose_->setToolTip(QStringLiteral("Close"));
-    overlayClose_->hide();
-    connect(okButton_, &ImageButton::clicked, this, &TForm1::confirmDialog);
-    connect(overlayClose_, &ImageButton::clicked, this, &TForm1::closeDialog);
-    overlayKeys_ = new OverlayKeys(
-        overlay_, [this] { confirmDialog(); }, [this] { closeDialog(); });
-    buildBusyExtras();
+    overlay_ = new Overlay(this, folders_.appDataDir, Pictures);
 }
 
 void TForm1::FormCreate() {

@@ -5,7 +5,6 @@
 
 #include <QLabel>
 #include <QPoint>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QTimer>
@@ -13,8 +12,7 @@
 #include <array>
 
 class BrowserRightClickFilter;
-class OverlayKeys;
-class QPushButton;
+class Overlay;
 
 // The message that masks the open password box with "*".
 inline constexpr int MaskPasswordMessage = 1224;
@@ -43,14 +41,7 @@ public:
     void ReturnToStartScreen() override;
     ImageButton* MakeButton(QWidget* parent, const QString& objectName, int set,
                             ImageButton::ReleaseTo release) override;
-    void ShowOverlay() override;
-    void ShowBusy(const QString& caption) override;
-    void UpdateBusy(const QString& text) override;
-    void ShowBusyCancel(std::function<void()> cancel) override;
-    void HideOverlay() override;
-    bool overlayShown() const override;
-    void AddDialogCard(QWidget* card, QWidget* fields = nullptr) override;
-    void ShowDialogCard(QWidget* card, DialogActions actions) override;
+    Overlay& overlay() const override { return *overlay_; }
     void ShowInformation(const QString& text) override;
     void ShowError(const QString& text) override;
     bool saveLocked() const override { return SaveLock; }
@@ -106,13 +97,7 @@ private:
     void Timer2Timer();
     void growStep();
     void startTitleDrag(QWidget* source, const QPoint& globalPos);
-    void confirmDialog();
-    void cancelDialog();
-    void closeDialog();
     void workerFinished();
-    void buildBusyExtras();
-    void layoutBusyExtras();
-    void cancelBusy();
     ShellScreen* screenFor(int mode) const;
 
     SiteState& state_;
@@ -120,7 +105,6 @@ private:
     ServiceConfig config_;
     PictureSets Pictures;
     BrowserRightClickFilter* rightClickFilter_ = nullptr;
-    OverlayKeys* overlayKeys_ = nullptr;
     WorkerRunner* worker_ = nullptr;
     std::array<ShellScreen*, 7> screens_{};
     bool inFormResize_ = false;
@@ -165,26 +149,8 @@ private:
 
     // Screens 1 to 6.
     std::array<QWidget*, 7> panels_{};
-    QWidget* accountScroll_ = nullptr;
-    QWidget* publishForm_ = nullptr;
-    QLabel* publishHeading_ = nullptr;
 
-    // Overlay.
-    QLabel* overlay_ = nullptr; // Panel7
-    QLabel* busyCard_ = nullptr;
-    QLabel* busyAnimation_ = nullptr;
-    QLabel* busyCaption_ = nullptr;
-    QLabel* busyProgress_ = nullptr;    // BusyProgress: what the work does now
-    QPushButton* busyCancel_ = nullptr; // BusyCancel
-    std::function<void()> busyCancelAction_;
-    QLabel* messageLabel_ = nullptr;
-    QLabel* cancelLink_ = nullptr;        // Label11
-    ImageButton* okButton_ = nullptr;     // Image43
-    ImageButton* overlayClose_ = nullptr; // Image45
-    QList<QPair<QWidget*, QWidget*>> dialogCards_;
-    QWidget* shownCard_ = nullptr;
-    DialogActions cardActions_;
-    QPointer<QWidget> focusBeforeOverlay_;
+    Overlay* overlay_ = nullptr; // Panel7
 
     // Window state.
     QRect savedBounds_;

@@ -2,8 +2,6 @@
 // area and back, minimise and close.
 #include "shell/main_window.h"
 
-#include "ui/click_event.h"
-
 #include <QApplication>
 #include <QCursor>
 #include <QMouseEvent>
@@ -11,11 +9,6 @@
 #include <QWindow>
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cancelLink_) {
-        if (IsLeftClickInside(watched, event))
-            cancelDialog();
-        return false;
-    }
     auto* mouse = dynamic_cast<QMouseEvent*>(event);
     if (!mouse)
         return QWidget::eventFilter(watched, event);

@@ -117,20 +117,6 @@ void TForm1::layoutSiteScreen(int W, int H) {
     const QRect f = frame_->geometry();
     panel->setGeometry(f.x(), f.y(), f.width(), f.height() - bottomBar_->height());
     panel->show();
-    const int pw = panel->width();
-    const int ph = panel->height();
-    switch (ScreenMode) {
-    case AccountScreen:
-        accountScroll_->setGeometry(24, 80, pw - 32, ph - 80);
-        break;
-    case PublishScreen:
-        publishForm_->move(centred(pw, publishForm_->width()),
-                           centred(ph, publishForm_->height()) + 45);
-        publishHeading_->move(centred(pw, publishHeading_->width()), 24);
-        break;
-    default:
-        break;
-    }
     if (ShellScreen* screen = screenFor(ScreenMode))
         screen->Layout();
 }

@@ -15,7 +15,9 @@
 void InstallSiteScreens(Shell& shell) {
     auto* editor = new EditView(shell);
     auto* gallery = new TemplateGalleryScreen(shell);
-    auto* actions = new GalleryActions(shell, *gallery, *editor);
+    auto* actions = new GalleryActions(shell, *gallery);
+    QObject::connect(actions, &GalleryActions::siteCreated, editor, &EditView::ShowOpenedPage);
+    QObject::connect(actions, &GalleryActions::templateApplied, editor, &EditView::ShowEditingCopy);
     auto* start = new StartActions(shell);
     QObject::connect(start, &StartActions::newSiteNamed, actions, &GalleryActions::PrepareNewSite);
     QObject::connect(start, &StartActions::newSiteNamed, gallery,

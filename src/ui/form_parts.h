@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLineEdit;
+class QScrollArea;
 class QWidget;
 
 // The parts the settings screens are built of, in the window's colours: captions, hints,
@@ -18,6 +19,10 @@ QLineEdit* MakeFormEdit(QWidget* parent, const QString& objectName, int width,
 // Marks a text box as refused (red text and border) or gives it its normal look again.
 void SetFormEditRefused(QLineEdit* edit, bool refused);
 bool FormEditRefused(const QLineEdit* edit);
+
+// A frameless area that scrolls its content (scroll->widget(), named name + "Content") on the
+// colour beneath it.
+QScrollArea* MakeFormScrollBox(QWidget* parent, const QString& objectName);
 
 // Underlined text that acts as a link: a click (pointer, keyboard or assistive technology)
 // emits clicked().

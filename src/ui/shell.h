@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 
+class Overlay;
 class QWidget;
 class WorkerRunner;
 
@@ -37,22 +38,6 @@ public:
     virtual void SaveLockEnded() {}
 };
 
-// What a dialog card's buttons do. OK and Enter run confirmed with the card still up: it hides
-// the overlay when it is done (or keeps the card up to show a problem); without it, OK simply
-// hides the overlay. The close button, the Cancel link and Escape hide the overlay, then run
-// cancelled.
-struct DialogActions {
-    std::function<void()> confirmed;
-    std::function<void()> cancelled;
-    // Shown on the card, 30 right of and 100 below its top left corner (a confirmation).
-    QString message;
-    // The Cancel link's caption while the card is up; "Cancel" when empty.
-    QString cancelCaption = {};
-    // A third answer: when set, the close button and Escape hide the overlay and run this
-    // instead of cancelled.
-    std::function<void()> closed = {};
-};
-
 // The window as the screens see it. A screen reaches the window only through this: it never
 // includes the window class, finds another screen's widgets by name or starts a window timer.
 //
@@ -62,10 +47,9 @@ struct DialogActions {
 //   screens of an open site; the start screen and the gallery of a new site have their own
 //   moves.
 // - Overlay: a dimmed picture of the window that blocks the pointer and keeps the keyboard on
-//   itself; on it one dialog card or the busy card.
+//   itself; on it a stack of dialog cards (DialogCard, made on overlay()) or the busy card.
 // - Message boxes: modal over the window.
-// - Save lock: four seconds after a page save, in which the overlay does not open and the Save
-//   buttons ignore the pointer.
+// - Save lock: four seconds after a page save, in which the Save buttons ignore the pointer.
 // - Worker: the one runner of the long operations (new site, login, password e-mail, account
 //   save, publish).
 class Shell {
@@ -94,21 +78,17 @@ public:
                                     ImageButton::ReleaseTo release) = 0;
 
     // Overlay.
-    virtual void ShowOverlay() = 0;
-    virtual void ShowBusy(const QString& caption) = 0;
+    virtual Overlay& overlay() const = 0;
+    void ShowBusy(const QString& caption);
     // While the busy card is up: a line under its caption saying what the work is doing now
     // ("Uploading 12 of 40: about-us.html.php"); on the GUI thread only.
-    virtual void UpdateBusy(const QString& text) { (void)text; }
+    void UpdateBusy(const QString& text);
     // While the busy card is up: a Cancel on it (and Escape) runs cancel once, then shows
     // "Stopping"; the work ends as it sees fit. Gone when the overlay hides, or given no cancel.
-    virtual void ShowBusyCancel(std::function<void()> cancel) { (void)cancel; }
-    virtual void HideOverlay() = 0;
-    virtual bool overlayShown() const = 0;
-    // A card that lies on the overlay, centred whenever the overlay opens; its fields go 30
-    // right of and 80 below its top left corner.
-    virtual void AddDialogCard(QWidget* card, QWidget* fields = nullptr) = 0;
-    // Opens the overlay with one added card, its OK and close buttons and its Cancel link.
-    virtual void ShowDialogCard(QWidget* card, DialogActions actions) = 0;
+    void ShowBusyCancel(std::function<void()> cancel);
+    // Every card and the busy card go, and the overlay with them.
+    void HideOverlay();
+    bool overlayShown() const;
 
     // Message boxes with one OK button, modal over the window.
     virtual void ShowInformation(const QString& text) = 0;

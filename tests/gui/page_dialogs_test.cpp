@@ -9,6 +9,7 @@
 #include "generator/page_head.h"
 #include "generator/regions.h"
 #include "shell/site_screens.h"
+#include "ui/dialog_card.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -26,7 +27,7 @@ struct DialogWindow : PageListWindow {
     PageDialogs* d() { return dialogs(); }
     QLineEdit* fileName() { return d()->fileNameField(); }
     QLineEdit* label() { return d()->labelField(); }
-    QLabel* nameCard() { return child<QLabel>(QStringLiteral("PageNameCard")); }
+    DialogCard* nameCard() { return child<DialogCard>(QStringLiteral("PageNameCard")); }
     bool overlayShown() { return shown(QStringLiteral("Panel7")); }
     void fill(const QString& file, const QString& typedLabel) {
         fileName()->setText(file);
@@ -48,7 +49,7 @@ TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
     ModalAnswers answers;
     w.click(w.child(QStringLiteral("Image55")));
     ASSERT_TRUE(w.shown(w.nameCard()));
-    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("New Page"));
+    EXPECT_EQ(w.nameCard()->title(), QStringLiteral("New Page"));
     EXPECT_EQ(w.form().focusWidget(), w.fileName());
     EXPECT_TRUE(w.fileName()->text().isEmpty());
 
@@ -95,7 +96,7 @@ TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
     ModalAnswers answers;
     w.click(w.row("_rename_", 1));
     ASSERT_TRUE(w.shown(w.nameCard()));
-    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Rename Page"));
+    EXPECT_EQ(w.nameCard()->title(), QStringLiteral("Rename Page"));
     EXPECT_EQ(w.fileName()->text(), QStringLiteral("about-us"));
     EXPECT_EQ(w.label()->text(), QStringLiteral("About Us"));
     EXPECT_EQ(w.form().focusWidget(), w.fileName());
@@ -162,7 +163,7 @@ TEST(OpenPageDialogs, SavePageAsCopiesTheEditedPageAndPropertiesWriteTheHead) {
 
     w.d()->OpenSavePageAsDialog();
     ASSERT_TRUE(w.shown(w.nameCard()));
-    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Save Page As"));
+    EXPECT_EQ(w.nameCard()->title(), QStringLiteral("Save Page As"));
     EXPECT_TRUE(w.fileName()->text().isEmpty());
     w.fill(QStringLiteral("index"), QStringLiteral("Copy"));
     w.clickOk();
@@ -226,7 +227,7 @@ TEST(ThisPageMenu, OpensTheDialogsOfTheOpenPage) {
     menu->actions()[2]->trigger(); // Rename Page
     Settle();
     ASSERT_TRUE(w.shown(w.nameCard()));
-    EXPECT_EQ(w.nameCard()->text(), QStringLiteral("Rename Page"));
+    EXPECT_EQ(w.nameCard()->title(), QStringLiteral("Rename Page"));
     w.click(w.child(QStringLiteral("Label11")));
 
     menu->actions().last()->trigger(); // Delete Page

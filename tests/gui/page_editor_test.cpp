@@ -2,6 +2,7 @@
 // the save lock, Preview, Publish), the region editing cycle from a click on a region to the
 // page file, and the Save Page question when the user leaves a page with unsaved changes.
 #include "modal_answers.h"
+#include "shown_child.h"
 
 #include "browser/web_browser.h"
 #include "editor/ui/edit_view.h"
@@ -11,7 +12,6 @@
 #include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
 #include "generator/regions.h"
-#include "generator/ui/preview_panel.h"
 #include "shell/main_window.h"
 #include "shell/site_screens.h"
 #include "shell/startup.h"
@@ -19,19 +19,24 @@
 #include "site/text_file.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
+#include "ui/dialog_card.h"
+#include "ui/preview_panel.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QCursor>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
 
 namespace {
@@ -92,7 +97,7 @@ struct EditorWindow {
     TForm1& form() { return *windows.form1; }
     const Folders& folders() const { return home.folders(); }
     template <typename T = QWidget> T* child(const QString& name) {
-        return form().findChild<T*>(name);
+        return ShownChild<T>(&form(), name);
     }
     bool shown(const QString& name) {
         QWidget* w = child(name);
@@ -258,6 +263,167 @@ TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {
     QTest::mouseClick(w.view()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 300));
     QTest::qWait(300);
     EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+}
+
+// Escape and the close box never throw typing away: with nothing changed they close at once;
+// with changes they ask, and only "Discard Changes" drops them.
+struct EscapeCase {
+    const char* how;   // "Escape" or the close box "Image45"
+    bool typed;        // something was typed first
+    const char* reply; // on the question: "Escape", "Image43" (keep editing) or "Label11"
+    bool stillOpen;
+};
+void PrintTo(const EscapeCase& c, std::ostream* os) {
+    *os << c.how << (c.typed ? " after typing, then " : " untouched") << (c.typed ? c.reply : "");
+}
+
+class RegionEditorEscape : public ::testing::TestWithParam<EscapeCase> {};
+
+TEST_P(RegionEditorEscape, AsksBeforeDroppingWhatWasTyped) {
+    const EscapeCase c = GetParam();
+    EditorWindow w;
+    const QString before = w.editingCopy();
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    RichTextEdit* text = w.regionEditor()->editor();
+    if (c.typed)
+        QTest::keyClicks(text, QStringLiteral(" typed"));
+    const auto close = [&](const char* how) {
+        if (QLatin1String(how) == QLatin1String("Escape"))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        else
+            w.click(QString::fromLatin1(how));
+    };
+    close(c.how);
+    if (c.typed) {
+        ASSERT_TRUE(w.shown(QStringLiteral("DiscardRegionCard")));
+        EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the editor stays beneath";
+        close(c.reply);
+    }
+    EXPECT_FALSE(w.shown(QStringLiteral("DiscardRegionCard")));
+    EXPECT_EQ(w.shown(QStringLiteral("Image107")), c.stillOpen);
+    EXPECT_EQ(w.editingCopy(), before) << "nothing is written without OK";
+    if (c.stillOpen) {
+        EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral(" typed")));
+        EXPECT_EQ(QApplication::focusWidget(), text)
+            << "the keyboard is back in the text, not in "
+            << (QApplication::focusWidget()
+                    ? QApplication::focusWidget()->objectName().toStdString() + " " +
+                          QApplication::focusWidget()->metaObject()->className()
+                    : "");
+        ASSERT_TRUE(w.confirmRegion());
+        EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("typed")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EscapeAndCloseBox, RegionEditorEscape,
+                         ::testing::Values(EscapeCase{"Escape", false, "", false},
+                                           EscapeCase{"Image45", false, "", false},
+                                           EscapeCase{"Escape", true, "Escape", true},
+                                           EscapeCase{"Escape", true, "Image43", true},
+                                           EscapeCase{"Escape", true, "Label11", false},
+                                           EscapeCase{"Image45", true, "Image45", true},
+                                           EscapeCase{"Image45", true, "Label11", false}));
+
+// Every card states what Escape and its close box mean, so none drops work by a key pressed
+// out of habit; a card made later without a line here fails.
+TEST(DialogCards, EachSaysWhatEscapeAndItsCloseBoxMean) {
+    EditorWindow w;
+    const std::map<QString, CloseMeaning> meanings = {
+        {QStringLiteral("Image107"), CloseMeaning::Ask},           // the region editor
+        {QStringLiteral("DiscardRegionCard"), CloseMeaning::Stay}, // ... keep editing
+        {QStringLiteral("Panel25"), CloseMeaning::Cancel},         // the link dialog
+        {QStringLiteral("Panel30"), CloseMeaning::Cancel},         // the picture dialog
+        {QStringLiteral("SavePageCard"), CloseMeaning::Stay},      // stay on the page
+        {QStringLiteral("KeptChangesCard"), CloseMeaning::Stay},   // ask again next start
+        {QStringLiteral("PageNameCard"), CloseMeaning::Cancel},
+        {QStringLiteral("PagePropertiesCard"), CloseMeaning::Cancel},
+        {QStringLiteral("DeletePageCard"), CloseMeaning::Cancel},
+        {QStringLiteral("PublishCheckCard"), CloseMeaning::Cancel},
+        {QStringLiteral("PublishReportCard"), CloseMeaning::Cancel},
+        {QStringLiteral("SitesCard"), CloseMeaning::Cancel},
+        {QStringLiteral("VersionsCard"), CloseMeaning::Cancel},
+    };
+    const QList<DialogCard*> cards = w.form().findChildren<DialogCard*>();
+    EXPECT_EQ(size_t(cards.size()), meanings.size());
+    for (const DialogCard* card : cards) {
+        const auto it = meanings.find(card->objectName());
+        ASSERT_NE(it, meanings.end()) << card->objectName().toStdString();
+        EXPECT_EQ(card->closeMeaning(), it->second) << card->objectName().toStdString();
+    }
+}
+
+// Leaving with unsaved changes, Escape or the close box of the question mean "stay": the
+// page, its changes and the editor stay as they were.
+class SavePageQuestionStay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SavePageQuestionStay, KeepsThePageAndItsChanges) {
+    EditorWindow w;
+    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                         QStringLiteral("<p>Unsaved</p>")));
+    const bool byPage = QLatin1String(GetParam()).startsWith(QLatin1String("page"));
+    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    if (byPage) {
+        selector->setCurrentIndex(1);
+        emit selector->activated(1);
+    } else {
+        w.click(QStringLiteral("Image51"));
+    }
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("SavePageCard")); }, 5000));
+    if (QLatin1String(GetParam()).endsWith(QLatin1String("Escape")))
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    else
+        w.click(QStringLiteral("Image45"));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_EQ(w.form().screenMode(), EditorScreen);
+    EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index"));
+    EXPECT_EQ(selector->currentText(), QStringLiteral("index"));
+    EXPECT_FALSE(w.form().state().PendingPageSwitch);
+    EXPECT_TRUE(w.form().state().PageModified);
+    EXPECT_TRUE(w.editingCopy().contains(QStringLiteral("Unsaved")));
+    EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("Unsaved")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PageAndTab, SavePageQuestionStay,
+    ::testing::Values("page, Escape", "page, close box", "tab, Escape", "tab, close box"),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param);
+        return name.remove(QRegularExpression(QStringLiteral("\\W"))).toStdString();
+    });
+
+// Closing the window with the region editor open puts the region on the page first, as OK
+// would, so "Save" saves what was typed.
+TEST(SavePageQuestionOnClosing, TakesTheOpenRegionIntoThePageFirst) {
+    EditorWindow w;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" typed before closing"));
+    w.click(QStringLiteral("Image4_")); // a dialog over the editor goes too
+    EXPECT_FALSE(w.form().close());
+    ASSERT_TRUE(w.shown(QStringLiteral("SavePageCard")));
+    EXPECT_FALSE(w.shown(QStringLiteral("Image107")));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    w.click(QStringLiteral("Image43"));
+    EXPECT_FALSE(w.form().isVisible());
+    EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("typed before closing")));
+}
+
+// Enter in the font size box applies the size; the editor stays open.
+TEST(RegionEditorKeys, EnterInTheFontSizeBoxAppliesTheSize) {
+    EditorWindow w;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    RichTextEdit* text = w.regionEditor()->editor();
+    text->selectAll();
+    auto* size = w.child<QComboBox>(QStringLiteral("ComboBox6"));
+    size->lineEdit()->selectAll();
+    QTest::keyClicks(size->lineEdit(), QStringLiteral("20"));
+    QTest::keyClick(size->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(w.shown(QStringLiteral("Image107")));
+    QTextCursor at(text->document());
+    at.setPosition(1);
+    EXPECT_EQ(at.charFormat().fontPointSize(), 20);
+    ASSERT_TRUE(w.confirmRegion());
+    EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("font-size:20pt")))
+        << w.regionOfCopy(1).toStdString();
 }
 
 TEST(RegionEditingCycle, HtmlModeShowsTheTrimmedHtmlAndOkStoresTheTextUntrimmed) {

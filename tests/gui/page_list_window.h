@@ -4,6 +4,7 @@
 // page list, with the page list and its dialogs installed.
 #include "modal_answers.h"
 #include "shell_fixture.h"
+#include "shown_child.h"
 
 #include "generator/edit_copies.h"
 #include "generator/new_site.h"
@@ -51,7 +52,7 @@ struct PageListWindow {
     TForm1& form() { return *windows.form1; }
     const Folders& folders() const { return home.folders(); }
     template <typename T = QWidget> T* child(const QString& name) {
-        return form().findChild<T*>(name);
+        return ShownChild<T>(&form(), name);
     }
     QWidget* row(const char* prefix, int i, const char* suffix = "") {
         return child(QLatin1String(prefix) + QString::number(i) + QLatin1String(suffix));

@@ -1,9 +1,9 @@
 // The region editor's formatting toolbar, link dialog and picture dialog, driven as a user
 // drives them, down to the page file that Save writes.
 #include "modal_answers.h"
+#include "shown_child.h"
 
 #include "editor/ui/edit_view.h"
-#include "editor/ui/editor_dialog_panel.h"
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/picture_dialog.h"
 #include "editor/ui/region_editor.h"
@@ -18,6 +18,7 @@
 #include "support/local_servers.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
+#include "ui/dialog_card.h"
 #include "ui/image_button.h"
 
 #include <QAccessible>
@@ -72,7 +73,7 @@ struct OpenRegion {
     RegionEditor* regionEditor() { return view->regionEditor(); }
     RichTextEdit* text() { return regionEditor()->editor(); }
     template <typename T = QWidget> T* child(const QString& name) {
-        T* w = form().findChild<T*>(name);
+        T* w = ShownChild<T>(&form(), name);
         EXPECT_TRUE(w) << name.toStdString();
         return w;
     }

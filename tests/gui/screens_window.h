@@ -2,6 +2,7 @@
 
 #include "modal_answers.h"
 #include "shell_fixture.h"
+#include "shown_child.h"
 
 #include "publish/ui/published_panel.h"
 #include "publish/ui/publishing_screen.h"
@@ -23,12 +24,12 @@ struct ScreensWindow {
     TForm1& form() { return run.form(); }
     SiteState& state() { return form().state(); }
     template <typename T = QWidget> T* child(const QString& name) {
-        T* found = form().findChild<T*>(name);
+        T* found = ShownChild<T>(&form(), name);
         EXPECT_TRUE(found) << name.toStdString();
         return found;
     }
     bool shown(const QString& name) {
-        QWidget* w = form().findChild<QWidget*>(name);
+        QWidget* w = ShownChild(&form(), name);
         return w && w->isVisibleTo(&form());
     }
     void click(const QString& name) {

@@ -1,7 +1,9 @@
 // The frame's layout rules, filling the work area, and the modal overlay.
 #include "shell_fixture.h"
 
-#include "shell/pixel_operations.h"
+#include "ui/dialog_card.h"
+#include "ui/dimmed_picture.h"
+#include "ui/overlay.h"
 #include "ui/shell_palette.h"
 
 #include <QCursor>
@@ -189,21 +191,20 @@ TEST(Overlay, HalvesEveryChannel) {
     EXPECT_EQ(halved.pixel(2, 0), qRgb(64, 38, 0));
 }
 
-TEST(Overlay, ShowsTheWindowDimmedAndDoesNothingUnderTheSaveLock) {
+// A card opened in the four seconds after a save shows on the window as it is then, whole.
+TEST(Overlay, ShowsTheWholeWindowDimmedAlsoUnderTheSaveLock) {
     ShellRun run;
     TForm1& form = run.form();
     form.show();
     Settle();
     auto* overlay = form.findChild<QLabel*>(QStringLiteral("Panel7"));
     ASSERT_TRUE(overlay);
+    auto* card = new DialogCard(form.overlay(), QStringLiteral("TestCard"), {300, 200},
+                                CloseMeaning::Cancel);
 
     form.StartSaveLock();
-    form.ShowOverlay();
-    EXPECT_TRUE(overlay->pixmap().isNull());
-
-    ASSERT_TRUE(EndSaveLock(form));
     const QImage window = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    form.ShowOverlay();
+    card->Open();
     const QImage backdrop = overlay->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(overlay->geometry(), QRect(0, 0, form.width(), form.height()));
     ASSERT_EQ(backdrop.size(), window.size());
@@ -211,6 +212,8 @@ TEST(Overlay, ShowsTheWindowDimmedAndDoesNothingUnderTheSaveLock) {
     EXPECT_EQ(backdrop.pixel(300, 10),
               qRgb(header.red() / 2, header.green() / 2, header.blue() / 2));
     EXPECT_EQ(backdrop, HalveChannels(window));
+    card->Close();
+    EXPECT_FALSE(overlay->isVisible());
 }
 
 TEST(Overlay, BusyShowsTheAnimationAndCaptionCentredOnTheOverlay) {
@@ -223,8 +226,7 @@ TEST(Overlay, BusyShowsTheAnimationAndCaptionCentredOnTheOverlay) {
     auto* animation = form.findChild<QLabel*>(QStringLiteral("BusyAnimation"));
     auto* caption = form.findChild<QLabel*>(QStringLiteral("BusyCaption"));
     EXPECT_TRUE(overlay->isVisible());
-    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("Image43"))->isVisible());
-    EXPECT_FALSE(form.findChild<QWidget*>(QStringLiteral("Image45"))->isVisible());
+    EXPECT_EQ(form.overlay().topCard(), nullptr) << "no dialog card with the busy card";
     EXPECT_EQ(caption->text(), QStringLiteral("Publishing"));
     ASSERT_TRUE(animation->movie());
     EXPECT_GT(animation->movie()->frameCount(), 1);
@@ -258,27 +260,24 @@ TEST(Overlay, ADialogCardTakesTheKeyboardEnterConfirmsAndEscapeCancels) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     auto* beneath = new QLineEdit(form.screenPanel(StartScreen));
     beneath->show();
-    auto* card = new QWidget;
-    card->resize(300, 200);
-    auto* fields = new QWidget;
-    fields->resize(200, 60);
-    auto* field = new QLineEdit(fields);
-    form.AddDialogCard(card, fields);
+    auto* card = new DialogCard(form.overlay(), QStringLiteral("TestCard"), {300, 200},
+                                CloseMeaning::Cancel, QStringLiteral("Test"));
+    auto* field = new QLineEdit(card->fields());
     EXPECT_FALSE(card->isVisible()) << "a card shows only when asked for";
 
     int confirmed = 0, cancelled = 0;
-    const DialogActions actions{[&] {
-                                    ++confirmed;
-                                    form.HideOverlay();
-                                },
-                                [&] { ++cancelled; }, QStringLiteral("Delete this page?")};
-    form.ShowDialogCard(card, actions);
+    QObject::connect(card, &DialogCard::confirmed, [&] {
+        ++confirmed;
+        card->Close();
+    });
+    QObject::connect(card, &DialogCard::cancelled, [&] { ++cancelled; });
+    card->setMessage(QStringLiteral("Delete this page?"));
+    card->Open();
     EXPECT_TRUE(card->isVisible() && field->isVisible());
-    EXPECT_EQ(fields->pos(), card->pos() + QPoint(30, 80));
+    EXPECT_EQ(card->fields()->pos(), QPoint(30, 80));
     EXPECT_EQ(QApplication::focusWidget(), field) << "the card's first field takes the keyboard";
-    auto* message = form.findChild<QLabel*>(QStringLiteral("MessageLabel"));
-    EXPECT_TRUE(message->isVisible());
-    EXPECT_EQ(message->pos(), card->pos() + QPoint(30, 100));
+    EXPECT_TRUE(card->messageLabel()->isVisible());
+    EXPECT_EQ(card->messageLabel()->pos(), QPoint(30, 100));
     // Keys never reach the screen beneath the overlay.
     QTest::keyClicks(beneath, QStringLiteral("x"));
     EXPECT_TRUE(beneath->text().isEmpty());
@@ -286,7 +285,7 @@ TEST(Overlay, ADialogCardTakesTheKeyboardEnterConfirmsAndEscapeCancels) {
     EXPECT_EQ(confirmed, 1);
     EXPECT_FALSE(form.overlayShown());
 
-    form.ShowDialogCard(card, actions);
+    card->Open();
     QTest::keyClick(field, Qt::Key_Escape);
     EXPECT_EQ(cancelled, 1);
     EXPECT_FALSE(form.overlayShown()) << "cancelling always closes the card";
@@ -296,4 +295,71 @@ TEST(Overlay, ADialogCardTakesTheKeyboardEnterConfirmsAndEscapeCancels) {
     QTest::keyClick(&form, Qt::Key_Escape);
     EXPECT_TRUE(form.overlayShown());
     form.HideOverlay();
+}
+
+// Escape and the close box do what the card says they mean; a card opened over another lies
+// on a dimmed picture of it, takes the keys, and gives them back when it closes.
+TEST(Overlay, EscapeAndTheCloseBoxMeanWhatEachCardSays) {
+    ShellRun run;
+    TForm1& form = run.form();
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    struct Case {
+        CloseMeaning meaning;
+        bool closesOnEscape;
+        const char* signal;
+    } const cases[] = {{CloseMeaning::Cancel, true, "cancelled"},
+                       {CloseMeaning::Ask, false, "closeAsked"},
+                       {CloseMeaning::Stay, true, "stayed"}};
+    for (const Case& c : cases) {
+        auto* card =
+            new DialogCard(form.overlay(), QStringLiteral("MeaningCard"), {300, 200}, c.meaning);
+        QStringList heard;
+        QObject::connect(card, &DialogCard::cancelled, [&] { heard << "cancelled"; });
+        QObject::connect(card, &DialogCard::closeAsked, [&] { heard << "closeAsked"; });
+        QObject::connect(card, &DialogCard::stayed, [&] { heard << "stayed"; });
+        for (const bool byKey : {true, false}) {
+            SCOPED_TRACE(std::string(c.signal) + (byKey ? " by Escape" : " by the close box"));
+            heard.clear();
+            card->Open();
+            if (byKey)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            else
+                QTest::mouseClick(card->closeBox(), Qt::LeftButton);
+            EXPECT_EQ(heard, QStringList{QLatin1String(c.signal)});
+            EXPECT_EQ(!card->isOpen(), c.closesOnEscape);
+            card->Close();
+        }
+        // The Cancel link always cancels.
+        heard.clear();
+        card->Open();
+        QTest::mouseClick(card->cancelLink(), Qt::LeftButton, {}, QPoint(2, 2));
+        EXPECT_EQ(heard, QStringList{QStringLiteral("cancelled")});
+        EXPECT_FALSE(card->isOpen());
+    }
+
+    auto* lower =
+        new DialogCard(form.overlay(), QStringLiteral("LowerCard"), {400, 300}, CloseMeaning::Ask);
+    auto* lowerField = new QLineEdit(lower->fields());
+    auto* upper =
+        new DialogCard(form.overlay(), QStringLiteral("UpperCard"), {300, 200}, CloseMeaning::Stay);
+    int lowerAsked = 0;
+    QObject::connect(lower, &DialogCard::closeAsked, [&] { ++lowerAsked; });
+    lower->Open();
+    EXPECT_EQ(QApplication::focusWidget(), lowerField);
+    upper->Open();
+    EXPECT_EQ(form.overlay().topCard(), upper);
+    EXPECT_TRUE(lower->isVisible()) << "the card beneath shows, dimmed";
+    QTest::keyClicks(lowerField, QStringLiteral("x"));
+    EXPECT_TRUE(lowerField->text().isEmpty()) << "only the top card takes keys";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(upper->isOpen());
+    EXPECT_TRUE(lower->isOpen());
+    EXPECT_EQ(lowerAsked, 0);
+    EXPECT_EQ(QApplication::focusWidget(), lowerField) << "the keyboard comes back";
+    QTest::keyClick(lowerField, Qt::Key_Escape);
+    EXPECT_EQ(lowerAsked, 1);
+    form.HideOverlay();
+    EXPECT_FALSE(lower->isOpen());
 }

@@ -3,6 +3,7 @@
 // password e-mail, against the real embedded browser and a local service.
 #include "modal_answers.h"
 #include "shell_fixture.h"
+#include "shown_child.h"
 
 #include "browser/web_browser.h"
 #include "generator/edit_copies.h"
@@ -42,7 +43,7 @@ struct SiteWindow {
     }
     TForm1& form() { return run.form(); }
     template <typename T = QWidget> T* child(const QString& name) {
-        return form().findChild<T*>(name);
+        return ShownChild<T>(&form(), name);
     }
     bool shown(const QString& name) {
         QWidget* w = child(name);

@@ -8,8 +8,8 @@
 #include "editor/ui/region_table.h"
 #include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
-#include "generator/ui/preview_panel.h"
 #include "pages/page_switch.h"
+#include "ui/preview_panel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -71,6 +71,15 @@ EditView::EditView(Shell& shell)
     connect(regionEditor_, &RegionEditor::written, this, &EditView::ShowEditingCopy);
     connect(regionEditor_, &RegionEditor::cancelled, this, [this] { scrollBack_ = 0; });
     connect(question_, &SavePageQuestion::pageOpened, this, &EditView::ShowOpenedPage);
+    // Staying on the page from another screen comes back to the editor.
+    connect(question_, &SavePageQuestion::stayed, this, [this] {
+        if (!screen_->isVisible())
+            shell_.EnterScreen(EditorScreen);
+        header_->FillPageSelector(shell_.state());
+    });
+    // Closing the window takes the open region into the page, as OK would, before it asks.
+    connect(question_, &SavePageQuestion::closing, this,
+            [this](bool* taken) { *taken = regionEditor_->TakeIntoPage(); });
     connect(new KeptChangesOffer(shell), &KeptChangesOffer::restored, this,
             &EditView::ShowOpenedPage);
     // Leaving the screen (a tab, the start screen) with unsaved changes asks first; the

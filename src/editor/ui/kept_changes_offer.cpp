@@ -1,18 +1,19 @@
 #include "editor/ui/kept_changes_offer.h"
 
-#include "editor/ui/question_card.h"
 #include "generator/kept_changes.h"
+#include "ui/dialog_card.h"
 #include "ui/shell.h"
 
 #include <QEvent>
-#include <QLabel>
 #include <QTimer>
 
 KeptChangesOffer::KeptChangesOffer(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      card_(
-          MakeQuestionCard(QStringLiteral("KeptChangesCard"), QStringLiteral("Unsaved Changes"))) {
-    shell.AddDialogCard(card_);
+      card_(new DialogCard(shell.overlay(), QStringLiteral("KeptChangesCard"), QuestionCardSize,
+                           CloseMeaning::Stay, QStringLiteral("Unsaved Changes"))) {
+    card_->setCancelCaption(QStringLiteral("No"));
+    connect(card_, &DialogCard::confirmed, this, &KeptChangesOffer::Restore);
+    connect(card_, &DialogCard::cancelled, this, [this] { DiscardKeptChanges(shell_.folders()); });
     // The stored site is loaded while the window is made; the question waits for the window.
     shell.screenPanel(EditorScreen)->window()->installEventFilter(this);
 }
@@ -35,18 +36,13 @@ void KeptChangesOffer::Offer() {
     const QString page = KeptChangesPage(shell_.state(), shell_.folders());
     if (page.isEmpty())
         return;
-    DialogActions actions;
-    actions.confirmed = [this] { Restore(); };
-    actions.cancelled = [this] { DiscardKeptChanges(shell_.folders()); };
-    actions.closed = [] {};
-    actions.message = Question(page);
-    actions.cancelCaption = QStringLiteral("No");
-    shell_.ShowDialogCard(card_, std::move(actions));
+    card_->setMessage(Question(page));
+    card_->Open();
 }
 
 void KeptChangesOffer::Restore() {
     const Result back = RestoreKeptChanges(shell_.state(), shell_.folders());
-    shell_.HideOverlay();
+    card_->Close();
     if (!back) {
         shell_.ShowError(back.message);
         return;

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class QLabel;
+class DialogCard;
 class Shell;
 
 // At start-up, once the window is up: unsaved changes a run that crashed or was killed left
@@ -28,6 +28,6 @@ private:
     void Restore();
 
     Shell& shell_;
-    QLabel* card_;
+    DialogCard* card_;
     bool offered_ = false;
 };

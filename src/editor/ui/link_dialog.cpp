@@ -1,8 +1,9 @@
 #include "editor/ui/link_dialog.h"
 
 #include "editor/link_editing.h"
-#include "editor/ui/editor_dialog_panel.h"
+#include "editor/ui/editor_dialog_card.h"
 #include "editor/ui/rich_text_edit.h"
+#include "ui/dialog_card.h"
 #include "ui/shell.h"
 
 #include <QButtonGroup>
@@ -36,17 +37,17 @@ LinkKind kindOf(LinkField field) {
 
 } // namespace
 
-LinkDialog::LinkDialog(Shell& shell, QWidget* overlay, RichTextEdit& editor,
-                       RichTextStyleSheet& sheet, EditorHyperLinks& links)
-    : QObject(overlay), shell_(shell), editor_(editor), sheet_(sheet), links_(links),
-      panel_(new EditorDialogPanel(shell, overlay, QStringLiteral("Panel25"),
-                                   QStringLiteral("Choose A Link"), CardSize,
-                                   QStringLiteral("Image111"), QStringLiteral("Label120"))) {
+LinkDialog::LinkDialog(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet,
+                       EditorHyperLinks& links)
+    : QObject(&editor), shell_(shell), editor_(editor), sheet_(sheet), links_(links),
+      panel_(MakeEditorDialogCard(shell.overlay(), QStringLiteral("Panel25"),
+                                  QStringLiteral("Choose A Link"), CardSize,
+                                  QStringLiteral("Image111"), QStringLiteral("Label120"))) {
     buildFields();
     unlink_ = panel_->addLink(QStringLiteral("Unlink"), QStringLiteral("Label121"));
-    connect(panel_, &EditorDialogPanel::confirmed, this, &LinkDialog::confirm);
-    connect(panel_, &EditorDialogPanel::cancelled, this, &LinkDialog::cancel);
-    connect(panel_, &EditorDialogPanel::linkClicked, this, &LinkDialog::unlink);
+    connect(panel_, &DialogCard::confirmed, this, &LinkDialog::confirm);
+    connect(panel_, &DialogCard::cancelled, this, &LinkDialog::cancel);
+    connect(panel_, &DialogCard::linkClicked, this, &LinkDialog::unlink);
 }
 
 void LinkDialog::buildFields() {

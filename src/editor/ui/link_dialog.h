@@ -5,7 +5,7 @@
 
 #include <QObject>
 
-class EditorDialogPanel;
+class DialogCard;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
@@ -24,7 +24,7 @@ class Shell;
 class LinkDialog : public QObject {
     Q_OBJECT
 public:
-    LinkDialog(Shell& shell, QWidget* overlay, RichTextEdit& editor, RichTextStyleSheet& sheet,
+    LinkDialog(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet,
                EditorHyperLinks& links);
 
     // "Add a Link": the selection (or the caret) widened to whole links; the first link in it
@@ -37,7 +37,7 @@ public:
 
     // The slot of the link being edited, -1 for a new link (EditedLink).
     int editedLink() const { return editedLink_; }
-    EditorDialogPanel* panel() const { return panel_; }
+    DialogCard* card() const { return panel_; }
 
 signals:
     // The dialog opened for a picture was closed with OK and the picture link's target.
@@ -62,7 +62,7 @@ private:
     RichTextEdit& editor_;
     RichTextStyleSheet& sheet_;
     EditorHyperLinks& links_;
-    EditorDialogPanel* panel_;
+    DialogCard* panel_;
     QButtonGroup* kinds_;
     QRadioButton* pageOption_;
     QComboBox* pageBox_;

@@ -1,9 +1,10 @@
 #include "editor/ui/picture_dialog.h"
 
 #include "editor/picture_local_name.h"
-#include "editor/ui/editor_dialog_panel.h"
+#include "editor/ui/editor_dialog_card.h"
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/rich_text_edit.h"
+#include "ui/dialog_card.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
 #include "ui/shell_palette.h"
@@ -43,25 +44,23 @@ QLabel* caption(const QString& text, QWidget* on, QPoint at) {
 
 } // namespace
 
-PictureDialog::PictureDialog(Shell& shell, QWidget* overlay, RichTextEdit& editor,
-                             EditorHyperLinks& links, LinkDialog& linkDialog)
-    : QObject(overlay), shell_(shell), editor_(editor), links_(links), linkDialog_(linkDialog),
-      panel_(new EditorDialogPanel(shell, overlay, QStringLiteral("Panel30"),
-                                   QStringLiteral("Choose An Image"), CardSize,
-                                   QStringLiteral("Image114"), QStringLiteral("Label122"))) {
+PictureDialog::PictureDialog(Shell& shell, RichTextEdit& editor, EditorHyperLinks& links,
+                             LinkDialog& linkDialog)
+    : QObject(&editor), shell_(shell), editor_(editor), links_(links), linkDialog_(linkDialog),
+      panel_(MakeEditorDialogCard(shell.overlay(), QStringLiteral("Panel30"),
+                                  QStringLiteral("Choose An Image"), CardSize,
+                                  QStringLiteral("Image114"), QStringLiteral("Label122"))) {
     buildFields();
-    connect(panel_, &EditorDialogPanel::confirmed, this, &PictureDialog::confirm);
-    connect(panel_, &EditorDialogPanel::cancelled, this, &PictureDialog::cancel);
+    connect(panel_, &DialogCard::confirmed, this, &PictureDialog::confirm);
+    connect(panel_, &DialogCard::cancelled, this, &PictureDialog::cancel);
     connect(&linkDialog_, &LinkDialog::pictureLinkChosen, this,
             [this](const TEditorHyperLink& link) {
                 pictureLink_ = link;
-                panel_->Reopen();
                 hyperlink_->setFocus();
             });
     // Cancel of the link dialog: the picture goes in without a link.
     connect(&linkDialog_, &LinkDialog::pictureLinkCancelled, this, [this] {
         hyperlink_->setChecked(false);
-        panel_->Reopen();
         hyperlink_->setFocus();
     });
 }
@@ -158,10 +157,8 @@ void PictureDialog::browse() {
 void PictureDialog::hyperlinkTicked(bool ticked) {
     if (!ticked)
         return;
-    // The link dialog's backdrop shows this dialog dimmed; it comes back when the link dialog
-    // closes, and meanwhile its keys are not in the way.
+    // Over this dialog, which is on top again when the link dialog closes.
     linkDialog_.OpenForPicture();
-    panel_->Close();
 }
 
 PictureChoice PictureDialog::choice() const {
@@ -188,7 +185,7 @@ void PictureDialog::confirm() {
         loader_->deleteLater();
         loader_ = nullptr;
         showLoading(false);
-        if (opening == opening_ && panel_->isVisible())
+        if (opening == opening_ && panel_->isOpen())
             loaded(result->first, result->second, c);
     });
     showLoading(true);

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <optional>
 
-class EditorDialogPanel;
+class DialogCard;
 class ImageButton;
 class LinkDialog;
 class QCheckBox;
@@ -26,14 +26,14 @@ class Shell;
 class PictureDialog : public QObject {
     Q_OBJECT
 public:
-    PictureDialog(Shell& shell, QWidget* overlay, RichTextEdit& editor, EditorHyperLinks& links,
+    PictureDialog(Shell& shell, RichTextEdit& editor, EditorHyperLinks& links,
                   LinkDialog& linkDialog);
     // A picture still loading is waited for: no thread outlives the window.
     ~PictureDialog() override;
 
     // "Add an Image": from the computer, no alignment, the fields empty.
     void Open();
-    EditorDialogPanel* panel() const { return panel_; }
+    DialogCard* card() const { return panel_; }
     // OK has been pressed and the picture is still being fetched.
     bool loading() const { return loader_ != nullptr; }
 
@@ -55,7 +55,7 @@ private:
     RichTextEdit& editor_;
     EditorHyperLinks& links_;
     LinkDialog& linkDialog_;
-    EditorDialogPanel* panel_;
+    DialogCard* panel_;
     QRadioButton* computerOption_;
     QLineEdit* file_;
     ImageButton* browse_;

@@ -9,6 +9,8 @@
 #include "generator/kept_changes.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/dialog_card.h"
+#include "ui/overlay.h"
 #include "ui/shell.h"
 
 #include <QLabel>
@@ -32,14 +34,14 @@ const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
 } // namespace
 
 RegionEditor::RegionEditor(Shell& shell)
-    : QObject(shell.screenPanel(EditorScreen)), shell_(shell), frame_(new QWidget),
+    : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
+      frame_(new DialogCard(shell.overlay(), QStringLiteral("Image107"), FrameSize,
+                            CloseMeaning::Ask)),
+      discardQuestion_(new DialogCard(shell.overlay(), QStringLiteral("DiscardRegionCard"),
+                                      QuestionCardSize, CloseMeaning::Stay,
+                                      QStringLiteral("Keep Editing?"))),
       editor_(new RichTextEdit), memo_(new QPlainTextEdit),
       modeLink_(new QLabel(HtmlModeCaption, frame_)) {
-    frame_->setObjectName(QStringLiteral("Image107"));
-    frame_->setAttribute(Qt::WA_StyledBackground);
-    frame_->setStyleSheet(QStringLiteral(
-        "#Image107 { background: white; border: 1px solid #C9D1DE; border-radius: 6px; }"));
-    frame_->resize(FrameSize);
     // Made in reading order, which is the order Tab takes: toolbar, text, mode link.
     toolbar_ = new RegionToolbar(shell, *editor_, sheet_, frame_);
     toolbar_->move(Margin, Margin);
@@ -66,19 +68,36 @@ RegionEditor::RegionEditor(Shell& shell)
     modeLink_->move(Margin + 12, FrameSize.height() - ButtonRow / 2 - 8);
     modeLink_->installEventFilter(this);
     MakeAccessibleControl(modeLink_);
-    shell.AddDialogCard(frame_);
+    connect(frame_, &DialogCard::confirmed, this, &RegionEditor::confirm);
+    connect(frame_, &DialogCard::cancelled, this, [this] {
+        closed();
+        emit cancelled();
+    });
+    connect(frame_, &DialogCard::closeAsked, this, &RegionEditor::AskToClose);
+    // OK and Escape keep editing; only the link drops what was typed.
+    discardQuestion_->setMessage(QStringLiteral(
+        "You have changed this part of the page. Keep editing it, or discard the changes?"));
+    discardQuestion_->setCancelCaption(QStringLiteral("Discard Changes"));
+    connect(discardQuestion_, &DialogCard::confirmed, discardQuestion_, &DialogCard::Close);
+    connect(discardQuestion_, &DialogCard::cancelled, this, &RegionEditor::discard);
     // The dialogs lie on the overlay too, above the editor.
-    QWidget* overlay = frame_->parentWidget();
-    linkDialog_ = new LinkDialog(shell, overlay, *editor_, sheet_, links_);
-    pictureDialog_ = new PictureDialog(shell, overlay, *editor_, links_, *linkDialog_);
+    linkDialog_ = new LinkDialog(shell, *editor_, sheet_, links_);
+    pictureDialog_ = new PictureDialog(shell, *editor_, links_, *linkDialog_);
     connect(toolbar_, &RegionToolbar::addLinkClicked, linkDialog_, &LinkDialog::OpenForSelection);
     connect(toolbar_, &RegionToolbar::addImageClicked, pictureDialog_, &PictureDialog::Open);
     connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
     keepTimer_.setInterval(KeepIntervalMs);
     connect(&keepTimer_, &QTimer::timeout, this, &RegionEditor::KeepContent);
-    connect(editor_->document(), &QTextDocument::contentsChanged, this,
-            [this] { changedSinceKeep_ = true; });
-    connect(memo_, &QPlainTextEdit::textChanged, this, [this] { changedSinceKeep_ = true; });
+    const auto changed = [this] { changedSinceKeep_ = changedSinceOpen_ = true; };
+    connect(editor_->document(), &QTextDocument::contentsChanged, this, changed);
+    connect(memo_, &QPlainTextEdit::textChanged, this, changed);
+    // A link's target changes in the link table, not in the text.
+    connect(linkDialog_->card(), &DialogCard::confirmed, this, changed);
+    connect(linkDialog_->card(), &DialogCard::linkClicked, this, changed);
+}
+
+bool RegionEditor::isOpen() const {
+    return frame_->isOpen();
 }
 
 bool RegionEditor::htmlMode() const {
@@ -99,18 +118,36 @@ void RegionEditor::Open(int n) {
     toolbar_->show();
     modeLink_->setText(HtmlModeCaption);
     modeLink_->adjustSize();
-    DialogActions actions;
-    actions.confirmed = [this] { confirm(); };
-    actions.cancelled = [this] {
-        closed();
-        emit cancelled();
-    };
-    shell_.ShowDialogCard(frame_, std::move(actions));
+    frame_->Open();
     editor_->moveCursor(QTextCursor::End);
     toolbar_->RegionOpened();
     editor_->setFocus();
-    changedSinceKeep_ = false;
+    changedSinceKeep_ = changedSinceOpen_ = false;
     keepTimer_.start();
+}
+
+void RegionEditor::AskToClose() {
+    if (!changedSinceOpen_) {
+        frame_->CancelLinkClicked();
+        return;
+    }
+    discardQuestion_->Open();
+}
+
+void RegionEditor::discard() {
+    frame_->CancelLinkClicked();
+}
+
+bool RegionEditor::TakeIntoPage() {
+    if (!isOpen())
+        return true;
+    // The dialogs and the question over the editor go first, unanswered.
+    while (DialogCard* above = shell_.overlay().topCard()) {
+        if (above == frame_)
+            break;
+        above->Close();
+    }
+    return confirm();
 }
 
 QString RegionEditor::currentHtml() {
@@ -134,6 +171,7 @@ void RegionEditor::closed() {
 
 void RegionEditor::SwitchMode() {
     const bool toHtml = !htmlMode();
+    changedSinceOpen_ = true;
     memo_->setVisible(toHtml);
     editor_->setVisible(!toHtml);
     toolbar_->setVisible(!toHtml);
@@ -149,17 +187,18 @@ void RegionEditor::SwitchMode() {
     }
 }
 
-void RegionEditor::confirm() {
+bool RegionEditor::confirm() {
     const Result saved =
         WriteRegionToEditingCopy(shell_.state(), shell_.folders(), region_, currentHtml());
     if (!saved) {
         // The editor stays open so nothing typed is lost.
         shell_.ShowError(saved.message);
-        return;
+        return false;
     }
     closed();
-    shell_.HideOverlay();
+    frame_->Close();
     emit written();
+    return true;
 }
 
 bool RegionEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QTimer>
 
+class DialogCard;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -16,10 +17,12 @@ class PictureDialog;
 class RegionToolbar;
 class Shell;
 
-// The region editor on the overlay (the frame Image107): a region of the editing copy edited
+// The region editor on the overlay (the card Image107): a region of the editing copy edited
 // as formatted text with the formatting toolbar, the link and the picture dialog or, through
 // the mode link Label160, as its HTML (Memo3). OK writes it back into the editing copy with
-// the targets of its links; Cancel closes it and writes nothing.
+// the targets of its links; Cancel closes it and writes nothing. Escape and the close box
+// close it at once when nothing was changed, and otherwise ask whether to keep editing or to
+// discard the changes.
 class RegionEditor : public QObject {
     Q_OBJECT
 public:
@@ -27,6 +30,12 @@ public:
 
     // Opens region n of the editing copy in WYSIWYG mode.
     void Open(int n);
+    bool isOpen() const;
+    // Escape and the close box.
+    void AskToClose();
+    // What OK does, whatever card lies over the editor: the region goes into the editing copy
+    // and the editor closes. False, with the message shown, when it could not be written.
+    bool TakeIntoPage();
     bool htmlMode() const;
     // Label160: switches between WYSIWYG and HTML mode.
     void SwitchMode();
@@ -36,6 +45,9 @@ public:
     void KeepContent();
     QTimer* keepTimer() { return &keepTimer_; }
 
+    DialogCard* card() const { return frame_; }
+    // The question Escape asks when something was changed.
+    DialogCard* discardQuestion() const { return discardQuestion_; }
     RichTextEdit* editor() const { return editor_; }
     QPlainTextEdit* memo() const { return memo_; }
     QLabel* modeLink() const { return modeLink_; }
@@ -54,7 +66,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void confirm();
+    bool confirm();
+    void discard();
     // The editor has closed: its autosave stops and what it kept goes.
     void closed();
     // The region's HTML as it stands, in either mode.
@@ -64,7 +77,8 @@ private:
     // The style sheet shared by every region opened, and the link table of the open region.
     RichTextStyleSheet sheet_;
     EditorHyperLinks links_;
-    QWidget* frame_;
+    DialogCard* frame_;
+    DialogCard* discardQuestion_;
     RichTextEdit* editor_;
     RegionToolbar* toolbar_;
     QPlainTextEdit* memo_;
@@ -76,4 +90,6 @@ private:
     WrittenPictures pictures_;
     QTimer keepTimer_;
     bool changedSinceKeep_ = false;
+    // Anything typed, formatted, linked or switched since the region was opened.
+    bool changedSinceOpen_ = false;
 };

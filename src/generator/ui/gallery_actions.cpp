@@ -1,11 +1,10 @@
 #include "generator/ui/gallery_actions.h"
 
-#include "editor/ui/edit_view.h"
 #include "generator/apply_template.h"
 #include "generator/new_site.h"
-#include "generator/ui/preview_panel.h"
 #include "generator/ui/template_gallery.h"
 #include "generator/ui/template_gallery_screen.h"
+#include "ui/preview_panel.h"
 #include "ui/shell.h"
 #include "ui/worker_runner.h"
 
@@ -22,8 +21,8 @@ struct CreatedSite {
 
 } // namespace
 
-GalleryActions::GalleryActions(Shell& shell, TemplateGalleryScreen& screen, EditView& editor)
-    : QObject(&screen), shell_(shell), screen_(screen), editor_(editor) {
+GalleryActions::GalleryActions(Shell& shell, TemplateGalleryScreen& screen)
+    : QObject(&screen), shell_(shell), screen_(screen) {
     Timer6.setObjectName(QStringLiteral("Timer6"));
     Timer6.setInterval(1000);
     Timer6.setSingleShot(true);
@@ -80,7 +79,7 @@ void GalleryActions::creationFinished(const Result& result) {
 // later change (another design) would otherwise be overwritten by this older copy. The creation
 // has opened page "index" for editing too, so it is only shown.
 void GalleryActions::Timer6Timer() {
-    editor_.ShowOpenedPage();
+    emit siteCreated();
     shell_.EnterScreen(EditorScreen);
     shell_.HideOverlay();
 }
@@ -94,7 +93,7 @@ void GalleryActions::ApplyTemplate() {
         shell_.ShowError(applied.message);
         return;
     }
-    editor_.ShowEditingCopy();
+    emit templateApplied();
     screen_.previewPanel()->hide();
     shell_.EnterScreen(EditorScreen);
 }

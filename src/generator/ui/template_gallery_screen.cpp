@@ -1,10 +1,10 @@
 #include "generator/ui/template_gallery_screen.h"
 
 #include "browser/web_browser.h"
-#include "generator/ui/preview_panel.h"
 #include "generator/ui/template_gallery.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/preview_panel.h"
 
 #include <QLabel>
 #include <QScrollArea>

@@ -22,9 +22,9 @@ QString buttonStyle() {
 
 } // namespace
 
-RowListCard::RowListCard(const QString& objectName, QWidget*& fields)
-    : ListCard(objectName, QSize(640, 460), fields) {
-    scroll_ = new QScrollArea(fields);
+RowListCard::RowListCard(Overlay& overlay, const QString& objectName)
+    : ListCard(overlay, objectName, QSize(640, 460)) {
+    scroll_ = new QScrollArea(fields());
     scroll_->setObjectName(objectName + QStringLiteral("List"));
     scroll_->setGeometry(listArea());
     scroll_->setWidgetResizable(true);

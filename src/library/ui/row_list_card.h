@@ -22,8 +22,7 @@ public:
         QString hint = {};
     };
 
-    // fields receives the sentence and the list; the shell places it on the card.
-    RowListCard(const QString& objectName, QWidget*& fields);
+    RowListCard(Overlay& overlay, const QString& objectName);
 
     void clearRows();
     void addRow(const QPixmap& picture, const QString& title, const QString& detail,

@@ -56,12 +56,12 @@ QString openSiteName(const Folders& folders) {
 
 SiteLibraryActions::SiteLibraryActions(Shell& shell)
     : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
-    QWidget* sitesFields = nullptr;
-    sitesCard_ = new RowListCard(QStringLiteral("SitesCard"), sitesFields);
-    shell.AddDialogCard(sitesCard_, sitesFields);
-    QWidget* versionsFields = nullptr;
-    versionsCard_ = new RowListCard(QStringLiteral("VersionsCard"), versionsFields);
-    shell.AddDialogCard(versionsCard_, versionsFields);
+    sitesCard_ = new RowListCard(shell.overlay(), QStringLiteral("SitesCard"));
+    versionsCard_ = new RowListCard(shell.overlay(), QStringLiteral("VersionsCard"));
+    for (RowListCard* card : {sitesCard_, versionsCard_}) {
+        card->setCancelCaption(QStringLiteral("Close"));
+        connect(card, &DialogCard::confirmed, card, &DialogCard::Close);
+    }
 
     QWidget* start = shell.screenPanel(StartScreen);
     keptNote_ = MakeFormText(start, QStringLiteral("KeptSiteNote"), {}, FormText::Hint);
@@ -158,9 +158,7 @@ void SiteLibraryActions::fillSites() {
 
 void SiteLibraryActions::ShowSites() {
     fillSites();
-    DialogActions actions;
-    actions.cancelCaption = QStringLiteral("Close");
-    shell_.ShowDialogCard(sitesCard_, std::move(actions));
+    sitesCard_->Open();
 }
 
 void SiteLibraryActions::fillVersions() {
@@ -182,9 +180,7 @@ void SiteLibraryActions::fillVersions() {
 
 void SiteLibraryActions::ShowVersions() {
     fillVersions();
-    DialogActions actions;
-    actions.cancelCaption = QStringLiteral("Close");
-    shell_.ShowDialogCard(versionsCard_, std::move(actions));
+    versionsCard_->Open();
 }
 
 void SiteLibraryActions::showOpenSite(const Result& result) {

@@ -3,29 +3,13 @@
 #include "ui/shell_palette.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int FieldsInset = 30;
-constexpr int FieldsTop = 80;
-// Room kept under the fields for OK and Cancel.
-constexpr int ButtonsBand = 70;
-} // namespace
-
-PageDialogCard::PageDialogCard(const QString& objectName, const QString& title, QSize size)
-    : fields_(new QWidget), layout_(new QVBoxLayout(fields_)) {
-    setObjectName(objectName);
-    setText(title);
-    setAccessibleName(title);
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    setContentsMargins(0, 24, 0, 0);
-    setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 6px;"
-                                 " font-size: 18px; font-weight: bold; color: %4; }")
-                      .arg(objectName, ShellPalette::Card.name(), ShellPalette::CardLine.name(),
-                           ShellPalette::Text.name()));
-    resize(size);
-    fields_->setObjectName(objectName + QStringLiteral("Fields"));
-    fields_->resize(size.width() - 2 * FieldsInset, size.height() - FieldsTop - ButtonsBand);
+PageDialogCard::PageDialogCard(Overlay& overlay, const QString& objectName, const QString& title,
+                               QSize size)
+    : DialogCard(overlay, objectName, size, CloseMeaning::Cancel, title),
+      layout_(new QVBoxLayout(fields())) {
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(4);
     layout_->addStretch();

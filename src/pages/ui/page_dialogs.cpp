@@ -4,6 +4,7 @@
 #include "pages/page_operations.h"
 #include "pages/ui/page_dialog_card.h"
 #include "site/page_table.h"
+#include "ui/overlay.h"
 #include "ui/shell.h"
 
 #include <QLineEdit>
@@ -35,21 +36,15 @@ QPlainTextEdit* textField(const QString& name) {
     return field;
 }
 
-DialogActions confirmedBy(std::function<void()> confirmed, QString message = {}) {
-    DialogActions actions;
-    actions.confirmed = std::move(confirmed);
-    actions.message = std::move(message);
-    return actions;
-}
-
 } // namespace
 
 PageDialogs::PageDialogs(Shell& shell)
     : QObject(shell.screenPanel(PageListScreen)), shell_(shell),
-      nameCard_(new PageDialogCard(QStringLiteral("PageNameCard"), {}, NameCardSize)),
-      propertiesCard_(new PageDialogCard(QStringLiteral("PagePropertiesCard"),
+      nameCard_(
+          new PageDialogCard(shell.overlay(), QStringLiteral("PageNameCard"), {}, NameCardSize)),
+      propertiesCard_(new PageDialogCard(shell.overlay(), QStringLiteral("PagePropertiesCard"),
                                          QStringLiteral("Page Properties"), PropertiesCardSize)),
-      deleteCard_(new PageDialogCard(QStringLiteral("DeletePageCard"),
+      deleteCard_(new PageDialogCard(shell.overlay(), QStringLiteral("DeletePageCard"),
                                      QStringLiteral("Delete Page"), DeleteCardSize)),
       fileName_(lineField(QStringLiteral("PageFileName"))),
       label_(lineField(QStringLiteral("PageLabel"))),
@@ -69,9 +64,9 @@ PageDialogs::PageDialogs(Shell& shell)
         QStringLiteral("Keywords"), keywords_,
         QStringLiteral("Words or phrases people might use to find your site, separated by "
                        "commas. e.g. 'dogs, cats, pets'"));
-    shell.AddDialogCard(nameCard_, nameCard_->fields());
-    shell.AddDialogCard(propertiesCard_, propertiesCard_->fields());
-    shell.AddDialogCard(deleteCard_);
+    connect(nameCard_, &DialogCard::confirmed, this, [this] { confirmName(nameDialog_); });
+    connect(propertiesCard_, &DialogCard::confirmed, this, &PageDialogs::confirmProperties);
+    connect(deleteCard_, &DialogCard::confirmed, this, [this] { confirmDelete(deleteRow_); });
 }
 
 void PageDialogs::OpenNewPageDialog() {
@@ -93,12 +88,13 @@ void PageDialogs::openNameDialog(NameDialog dialog) {
     if (renaming && open < 0)
         return;
     const TSitePage* page = renaming ? &state.Pages[size_t(open)] : nullptr;
-    nameCard_->setText(titleOf(int(dialog)));
+    nameDialog_ = dialog;
+    nameCard_->setTitle(titleOf(int(dialog)));
     fileName_->setText(page ? page->FileName : QString());
     label_->setText(page ? page->Label_ : QString());
     // The home page keeps its file name.
     fileName_->setEnabled(!(page && page->IsHomePage));
-    shell_.ShowDialogCard(nameCard_, confirmedBy([this, dialog] { confirmName(dialog); }));
+    nameCard_->Open();
     (fileName_->isEnabled() ? fileName_ : label_)->setFocus();
 }
 
@@ -110,7 +106,7 @@ void PageDialogs::OpenPagePropertiesDialog() {
     windowTitle_->setText(head.WindowTitle);
     description_->setPlainText(head.Description);
     keywords_->setPlainText(head.Keywords);
-    shell_.ShowDialogCard(propertiesCard_, confirmedBy([this] { confirmProperties(); }));
+    propertiesCard_->Open();
     windowTitle_->setFocus();
 }
 
@@ -119,9 +115,10 @@ void PageDialogs::OpenDeletePageDialog(int row) {
     const int d = row >= 0 ? row : FindPage(state, state.CurrentPageFileName);
     if (d < 0 || d >= state.pageCount() || state.Pages[size_t(d)].IsHomePage)
         return;
-    const QString question =
-        QStringLiteral("Are you sure you want to delete page '%1'?").arg(state.PageSelector.at(d));
-    shell_.ShowDialogCard(deleteCard_, confirmedBy([this, d] { confirmDelete(d); }, question));
+    deleteRow_ = d;
+    deleteCard_->setMessage(
+        QStringLiteral("Are you sure you want to delete page '%1'?").arg(state.PageSelector.at(d)));
+    deleteCard_->Open();
 }
 
 void PageDialogs::confirmName(NameDialog dialog) {
@@ -136,22 +133,23 @@ void PageDialogs::confirmName(NameDialog dialog) {
     QWidget* refused = fields.focus == PageNameFields::Field::FileName ? fileName_
                        : fields.focus == PageNameFields::Field::Label  ? label_
                                                                        : nullptr;
-    finish(done, shell_.state().PageSelector != before, refused);
+    finish(nameCard_, done, shell_.state().PageSelector != before, refused);
 }
 
 void PageDialogs::confirmProperties() {
     const TPageHead head{windowTitle_->text(), description_->toPlainText(),
                          keywords_->toPlainText()};
-    finish(SetPageProperties(shell_.state(), shell_.folders(), head), false);
+    finish(propertiesCard_, SetPageProperties(shell_.state(), shell_.folders(), head), false);
 }
 
 void PageDialogs::confirmDelete(int row) {
     const QStringList before = shell_.state().PageSelector;
     const Result deleted = DeletePageInList(shell_.state(), shell_.folders(), row);
-    finish(deleted, shell_.state().PageSelector != before);
+    finish(deleteCard_, deleted, shell_.state().PageSelector != before);
 }
 
-void PageDialogs::finish(const Result& result, bool tableChanged, QWidget* refusedField) {
+void PageDialogs::finish(DialogCard* card, const Result& result, bool tableChanged,
+                         QWidget* refusedField) {
     if (!result && !tableChanged) {
         // Nothing has changed: the card stays up for the user to correct it or cancel.
         if (refusedField) {
@@ -162,7 +160,7 @@ void PageDialogs::finish(const Result& result, bool tableChanged, QWidget* refus
         }
         return;
     }
-    shell_.HideOverlay();
+    card->Close();
     emit pagesChanged();
     emit editorPageChanged();
     if (!result)

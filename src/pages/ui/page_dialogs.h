@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class DialogCard;
 class PageDialogCard;
 class QLineEdit;
 class QPlainTextEdit;
@@ -47,7 +48,8 @@ private:
     void confirmDelete(int row);
     // After OK: the card closes when the operation went through or changed the page table;
     // otherwise it stays up with the message.
-    void finish(const Result& result, bool tableChanged, QWidget* refusedField = nullptr);
+    void finish(DialogCard* card, const Result& result, bool tableChanged,
+                QWidget* refusedField = nullptr);
 
     Shell& shell_;
     PageDialogCard* nameCard_;
@@ -58,4 +60,7 @@ private:
     QLineEdit* windowTitle_;
     QPlainTextEdit* description_;
     QPlainTextEdit* keywords_;
+    // What the cards' OK acts on.
+    NameDialog nameDialog_ = NameDialog::NewPage;
+    int deleteRow_ = -1;
 };

@@ -10,6 +10,7 @@
 #include "ui/worker_runner.h"
 
 #include <QDesktopServices>
+#include <QLabel>
 #include <QUrl>
 
 namespace {
@@ -42,17 +43,27 @@ QStringList reportLines(const UploadReport& report) {
 PublishingScreen::PublishingScreen(Shell& shell)
     : QObject(shell.screenPanel(PublishScreen)), shell_(shell) {
     QWidget* screen = shell.screenPanel(PublishScreen);
-    form_ = new PublishForm(shell, screen->findChild<QWidget*>(QStringLiteral("Panel33")));
+    heading_ = new QLabel(screen);
+    heading_->setObjectName(QStringLiteral("PublishHeading"));
+    heading_->setPixmap(
+        QPixmap(shell.folders().appDataDir + QStringLiteral("publish_heading.png")));
+    heading_->adjustSize();
+    formPanel_ = new QWidget(screen);
+    formPanel_->setObjectName(QStringLiteral("Panel33"));
+    form_ = new PublishForm(shell, formPanel_);
     connect(form_, &PublishForm::saveAndPublishClicked, this, &PublishingScreen::SaveAndPublish);
     connect(form_, &PublishForm::testConnectionClicked, this,
             &PublishingScreen::TestConnectionClicked);
     connect(form_, &PublishForm::hostingLinkClicked, this, &PublishingScreen::OpenHostingShop);
 
-    QWidget* fields = nullptr;
-    checkCard_ = new TextListCard(QStringLiteral("PublishCheckCard"), fields);
-    shell.AddDialogCard(checkCard_, fields);
-    reportCard_ = new TextListCard(QStringLiteral("PublishReportCard"), fields);
-    shell.AddDialogCard(reportCard_, fields);
+    checkCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishCheckCard"));
+    checkCard_->setCancelCaption(QStringLiteral("Go back and fix them"));
+    connect(checkCard_, &DialogCard::confirmed, this, [this] {
+        checkCard_->Close();
+        StartPublishRun();
+    });
+    reportCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishReportCard"));
+    connect(reportCard_, &DialogCard::confirmed, reportCard_, &DialogCard::Close);
 
     Timer7.setObjectName(QStringLiteral("Timer7"));
     Timer7.setInterval(1000);
@@ -69,6 +80,15 @@ PublishedPanel* PublishingScreen::publishedPanel() {
             [this] { shell_.EnterScreen(PublishScreen); });
     connect(panel_, &PublishedPanel::detailsClicked, this, &PublishingScreen::showReport);
     return panel_;
+}
+
+// The form centred, then 45 pixels down, under the heading.
+void PublishingScreen::Layout() {
+    const QWidget* screen = formPanel_->parentWidget();
+    const int pw = screen->width();
+    const int ph = screen->height();
+    formPanel_->move(pw / 2 - formPanel_->width() / 2, ph / 2 - formPanel_->height() / 2 + 45);
+    heading_->move(pw / 2 - heading_->width() / 2, 24);
 }
 
 void PublishingScreen::Entered() {
@@ -109,13 +129,7 @@ void PublishingScreen::SaveAndPublish() {
         QStringLiteral("A visitor or a search engine would stumble on these. Click OK to publish "
                        "anyway, or go back and fix them first."),
         findingLines(findings));
-    DialogActions actions;
-    actions.cancelCaption = QStringLiteral("Go back and fix them");
-    actions.confirmed = [this] {
-        shell_.HideOverlay();
-        StartPublishRun();
-    };
-    shell_.ShowDialogCard(checkCard_, std::move(actions));
+    checkCard_->Open();
 }
 
 void PublishingScreen::StartPublishRun() {
@@ -172,7 +186,7 @@ void PublishingScreen::showReport() {
     reportCard_->setContent(QStringLiteral("What was uploaded"),
                             QStringLiteral("%1 files went up to your site.").arg(report.filesPut()),
                             reportLines(report));
-    shell_.ShowDialogCard(reportCard_, {});
+    reportCard_->Open();
 }
 
 void PublishingScreen::TestConnectionClicked() {

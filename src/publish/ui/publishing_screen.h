@@ -10,6 +10,7 @@
 #include <optional>
 
 class PublishForm;
+class QLabel;
 class PublishedPanel;
 class TextListCard;
 
@@ -27,6 +28,7 @@ public:
     // Made at its first use: most runs of the window never publish.
     PublishedPanel* publishedPanel();
 
+    void Layout() override;
     // From the Publish tab, the editor's Publish and the "Publish" and "Upgrade" links.
     void Entered() override;
 
@@ -42,6 +44,8 @@ private:
     void showReport();
 
     Shell& shell_;
+    QLabel* heading_;    // PublishHeading
+    QWidget* formPanel_; // Panel33
     PublishForm* form_;
     PublishedPanel* panel_ = nullptr;
     TextListCard* checkCard_;  // PublishCheckCard

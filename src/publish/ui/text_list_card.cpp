@@ -1,13 +1,12 @@
 #include "publish/ui/text_list_card.h"
 
-#include "ui/form_parts.h"
 #include "ui/shell_palette.h"
 
 #include <QPlainTextEdit>
 
-TextListCard::TextListCard(const QString& objectName, QWidget*& fields)
-    : ListCard(objectName, QSize(600, 420), fields) {
-    list_ = new QPlainTextEdit(fields);
+TextListCard::TextListCard(Overlay& overlay, const QString& objectName)
+    : ListCard(overlay, objectName, QSize(600, 420)) {
+    list_ = new QPlainTextEdit(fields());
     list_->setObjectName(objectName + QStringLiteral("List"));
     list_->setReadOnly(true);
     // The keyboard stays on the card's OK, so Enter confirms it.

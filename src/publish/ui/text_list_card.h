@@ -9,8 +9,7 @@ class QPlainTextEdit;
 class TextListCard : public ListCard {
     Q_OBJECT
 public:
-    // fields receives the heading, the sentence and the list; the shell places it on the card.
-    TextListCard(const QString& objectName, QWidget*& fields);
+    TextListCard(Overlay& overlay, const QString& objectName);
 
     void setContent(const QString& heading, const QString& sentence, const QStringList& lines);
     QStringList lines() const;

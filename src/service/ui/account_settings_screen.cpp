@@ -16,6 +16,9 @@
 
 namespace {
 
+// The rows scroll below the heading.
+constexpr int ScrollLeft = 24;
+constexpr int ScrollTop = 80;
 constexpr int CaptionWidth = 130;
 constexpr int BoxLeft = 140;
 constexpr int BoxWidth = 300;
@@ -54,7 +57,7 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
                                 "sites."),
                  FormText::Subtitle)
         ->move(24, 48);
-    scroll_ = panel->findChild<QScrollArea*>(QStringLiteral("ScrollBox3"));
+    scroll_ = MakeFormScrollBox(panel, QStringLiteral("ScrollBox3"));
     rows_ = scroll_->widget();
     // The rows lie on the frame's own white, not on the scroll box's grey.
     rows_->setAttribute(Qt::WA_StyledBackground);
@@ -156,6 +159,11 @@ QWidget* AccountSettingsScreen::addRow(const QString& caption, QWidget* box, con
         hintText(row, hint)->move(HintLeft, 0);
     allRows_.append({row, height});
     return row;
+}
+
+void AccountSettingsScreen::Layout() {
+    const QWidget* panel = scroll_->parentWidget();
+    scroll_->setGeometry(ScrollLeft, ScrollTop, panel->width() - 32, panel->height() - ScrollTop);
 }
 
 void AccountSettingsScreen::Entered() {

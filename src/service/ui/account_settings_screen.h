@@ -24,6 +24,7 @@ class AccountSettingsScreen : public QObject, public ShellScreen {
 public:
     explicit AccountSettingsScreen(Shell& shell);
 
+    void Layout() override;
     // From the My Account tab: the boxes filled from the account, the rows of its tier shown.
     void Entered() override;
     void Save();

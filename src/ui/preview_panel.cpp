@@ -1,4 +1,4 @@
-#include "generator/ui/preview_panel.h"
+#include "ui/preview_panel.h"
 
 #include "browser/web_browser.h"
 #include "generator/ui/gallery_pictures.h"
