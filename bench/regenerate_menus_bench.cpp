@@ -1,5 +1,5 @@
-// Times RegenerateMenus on sites of 10, 100 and 1000 pages made from the first bundled design,
-// against the floor of just writing the same final page files.
+// Times RegenerateMenus after a page moved, on sites of 10, 100 and 1000 pages made from the
+// first bundled design, against the floor of just writing the same final page files.
 #include "generator/edit_copies.h"
 #include "generator/menus.h"
 #include "generator/template_library.h"
@@ -53,6 +53,8 @@ void measure(int pageCount) {
     std::vector<double> regenerate;
     MenuRunStats stats;
     for (int run = 0; run < Runs; ++run) {
+        // As a drop does: the last page moved to the second place, so every menu changes.
+        MovePage(state, pageCount - 1, 1);
         stats = {};
         QElapsedTimer timer;
         timer.start();

@@ -60,11 +60,24 @@ QString pageItem(const QString& sample, SampleLabel label, const TSitePage& page
     return item;
 }
 
+// One page's item, and where in it the next item goes: before the item's own copy of the
+// container end when it has one (a sample cut from a menu that ends inside it), else after it.
+struct MenuItem {
+    QString text;
+    qsizetype nextAt = 0;
+};
+
+MenuItem menuItem(QString text, const QString& containerEnd) {
+    const qsizetype end = text.indexOf(containerEnd, 0, Qt::CaseInsensitive);
+    const qsizetype nextAt = end >= 0 ? end : text.size();
+    return {std::move(text), nextAt};
+}
+
 // The items one model gives every page r, in the normal form and, for the pages in the
 // middle, in the current-page form (the about-us sample).
 struct ModelItems {
-    std::vector<QString> normal;
-    std::vector<QString> current;
+    std::vector<MenuItem> normal;
+    std::vector<MenuItem> current;
 };
 
 ModelItems buildModelItems(const QString& cut, const MenuStyle& style, const SiteState& state) {
@@ -79,25 +92,28 @@ ModelItems buildModelItems(const QString& cut, const MenuStyle& style, const Sit
         const QString separator = r != n - 1 ? style.separator : QString();
         const TSitePage& page = state.Pages[r];
         const SampleLabel normal = r == 0 ? Home : r == n - 1 ? ContactUs : PictureGallery;
-        items.normal[r] = pageItem(samples[normal], normal, page, separator);
-        items.current[r] = normal == PictureGallery
-                               ? pageItem(samples[AboutUs], AboutUs, page, separator)
-                               : items.normal[r];
+        items.normal[r] =
+            menuItem(pageItem(samples[normal], normal, page, separator), style.containerEnd);
+        items.current[r] =
+            normal == PictureGallery
+                ? menuItem(pageItem(samples[AboutUs], AboutUs, page, separator), style.containerEnd)
+                : items.normal[r];
     }
     return items;
 }
 
 // Inserts the items one after another, each right before the first container end after the
 // previous insertion point, exactly as inserting them one by one into the page would.
-QString assembleBlock(const std::vector<const QString*>& items, const QString& containerEnd,
-                      qsizetype sizeHint) {
+QString assembleBlock(const std::vector<const MenuItem*>& items, qsizetype sizeHint) {
     QString block;
     block.reserve(sizeHint);
     qsizetype at = 0;
-    for (const QString* item : items) {
-        block.insert(at, *item);
-        const qsizetype end = item->indexOf(containerEnd, 0, Qt::CaseInsensitive);
-        at += end >= 0 ? end : item->size();
+    for (const MenuItem* item : items) {
+        if (at == block.size())
+            block.append(item->text);
+        else
+            block.insert(at, item->text);
+        at += item->nextAt;
     }
     return block;
 }
@@ -136,17 +152,17 @@ public:
         const int n = state_.pageCount();
         const ModelPage model = i == 0 ? IndexModel : i == n - 1 ? ContactModel : AboutModel;
         const ModelItems& items = itemsFor(model, marker, style);
-        std::vector<const QString*> pageItems;
+        std::vector<const MenuItem*> pageItems;
         pageItems.reserve(n);
         qsizetype size = 0;
         for (int r = 0; r < n; ++r) {
-            const QString& item = r == i ? items.current[r] : items.normal[r];
-            if (item.isNull())
+            const MenuItem& item = r == i ? items.current[r] : items.normal[r];
+            if (item.text.isNull())
                 continue;
             pageItems.push_back(&item);
-            size += item.size();
+            size += item.text.size();
         }
-        page.insert(insertAt, assembleBlock(pageItems, style.containerEnd, size));
+        page.insert(insertAt, assembleBlock(pageItems, size));
     }
 
 private:
@@ -169,22 +185,33 @@ private:
     std::map<Key, ModelItems> items_;
 };
 
-// Loads every existing page file, lets edit change it, and writes back the pages edit
-// changed, setting their Changed. Reports the first page that could not be read or written; a
-// page that cannot be read is left as it is.
+// Loads every existing page file, lets edit change it, and writes back the pages whose text
+// edit changed, setting their Changed: a page that comes out as it was is left alone, so the
+// next publish does not send it again. Reports the first page that could not be read or
+// written; a page that cannot be read is left as it is.
 template <typename Edit>
-Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& stats, Edit edit) {
+Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& stats,
+                     const MenuProgress& progress, Edit edit) {
     Result result;
-    for (int i = 0; i < state.pageCount(); ++i) {
+    const int count = state.pageCount();
+    for (int i = 0; i < count; ++i) {
+        if (progress)
+            progress(i, count);
         const QString path = PageFilePath(folders, state.Pages[i].FileName);
         if (!QFileInfo::exists(path))
             continue;
         QString page;
         Result written = LoadTextFile(path, page);
-        if (written && !edit(page, i))
+        if (!written) {
+            if (result)
+                result = written;
             continue;
-        if (written)
-            written = SaveTextFile(page, path, WriteSync::Deferred);
+        }
+        const QString before = page;
+        edit(page, i);
+        if (page == before)
+            continue;
+        written = SaveTextFile(page, path, WriteSync::Deferred);
         if (written) {
             state.Pages[i].Changed = true;
             ++stats.pageFilesWritten;
@@ -193,12 +220,15 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
             result = written;
         }
     }
+    if (progress)
+        progress(count, count);
     return result;
 }
 
 } // namespace
 
-Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats) {
+Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats,
+                       const MenuProgress& progress) {
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
         return found;
@@ -207,7 +237,7 @@ Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* s
     MenuRun run(state, templateFolder, counts);
     if (!run.loaded())
         return run.loaded();
-    return editEveryPage(state, folders, counts, [&run, &state](QString& page, int i) {
+    return editEveryPage(state, folders, counts, progress, [&run, &state](QString& page, int i) {
         if (run.mainStyle() != 0)
             run.rebuild(page, i, MainMenuMarker(), MainMenuStyle(run.mainStyle()));
         if (page.contains(SecondMenuMarker()))
@@ -217,17 +247,20 @@ Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* s
         for (int k = 0; k < state.pageCount(); ++k)
             if (!state.Pages[k].ShowInMenu)
                 HideMenuItem(page, state.Pages[k].Label_);
-        return true;
     });
 }
 
-Result SetMenuItemVisibility(SiteState& state, const Folders& folders, int k, bool forceHide) {
+Result SetMenuItemVisibility(SiteState& state, const Folders& folders, int k, bool forceHide,
+                             const MenuProgress& progress) {
     if (k < 0 || k >= state.pageCount())
         return Result::success();
     const QString label = state.Pages[k].Label_;
     const bool hide = forceHide || !state.Pages[k].ShowInMenu;
     MenuRunStats counts;
-    return editEveryPage(state, folders, counts, [&](QString& page, int) {
-        return hide ? HideMenuItem(page, label) : ShowMenuItem(page, label);
+    return editEveryPage(state, folders, counts, progress, [&](QString& page, int) {
+        if (hide)
+            HideMenuItem(page, label);
+        else
+            ShowMenuItem(page, label);
     });
 }

@@ -51,6 +51,9 @@ Result MovePageInList(SiteState& state, const Folders& folders, int from, int to
         return noSuchRow(from);
     if (!isRow(state, to))
         return noSuchRow(to);
+    // A row dropped where it was: no page is rewritten or marked changed.
+    if (from == to)
+        return Result::success();
     SiteOperation op(&state, folders, QStringLiteral("Move Page"));
     if (!op.begun())
         return op.begun();

@@ -10,7 +10,8 @@
 Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k);
 
 // Row from dropped on row to: the pages between shift, the selector is rebuilt with no
-// selected row, the page table is saved and the menus regenerated in the new order.
+// selected row, the page table is saved and the menus regenerated in the new order. A row
+// dropped on itself changes nothing.
 Result MovePageInList(SiteState& state, const Folders& folders, int from, int to);
 
 // The delete icon of row k, confirmed: page k is deleted as the open page is, and page 0

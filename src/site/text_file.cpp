@@ -6,9 +6,21 @@
 
 namespace {
 
+// True when every line already ends in CR LF, as every file this program writes does.
+bool endsEveryLineInCrLf(const QByteArray& bytes) {
+    if (!bytes.endsWith("\r\n"))
+        return false;
+    for (qsizetype at = bytes.indexOf('\n'); at >= 0; at = bytes.indexOf('\n', at + 1))
+        if (at == 0 || bytes[at - 1] != '\r')
+            return false;
+    return true;
+}
+
 QString linesOf(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return {};
+    if (endsEveryLineInCrLf(bytes))
+        return DecodeWindows1252(bytes);
 
     QByteArray lines;
     lines.reserve(bytes.size() + bytes.size() / 32 + 2);

@@ -1,5 +1,6 @@
 #include "site/windows1252.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -22,20 +23,18 @@ std::optional<char> encodeOne(char32_t c) {
     return std::nullopt;
 }
 
-// Walks text by whole characters: a surrogate pair is one character, a lone surrogate is the
-// replacement character.
+// The whole character at i, moving i past it: a surrogate pair is one character, a lone
+// surrogate is the replacement character.
+char32_t takeCharacter(QStringView text, qsizetype& i) {
+    const QChar c = text[i++];
+    if (c.isHighSurrogate() && i < text.size() && text[i].isLowSurrogate())
+        return QChar::surrogateToUcs4(c, text[i++]);
+    return c.isSurrogate() ? char32_t(QChar::ReplacementCharacter) : char32_t(c.unicode());
+}
+
 template <typename Write> void forEachCharacter(QStringView text, Write write) {
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-            write(QChar::surrogateToUcs4(c, text[i + 1]));
-            ++i;
-        } else if (c.isSurrogate()) {
-            write(char32_t(QChar::ReplacementCharacter));
-        } else {
-            write(char32_t(c.unicode()));
-        }
-    }
+    for (qsizetype i = 0; i < text.size();)
+        write(takeCharacter(text, i));
 }
 
 } // namespace
@@ -62,13 +61,31 @@ QByteArray EncodeWindows1252(QStringView text) {
 }
 
 QByteArray EncodeWindows1252WithReferences(QStringView text) {
-    QByteArray bytes;
-    bytes.reserve(text.size());
-    forEachCharacter(text, [&bytes](char32_t c) {
-        if (const std::optional<char> byte = encodeOne(c))
-            bytes.append(*byte);
-        else
-            bytes.append("&#").append(QByteArray::number(uint(c))).append(';');
-    });
+    // Pages are mostly ASCII and run to megabytes with the menus of a large site: bytes are
+    // written straight into a buffer of one byte a character, grown only for a reference.
+    const qsizetype size = text.size();
+    QByteArray bytes(size, Qt::Uninitialized);
+    char* out = bytes.data();
+    qsizetype used = 0;
+    for (qsizetype i = 0; i < size;) {
+        if (const char16_t unit = text[i].unicode(); unit < 0x80) {
+            out[used++] = char(unit);
+            ++i;
+            continue;
+        }
+        const char32_t c = takeCharacter(text, i);
+        if (const std::optional<char> byte = encodeOne(c)) {
+            out[used++] = *byte;
+            continue;
+        }
+        const QByteArray reference = "&#" + QByteArray::number(uint(c)) + ';';
+        if (const qsizetype needed = used + reference.size() + (size - i); needed > bytes.size()) {
+            bytes.resize(needed);
+            out = bytes.data();
+        }
+        std::copy(reference.begin(), reference.end(), out + used);
+        used += reference.size();
+    }
+    bytes.truncate(used);
     return bytes;
 }

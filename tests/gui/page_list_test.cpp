@@ -151,17 +151,20 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DragCase{0, 2, {"about-us", "picture-gallery", "index", "contact-us"}},
                       DragCase{3, 1, {"index", "contact-us", "about-us", "picture-gallery"}}));
 
-TEST(PageListDrag, PressAndReleaseInPlaceKeepsTheOrderButRebuildsAndSaves) {
+// A click on a row's handle that does not move it rewrites no page and marks none changed, so
+// the next publish does not send the whole site.
+TEST(PageListDrag, PressAndReleaseInPlaceChangesNothing) {
     PageListWindow w;
-    w.state.Pages[2].Changed = false;
-    PageRows* rows = w.rows();
+    for (int i = 0; i < w.state.pageCount(); ++i)
+        w.state.Pages[i].Changed = false;
+    w.state.SelectedPageIndex = 1;
     w.pointer(QEvent::MouseButtonPress, 2, w.onList(100, 71 * 2 + 10));
     w.pointer(QEvent::MouseButtonRelease, 2, w.onList(100, 71 * 2 + 10));
     Settle();
     EXPECT_EQ(w.state.PageSelector, DefaultPages);
-    EXPECT_EQ(w.state.SelectedPageIndex, -1);
-    EXPECT_NE(w.rows(), rows);
-    EXPECT_TRUE(w.state.Pages[2].Changed) << "the menus were regenerated";
+    EXPECT_EQ(w.state.SelectedPageIndex, 1);
+    for (int i = 0; i < w.state.pageCount(); ++i)
+        EXPECT_FALSE(w.state.Pages[i].Changed) << i;
     EXPECT_TRUE(w.shown(w.row("_pm_", 2)));
     EXPECT_FALSE(w.panel()->drag()->dragImage());
 }

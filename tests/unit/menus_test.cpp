@@ -200,9 +200,12 @@ TEST(Menus, PagesWithoutTheItemOrTheMenuAreLeftUnchanged) {
     EXPECT_EQ(ReadFile(plainPath), QStringLiteral("<p>no menu here</p>\r\n"));
     EXPECT_FALSE(state.Pages[0].Changed);
 
+    // A page whose menus come out as they were is not written again, nor marked changed.
+    state.Pages[1].Changed = false;
     ASSERT_TRUE(RegenerateMenus(state, site.folders()));
-    EXPECT_EQ(pageText(site, QStringLiteral("plain")),
-              QStringLiteral("<p>no menu here</p>\r\n\r\n"));
+    EXPECT_EQ(ReadFile(plainPath), QStringLiteral("<p>no menu here</p>\r\n"));
+    EXPECT_FALSE(state.Pages[1].Changed);
+    EXPECT_TRUE(state.Pages[0].Changed);
 }
 
 TEST(Menus, NoTemplateIsReported) {

@@ -254,6 +254,21 @@ TEST_F(PageOps, MovingAndHidingRewriteEveryMenu) {
     EXPECT_TRUE(menu[0].markup.contains(QStringLiteral("current")));
     EXPECT_FALSE(MovePageInList(state, folders(), 0, 4));
 
+    // A row dropped on itself rewrites nothing and marks nothing changed, so the next publish
+    // does not send the whole site again.
+    for (int i = 0; i < 4; ++i)
+        state.Pages[i].Changed = false;
+    ASSERT_TRUE(SavePages(state, folders()));
+    const QString before = page(QStringLiteral("index"));
+    state.SelectedPageIndex = 1;
+    ASSERT_TRUE(MovePageInList(state, folders(), 2, 2));
+    EXPECT_EQ(page(QStringLiteral("index")), before);
+    EXPECT_EQ(state.SelectedPageIndex, 1);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FALSE(state.Pages[i].Changed) << i;
+        EXPECT_FALSE(stored().Pages[i].Changed) << i;
+    }
+
     ASSERT_TRUE(TogglePageMenuVisibility(state, folders(), 3));
     EXPECT_FALSE(state.Pages[3].ShowInMenu);
     EXPECT_FALSE(stored().Pages[3].ShowInMenu);
