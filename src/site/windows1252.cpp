@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -44,11 +46,26 @@ bool InWindows1252(char32_t c) {
 }
 
 QString DecodeWindows1252(const QByteArray& bytes) {
-    QString text(bytes.size(), Qt::Uninitialized);
-    QChar* out = text.data();
-    for (const char b : bytes) {
-        const auto u = static_cast<unsigned char>(b);
-        *out++ = (u >= 0x80 && u <= 0x9F) ? QChar(HighControls[u - 0x80]) : QChar(u);
+    // Qt's Latin-1 decoding is vectorised, and only the bytes 0x80-0x9F read differently;
+    // pages run to megabytes with the menus of a large site.
+    QString text = QString::fromLatin1(bytes);
+    const auto* in = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    QChar* out = nullptr;
+    for (qsizetype i = 0; i < size;) {
+        if (std::uint64_t block; i + 8 <= size) {
+            std::memcpy(&block, in + i, 8);
+            if ((block & 0x8080808080808080ULL) == 0) {
+                i += 8;
+                continue;
+            }
+        }
+        if (in[i] >= 0x80 && in[i] <= 0x9F) {
+            if (!out)
+                out = text.data();
+            out[i] = QChar(HighControls[in[i] - 0x80]);
+        }
+        ++i;
     }
     return text;
 }
@@ -60,15 +77,49 @@ QByteArray EncodeWindows1252(QStringView text) {
     return bytes;
 }
 
+namespace {
+
+// Whether the four characters at in are ASCII, tested at once.
+bool fourAscii(const char16_t* in) {
+    std::uint64_t units;
+    std::memcpy(&units, in, sizeof units);
+    return (units & 0xFF80FF80FF80FF80ULL) == 0;
+}
+
+// The length of text's leading run of ASCII characters.
+qsizetype asciiPrefix(QStringView text) {
+    const char16_t* in = text.utf16();
+    qsizetype i = 0;
+    while (i + 4 <= text.size() && fourAscii(in + i))
+        i += 4;
+    while (i < text.size() && in[i] < 0x80)
+        ++i;
+    return i;
+}
+
+} // namespace
+
 QByteArray EncodeWindows1252WithReferences(QStringView text) {
-    // Pages are mostly ASCII and run to megabytes with the menus of a large site: bytes are
-    // written straight into a buffer of one byte a character, grown only for a reference.
+    // Pages run to megabytes with the menus of a large site and are mostly ASCII: Qt's
+    // vectorised Latin-1 encoding takes the ASCII start, the rest goes character by character.
     const qsizetype size = text.size();
-    QByteArray bytes(size, Qt::Uninitialized);
+    const qsizetype ascii = asciiPrefix(text);
+    if (ascii == size)
+        return text.toLatin1();
+    QByteArray bytes = text.first(ascii).toLatin1();
+    bytes.resize(size);
     char* out = bytes.data();
-    qsizetype used = 0;
-    for (qsizetype i = 0; i < size;) {
-        if (const char16_t unit = text[i].unicode(); unit < 0x80) {
+    qsizetype used = ascii;
+    const char16_t* in = text.utf16();
+    for (qsizetype i = ascii; i < size;) {
+        if (i + 4 <= size && fourAscii(in + i)) {
+            for (int k = 0; k < 4; ++k)
+                out[used + k] = char(in[i + k]);
+            used += 4;
+            i += 4;
+            continue;
+        }
+        if (const char16_t unit = in[i]; unit < 0x80) {
             out[used++] = char(unit);
             ++i;
             continue;

@@ -66,6 +66,24 @@ TEST(Windows1252, MapsTheHighControlsAndReplacesWhatItCannotHold) {
     EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all)), all);
 }
 
+// Long pages are read and written in blocks: a special character before, inside or after an
+// ASCII run, at every offset of a block, must come out where it was.
+TEST(Windows1252, LongTextKeepsEverySpecialCharacterWhereItStands) {
+    const QString specials[] = {QString::fromUtf8("\u20ac"), QString::fromUtf8("\u00e9"),
+                                QString::fromUtf8("\u4e2d"), QString::fromUtf8("\U0001F600")};
+    const QByteArray bytes[] = {"\x80", "\xe9", "&#20013;", "&#128512;"};
+    for (int at = 0; at < 20; ++at) {
+        for (int k = 0; k < 4; ++k) {
+            const QString text = QString(at, u'a') + specials[k] + QString(19 - at, u'b');
+            const QByteArray expected = QByteArray(at, 'a') + bytes[k] + QByteArray(19 - at, 'b');
+            EXPECT_EQ(EncodeWindows1252WithReferences(text), expected) << at << ' ' << k;
+            if (k < 2) {
+                EXPECT_EQ(DecodeWindows1252(expected), text) << at << ' ' << k;
+            }
+        }
+    }
+}
+
 TEST(SaveTextFile, WritesTextAndOneCrLfInTheCodePage) {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
