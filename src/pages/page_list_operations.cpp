@@ -19,14 +19,15 @@ bool isRow(const SiteState& state, int row) {
 
 } // namespace
 
-Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k) {
+Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k,
+                                const MenuProgress& progress) {
     if (!isRow(state, k))
         return noSuchRow(k);
     SiteOperation op(&state, folders, QStringLiteral("Show or Hide Page"));
     if (!op.begun())
         return op.begun();
     state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu;
-    const Result shown = SetMenuItemVisibility(state, folders, k, false);
+    const Result shown = SetMenuItemVisibility(state, folders, k, false, progress);
     const Result saved = SavePages(state, folders);
     return op.finish(FirstFailure(FirstFailure(shown, saved), RefreshEditingCopy(state, folders)));
 }
@@ -46,7 +47,8 @@ Result DeletePageInList(SiteState& state, const Folders& folders, int k) {
     return deleted;
 }
 
-Result MovePageInList(SiteState& state, const Folders& folders, int from, int to) {
+Result MovePageInList(SiteState& state, const Folders& folders, int from, int to,
+                      const MenuProgress& progress) {
     if (!isRow(state, from))
         return noSuchRow(from);
     if (!isRow(state, to))
@@ -59,5 +61,5 @@ Result MovePageInList(SiteState& state, const Folders& folders, int from, int to
         return op.begun();
     MovePage(state, from, to);
     state.SelectedPageIndex = -1;
-    return op.finish(RegenerateMenusAndSavePages(state, folders));
+    return op.finish(RegenerateMenusAndSavePages(state, folders, progress));
 }

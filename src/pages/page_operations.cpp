@@ -122,8 +122,9 @@ Result RefreshEditingCopy(const SiteState& state, const Folders& folders) {
 
 // The regeneration marks every page changed; saving after it keeps those marks in the store,
 // so a publish after a restart still uploads the pages whose menus changed.
-Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders) {
-    const Result regenerated = RegenerateMenus(state, folders);
+Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders,
+                                   const MenuProgress& progress) {
+    const Result regenerated = RegenerateMenus(state, folders, nullptr, progress);
     const Result saved = SavePages(state, folders);
     return FirstFailure(FirstFailure(saved, regenerated), RefreshEditingCopy(state, folders));
 }

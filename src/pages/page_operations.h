@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/menus.h"
 #include "generator/page_head.h"
 #include "pages/page_name_fields.h"
 #include "site/folders.h"
@@ -16,8 +17,9 @@
 Result RefreshEditingCopy(const SiteState& state, const Folders& folders);
 
 // The menus of every page rebuilt, then the page table saved with the pages marked changed and
-// the editing copy refreshed.
-Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders);
+// the editing copy refreshed; progress is told of each page.
+Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders,
+                                   const MenuProgress& progress = {});
 
 // A new page from the template's "index.html", opened for editing. Its record starts fresh,
 // with the head values of its file.

@@ -169,6 +169,35 @@ TEST(PageListDrag, PressAndReleaseInPlaceChangesNothing) {
     EXPECT_FALSE(w.panel()->drag()->dragImage());
 }
 
+// On a large site the menus are rewritten on the worker: the list shows the new order and the
+// window answers at once, the busy card counts the pages, and every page follows at the end.
+TEST(PageListDrag, OnALargeSiteTheMenusAreRewrittenBehindACountingBusyCard) {
+    PageListWindow w(PageListWindow::BigSite{1001});
+    ASSERT_EQ(w.state.pageCount(), 1001);
+    w.pointer(QEvent::MouseButtonPress, 2, w.onList(100, 71 * 2 + 20));
+    w.pointer(QEvent::MouseButtonRelease, 2, w.onList(100, 20));
+    const QStringList order = {"picture-gallery", "index", "about-us", "contact-us"};
+    EXPECT_EQ(w.state.PageSelector.mid(0, 4), order);
+    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 0))->text(), "picture-gallery.html");
+    EXPECT_TRUE(w.form().Worker().running());
+    EXPECT_TRUE(w.shown(QStringLiteral("Panel7")));
+    auto* count = w.child<QLabel>(QStringLiteral("BusyProgress"));
+    ASSERT_TRUE(count);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return count->text().startsWith("Updating menus: ") || !w.form().Worker().running();
+        },
+        5000));
+    EXPECT_TRUE(count->text().endsWith(" of 1001 pages")) << count->text().toStdString();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.form().Worker().running(); }, 60000));
+    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_EQ(w.state.PageSelector.mid(0, 4), order);
+    EXPECT_EQ(w.stored().PageSelector.mid(0, 4), order);
+    for (const QString& page : {QStringLiteral("index"), QStringLiteral("page-1001")})
+        EXPECT_EQ(w.menuOf(page).mid(0, 4), withHtml(order)) << page.toStdString();
+}
+
 TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
     PageListWindow w(InstallPageListWithOpener, [](SiteState& s) {
         for (int i = 0; i < 26; ++i)

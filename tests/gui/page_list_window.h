@@ -11,6 +11,7 @@
 #include "generator/template_library.h"
 #include "site/text_file.h"
 #include "support/menu_reader.h"
+#include "support/whole_site.h"
 
 #include <QLabel>
 #include <QTest>
@@ -43,6 +44,17 @@ struct PageListWindow {
             adjust(stored);
             EXPECT_TRUE(SavePages(stored, folders()));
         }
+        open(install);
+    }
+    // A site of pageCount pages, each with its file and its menu.
+    struct BigSite {
+        int pageCount;
+    };
+    explicit PageListWindow(BigSite big) {
+        MakeBigSite(home, big.pageCount);
+        open(InstallPageListWithOpener);
+    }
+    void open(const ScreenInstaller& install) {
         windows = CreateProgramWindows(state, folders(), {}, install);
         form().resize(1200, 800);
         form().show();
