@@ -12,6 +12,7 @@
 #include "site/text_file.h"
 #include "support/menu_reader.h"
 #include "support/whole_site.h"
+#include "ui/worker_runner.h"
 
 #include <QLabel>
 #include <QTest>
