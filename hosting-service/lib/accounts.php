@@ -4,43 +4,44 @@
 declare(strict_types=1);
 
 const MOST_NAME_NUMBERS = 10000;
+const LONGEST_ACCOUNT_VALUE = 255;
 
 function site_folder(Config $config, string $unixName): string
 {
     return $config->sitesDir() . '/' . $unixName;
 }
 
-// A name is taken by an account of any letter case, by a name a site had before (except for
-// that site itself), and by a folder already in the sites folder (left there by hand or by an
-// upload).
-function is_name_free(PDO $db, Config $config, string $name, int $forAccount = 0): bool
+// The keys of the names in use that begin with $prefix: current names, and names sites had
+// before (except those of $forAccount, which stay its own).
+function names_in_use(PDO $db, string $prefix, int $forAccount): array
 {
-    // The program turns every "bin/" of a page into the design's address, also the one
-    // ending the folder part of "/tavosites/robin/tavo_img1.jpg": such a site would lose its
-    // pictures, so it gets the next number instead.
-    if (str_ends_with($name, 'bin')) {
-        return false;
-    }
-    if (is_reserved_site_name($name) || find_account($db, $name) !== null) {
-        return false;
-    }
-    $former = find_account_by_any_name($db, $name);
-    if ($former !== null && (int) $former['id'] !== $forAccount) {
-        return false;
-    }
-    return !file_exists(site_folder($config, $name))
-        && !file_exists(site_folder($config, strtolower($name)));
+    $like = name_key($prefix) . '%';
+    $query = $db->prepare('SELECT unix_name_key FROM accounts WHERE unix_name_key LIKE ?'
+        . ' UNION SELECT name_key FROM former_names WHERE name_key LIKE ? AND account_id <> ?');
+    $query->execute([$like, $like, $forAccount]);
+    return array_flip($query->fetchAll(PDO::FETCH_COLUMN));
 }
 
-// The name itself when free, else the name followed by the first free number from 2.
+// A name is taken by an account of any letter case, by a name a site had before (except for
+// that site itself), by the service's own names, and by a folder already in the sites folder
+// (left there by hand or by an upload). The name itself when free, else the name followed by
+// the first free number from 2; null when none fits. Call it holding the write lock.
 function free_name(PDO $db, Config $config, string $name, int $forAccount = 0): ?string
 {
+    $taken = names_in_use($db, $name, $forAccount);
     for ($n = 1; $n <= MOST_NAME_NUMBERS; ++$n) {
         $candidate = $n === 1 ? $name : $name . $n;
         if (strlen($candidate) > LONGEST_SITE_NAME) {
             return null;
         }
-        if (is_name_free($db, $config, $candidate, $forAccount)) {
+        // The program turns every "bin/" of a page into the design's address, also the one
+        // ending the folder part of "/tavosites/robin/tavo_img1.jpg": such a site would lose
+        // its pictures, so it gets the next number instead.
+        if (str_ends_with($candidate, 'bin') || is_reserved_site_name($config, $candidate)
+            || isset($taken[name_key($candidate)])) {
+            continue;
+        }
+        if (!file_exists(site_folder($config, $candidate)) && !file_exists(site_folder($config, strtolower($candidate)))) {
             return $candidate;
         }
     }
@@ -50,94 +51,80 @@ function free_name(PDO $db, Config $config, string $name, int $forAccount = 0): 
 function make_site_folder(Config $config, string $unixName): bool
 {
     $folder = site_folder($config, $unixName);
-    // Group-writable: the FTP server's account writes into it.
-    return is_dir($folder) || @mkdir($folder, 0775, true);
+    return is_dir($folder) || @mkdir($folder, 0700, true);
 }
 
-// Creates the address: an account row and its folder. Null when no name can be had.
-function create_site(PDO $db, Config $config, string $wanted): ?string
+// Creates the address, owned from the start by the e-mail address and password given: an
+// account row and its folder. Returns the name given.
+function create_site(PDO $db, Config $config, string $wanted, string $email, string $password): string
 {
-    for ($attempt = 0; $attempt < 5; ++$attempt) {
+    return with_write_lock($db, static function () use ($db, $config, $wanted, $email, $password): string {
         $name = free_name($db, $config, $wanted);
         if ($name === null) {
-            return null;
+            refuse(Refusal::NO_FREE_NAME);
         }
-        try {
-            $db->prepare('INSERT INTO accounts (unix_name, updated_at) VALUES (?, ?)')
-                ->execute([$name, time()]);
-        } catch (PDOException $e) {
-            continue; // taken meanwhile by another request
-        }
+        $db->prepare('INSERT INTO accounts (unix_name, unix_name_key, email, email_key, password_hash, updated_at)'
+            . ' VALUES (?, ?, ?, ?, ?, ?)')
+            ->execute([$name, name_key($name), $email, email_key($email),
+                password_hash($password, PASSWORD_DEFAULT), time()]);
         if (!make_site_folder($config, $name)) {
-            $db->prepare('DELETE FROM accounts WHERE unix_name = ?')->execute([$name]);
-            return null;
+            throw new RuntimeException('the folder of ' . $name . ' could not be made');
         }
         return $name;
-    }
-    return null;
+    });
 }
 
-// An address asked for and never used: no account details, no page list.
-function is_unclaimed(PDO $db, array $account): bool
+// Renames the owner's site and moves its folder. Returns the name the site has afterwards.
+function rename_site(PDO $db, Config $config, array $owned, string $newName): string
 {
-    if ($account['email'] !== '' || $account['password_hash'] !== '') {
-        return false;
-    }
-    $query = $db->prepare('SELECT COUNT(*) FROM pages WHERE account_id = ?');
-    $query->execute([$account['id']]);
-    return (int) $query->fetchColumn() === 0;
+    return with_write_lock($db, static function () use ($db, $config, $owned, $newName): string {
+        $account = find_account($db, $owned['unix_name']);
+        if ($account === null || (int) $account['id'] !== (int) $owned['id']) {
+            refuse(Refusal::UNKNOWN_SITE); // renamed or gone meanwhile
+        }
+        $current = $account['unix_name'];
+        if ($current === $newName) {
+            return $current;
+        }
+        if (name_key($current) !== name_key($newName)) {
+            $newName = free_name($db, $config, $newName, (int) $account['id']);
+            if ($newName === null) {
+                refuse(Refusal::NO_FREE_NAME);
+            }
+        }
+        $db->prepare('UPDATE accounts SET unix_name = ?, unix_name_key = ?, updated_at = ? WHERE id = ?')
+            ->execute([$newName, name_key($newName), time(), $account['id']]);
+        $db->prepare('DELETE FROM former_names WHERE name_key = ?')->execute([name_key($newName)]);
+        if (name_key($current) !== name_key($newName)) {
+            $db->prepare('INSERT INTO former_names (name_key, account_id) VALUES (?, ?)'
+                . ' ON CONFLICT (name_key) DO UPDATE SET account_id = excluded.account_id')
+                ->execute([name_key($current), $account['id']]);
+        }
+        move_site_folder($config, $current, $newName);
+        return $newName;
+    });
 }
 
-// Renames a site and moves its folder. Returns the name the site has afterwards, or null.
-function rename_site(PDO $db, Config $config, string $oldName, string $newName): ?string
+// Throws when the folder cannot be moved, so the rename is undone with it.
+function move_site_folder(Config $config, string $from, string $to): void
 {
-    $account = find_account($db, $oldName);
-    if ($account === null) {
-        return null;
-    }
-    $current = $account['unix_name'];
-    if (strcasecmp($current, $newName) !== 0) {
-        $holder = find_account($db, $newName);
-        // The program asks for a rename right after it was given a new address of that name:
-        // the address is already the one wanted, and the old name may be somebody else's.
-        if ($holder !== null && is_unclaimed($db, $holder) && !is_unclaimed($db, $account)) {
-            return $holder['unix_name'];
+    $source = site_folder($config, $from);
+    $target = site_folder($config, $to);
+    if (!is_dir($source)) {
+        if (!make_site_folder($config, $to)) {
+            throw new RuntimeException('the folder of ' . $to . ' could not be made');
         }
-        $newName = free_name($db, $config, $newName, (int) $account['id']);
-        if ($newName === null) {
-            return null;
-        }
-    } elseif ($current === $newName) {
-        return $current;
+        return;
     }
-
-    $from = site_folder($config, $current);
-    $to = site_folder($config, $newName);
-    if (is_dir($from)) {
-        // A change of letter case alone goes through a neutral name on case-blind disks.
-        $step = $from . '.renaming';
-        if (!@rename($from, $step) || !@rename($step, $to)) {
-            return null;
-        }
-    } elseif (!make_site_folder($config, $newName)) {
-        return null;
+    // A change of letter case alone goes through a neutral name on case-blind disks.
+    $step = $source . '.renaming';
+    if (!@rename($source, $step)) {
+        throw new RuntimeException('the folder of ' . $from . ' could not be moved');
     }
-    try {
-        $db->beginTransaction();
-        $db->prepare('UPDATE accounts SET unix_name = ?, updated_at = ? WHERE id = ?')
-            ->execute([$newName, time(), $account['id']]);
-        $db->prepare('DELETE FROM former_names WHERE name = ?')->execute([$newName]);
-        if (strcasecmp($current, $newName) !== 0) {
-            $db->prepare('INSERT OR REPLACE INTO former_names (name, account_id) VALUES (?, ?)')
-                ->execute([$current, $account['id']]);
-        }
-        $db->commit();
-    } catch (PDOException $e) {
-        $db->rollBack();
-        @rename($to, $from);
-        return null;
+    if (!@rename($step, $target)) {
+        @rename($step, $source);
+        throw new RuntimeException('the folder of ' . $from . ' could not be moved');
     }
-    return $newName;
 }
 
 const ACCOUNT_PARAMETERS = [
@@ -147,57 +134,65 @@ const ACCOUNT_PARAMETERS = [
     'hostingpackage' => 'hosting_package',
 ];
 const HOSTING_PACKAGES = ['basic', 'silver', 'gold'];
-const LONGEST_ACCOUNT_VALUE = 255;
 
-// Stores the account sent by the program. Null when a value is unusable.
-function update_account(PDO $db, array $account, array $query): ?string
+function email_key(string $email): string
 {
-    $values = [];
-    foreach (ACCOUNT_PARAMETERS as $parameter => $column) {
-        $value = $query[$parameter] ?? '';
-        if (!is_string($value) || strlen($value) > LONGEST_ACCOUNT_VALUE) {
-            return null;
-        }
-        $values[$column] = $value;
-    }
-    $status = $query['tavositestatus'] ?? '';
-    $password = $query['password'] ?? '';
-    if (!in_array($values['hosting_package'], HOSTING_PACKAGES, true)
-        || !in_array($status, ['enable', 'disable'], true)
-        || preg_match('/\A[0-9]{0,5}\z/', $values['ftp_port']) !== 1
-        || !is_string($password) || strlen($password) > LONGEST_ACCOUNT_VALUE) {
-        return null;
-    }
-    $values['site_status'] = $status;
-    // Only a hash is kept; an empty password leaves the account without a login.
-    $values['password_hash'] = $account['password_hash'];
-    if ($password === '') {
-        $values['password_hash'] = '';
-    } elseif (!password_verify($password, $account['password_hash'])) {
-        $values['password_hash'] = password_hash($password, PASSWORD_DEFAULT);
-    }
-    $values['updated_at'] = time();
+    return strtolower(trim($email));
+}
 
-    $assignments = implode(', ', array_map(static fn ($c) => "$c = ?", array_keys($values)));
+// Stores the account sent by its owner; $values are the request's values by parameter name.
+function update_account(PDO $db, array $account, array $values): string
+{
+    $columns = [];
+    foreach (ACCOUNT_PARAMETERS as $parameter => $column) {
+        $value = $values[$parameter] ?? '';
+        if (strlen($value) > LONGEST_ACCOUNT_VALUE) {
+            refuse(Refusal::BAD_VALUE);
+        }
+        $columns[$column] = $value;
+    }
+    $status = $values['tavositestatus'] ?? '';
+    $password = $values['password'] ?? '';
+    if (!in_array($columns['hosting_package'], HOSTING_PACKAGES, true)
+        || !in_array($status, ['enable', 'disable'], true)
+        || preg_match('/\A[0-9]{0,5}\z/', $columns['ftp_port']) !== 1
+        || strlen($password) > LONGEST_ACCOUNT_VALUE) {
+        refuse(Refusal::BAD_VALUE);
+    }
+    // Without a password nobody could ever prove the site is theirs again.
+    if ($password === '') {
+        refuse(Refusal::NO_PASSWORD);
+    }
+    $columns['site_status'] = $status;
+    $columns['email_key'] = email_key($columns['email']);
+    // Only a hash is kept.
+    $columns['password_hash'] = verify_password($password, $account['password_hash'])
+        ? $account['password_hash'] : password_hash($password, PASSWORD_DEFAULT);
+    $columns['updated_at'] = time();
+
+    $assignments = implode(', ', array_map(static fn ($c) => "$c = ?", array_keys($columns)));
     $db->prepare("UPDATE accounts SET $assignments WHERE id = ?")
-        ->execute([...array_values($values), $account['id']]);
+        ->execute([...array_values($columns), $account['id']]);
     return $account['unix_name'];
 }
 
 // The account an e-mail address and password open: of several sites with that address, the
-// one saved last whose password matches.
-function login_account(PDO $db, string $email, string $password): ?array
+// one saved last whose password matches. Wrong passwords count toward the limits.
+function login_account(PDO $db, Config $config, string $email, string $password): ?array
 {
-    if ($password === '') {
+    $key = email_key($email);
+    if ($password === '' || $key === '') {
         return null;
     }
-    $query = $db->prepare('SELECT * FROM accounts WHERE email = ? COLLATE NOCASE AND email <> \'\''
-        . ' ORDER BY updated_at DESC, id DESC');
-    $query->execute([trim($email)]);
+    $subjects = password_subjects('email:' . $key, client_address($config));
+    check_limits($db, $subjects);
+    $query = $db->prepare('SELECT * FROM accounts WHERE email_key = ? ORDER BY updated_at DESC, id DESC');
+    $query->execute([$key]);
     foreach ($query->fetchAll() as $account) {
-        if ($account['password_hash'] !== '' && password_verify($password, $account['password_hash'])) {
+        if (verify_password($password, $account['password_hash'])) {
             return $account;
         }
     }
+    count_attempt($db, $subjects);
     return null;
 }

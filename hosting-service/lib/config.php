@@ -11,6 +11,15 @@ final class Config
     public string $baseUrl;
     public string $mailLog;
     public string $mailFrom;
+    public string $databaseDsn;
+    public string $databaseUser;
+    public string $databasePassword;
+    public string $sitesDir;
+    public bool $development;
+    /** @var string[] addresses of the load balancers whose X-Forwarded-For is believed */
+    public array $trustedProxies;
+    /** @var string[] further names no site may take (lower case) */
+    public array $reservedNames;
 
     public static function load(): Config
     {
@@ -24,32 +33,35 @@ final class Config
             }
             return isset($values[$key]) ? trim((string) $values[$key]) : $default;
         };
+        $absolute = static fn (string $path): string
+            => rtrim(str_starts_with($path, '/') ? $path : $root . '/' . $path, '/');
+        $list = static fn (string $text): array
+            => array_values(array_filter(array_map('trim', explode(',', strtolower($text))), 'strlen'));
 
         $config = new Config();
-        $dataDir = $pick('data_dir', 'TAVO_HOSTING_DATA', 'var');
-        $config->dataDir = rtrim(str_starts_with($dataDir, '/') ? $dataDir : $root . '/' . $dataDir, '/');
+        $config->dataDir = $absolute($pick('data_dir', 'TAVO_HOSTING_DATA', 'var'));
         $config->siteDomain = strtolower($pick('site_domain', 'TAVO_HOSTING_DOMAIN', 'localhost'));
         $config->baseUrl = rtrim($pick('base_url', 'TAVO_HOSTING_BASE_URL', ''), '/');
         $config->mailLog = $pick('mail_log', 'TAVO_HOSTING_MAIL_LOG', '');
         $config->mailFrom = $pick('mail_from', 'TAVO_HOSTING_MAIL_FROM', 'no-reply@localhost');
+        $config->databaseDsn = $pick('database', 'TAVO_HOSTING_DATABASE',
+            'sqlite:' . $config->dataDir . '/service.sqlite');
+        $config->databaseUser = $pick('database_user', 'TAVO_HOSTING_DATABASE_USER', '');
+        $config->databasePassword = $pick('database_password', 'TAVO_HOSTING_DATABASE_PASSWORD', '');
+        $sites = $pick('sites_dir', 'TAVO_HOSTING_SITES', '');
+        $config->sitesDir = $sites === '' ? $config->dataDir . '/ftproot/tavosites' : $absolute($sites);
+        $config->development = in_array(strtolower($pick('development', 'TAVO_HOSTING_DEVELOPMENT', 'no')),
+            ['1', 'yes', 'true', 'on'], true);
+        $config->trustedProxies = $list($pick('trusted_proxies', 'TAVO_HOSTING_TRUSTED_PROXIES', ''));
+        $config->reservedNames = $list($pick('reserved_names', 'TAVO_HOSTING_RESERVED_NAMES', ''));
         return $config;
     }
 
-    public function databaseFile(): string
-    {
-        return $this->dataDir . '/service.sqlite';
-    }
-
-    // The FTP server's root: uploads land in "tavosites/<short name>/" below it. Nothing else
-    // of the service lives there, so the shared upload account reaches no database or design.
-    public function ftpRoot(): string
-    {
-        return $this->dataDir . '/ftproot';
-    }
-
+    // The folder of every site, "<short name>/" below it: the FTP server's virtual users each
+    // reach their own site's folder and nothing else.
     public function sitesDir(): string
     {
-        return $this->ftpRoot() . '/tavosites';
+        return $this->sitesDir;
     }
 
     public function templatesDir(): string
@@ -62,5 +74,12 @@ final class Config
     public function serviceBaseUrl(): ?string
     {
         return $this->baseUrl === '' ? null : $this->baseUrl;
+    }
+
+    // The host name of the service itself, lower case, or '' when base_url is not set.
+    public function serviceHost(): string
+    {
+        $host = parse_url($this->baseUrl, PHP_URL_HOST);
+        return is_string($host) ? strtolower($host) : '';
     }
 }

@@ -1,78 +1,92 @@
 <?php
-// The service's database: one SQLite file outside every site's folder, reached only through
-// prepared statements.
+// The service's database through PDO: SQLite in one file by default, PostgreSQL when the
+// configured DSN names it. The same statements serve both; the schema is made by the
+// migrations (hosting-service/migrate), never by a request.
 
 declare(strict_types=1);
 
-function open_database(Config $config): PDO
+function connect_database(Config $config): PDO
 {
-    if (!is_dir($config->dataDir)) {
-        mkdir($config->dataDir, 0770, true);
-    }
-    $db = new PDO('sqlite:' . $config->databaseFile(), null, null, [
+    $dsn = $config->databaseDsn;
+    $options = [
         PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
         PDO::ATTR_DEFAULT_FETCH_MODE => PDO::FETCH_ASSOC,
         PDO::ATTR_EMULATE_PREPARES => false,
-    ]);
-    // Several requests may write at once under a real web server.
-    $db->exec('PRAGMA busy_timeout = 5000');
-    $db->exec('PRAGMA foreign_keys = ON');
-    $db->exec('PRAGMA journal_mode = WAL');
-    $db->exec(<<<'SQL'
-        CREATE TABLE IF NOT EXISTS accounts (
-            id INTEGER PRIMARY KEY,
-            unix_name TEXT NOT NULL UNIQUE COLLATE NOCASE,
-            first_name TEXT NOT NULL DEFAULT '',
-            last_name TEXT NOT NULL DEFAULT '',
-            email TEXT NOT NULL DEFAULT '',
-            password_hash TEXT NOT NULL DEFAULT '',
-            site_status TEXT NOT NULL DEFAULT 'enable',
-            domain TEXT NOT NULL DEFAULT '',
-            ftp_host TEXT NOT NULL DEFAULT '',
-            ftp_username TEXT NOT NULL DEFAULT '',
-            ftp_password TEXT NOT NULL DEFAULT '',
-            ftp_port TEXT NOT NULL DEFAULT '21',
-            ftp_path TEXT NOT NULL DEFAULT '',
-            hosting_package TEXT NOT NULL DEFAULT 'basic',
-            updated_at INTEGER NOT NULL DEFAULT 0
-        )
-        SQL);
-    $db->exec('CREATE INDEX IF NOT EXISTS accounts_email ON accounts (email COLLATE NOCASE)');
-    $db->exec(<<<'SQL'
-        CREATE TABLE IF NOT EXISTS pages (
-            account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE,
-            position INTEGER NOT NULL,
-            file_name TEXT NOT NULL,
-            label TEXT NOT NULL, window_title TEXT NOT NULL, description TEXT NOT NULL,
-            keywords TEXT NOT NULL, heading TEXT NOT NULL,
-            text1 TEXT NOT NULL, text2 TEXT NOT NULL, text3 TEXT NOT NULL,
-            text4 TEXT NOT NULL, text5 TEXT NOT NULL, text6 TEXT NOT NULL,
-            show_in_menu TEXT NOT NULL, is_home_page TEXT NOT NULL, changed TEXT NOT NULL,
-            PRIMARY KEY (account_id, position)
-        )
-        SQL);
-    // Names a site had before a rename: its published pages still address their pictures
-    // under the old name until they are published again.
-    $db->exec(<<<'SQL'
-        CREATE TABLE IF NOT EXISTS former_names (
-            name TEXT PRIMARY KEY COLLATE NOCASE,
-            account_id INTEGER NOT NULL REFERENCES accounts (id) ON DELETE CASCADE
-        )
-        SQL);
-    $db->exec(<<<'SQL'
-        CREATE TABLE IF NOT EXISTS password_links (
-            token_hash TEXT PRIMARY KEY,
-            email TEXT NOT NULL,
-            expires_at INTEGER NOT NULL
-        )
-        SQL);
-    return $db;
+    ];
+    if (str_starts_with($dsn, 'sqlite:')) {
+        $file = substr($dsn, strlen('sqlite:'));
+        if (!is_dir(dirname($file))) {
+            mkdir(dirname($file), 0700, true);
+        }
+        $db = new PDO($dsn, null, null, $options);
+        // Several requests may write at once; each waits for the other rather than failing.
+        $db->exec('PRAGMA busy_timeout = 10000');
+        $db->exec('PRAGMA foreign_keys = ON');
+        return $db;
+    }
+    $user = $config->databaseUser === '' ? null : $config->databaseUser;
+    $password = $config->databasePassword === '' ? null : $config->databasePassword;
+    return new PDO($dsn, $user, $password, $options);
+}
+
+function is_postgres(PDO $db): bool
+{
+    return $db->getAttribute(PDO::ATTR_DRIVER_NAME) === 'pgsql';
+}
+
+function pdo_transaction(PDO $db, callable $work): mixed
+{
+    $db->beginTransaction();
+    try {
+        $result = $work();
+        $db->commit();
+        return $result;
+    } catch (Throwable $error) {
+        $db->rollBack();
+        throw $error;
+    }
+}
+
+// Runs $work in a transaction that holds the service's one write lock: a name is looked up
+// and taken, or a site renamed, by one request at a time on every server sharing the
+// database.
+function with_write_lock(PDO $db, callable $work): mixed
+{
+    if (is_postgres($db)) {
+        return pdo_transaction($db, static function () use ($db, $work): mixed {
+            $db->query('SELECT pg_advisory_xact_lock(7311988)');
+            return $work();
+        });
+    }
+    // SQLite: BEGIN IMMEDIATE takes the writer's lock at once, so two requests never both
+    // read a name as free (a busy database is waited for, see connect_database).
+    $db->exec('BEGIN IMMEDIATE');
+    try {
+        $result = $work();
+        $db->exec('COMMIT');
+        return $result;
+    } catch (Throwable $error) {
+        $db->exec('ROLLBACK');
+        throw $error;
+    }
+}
+
+// A plain transaction of several statements that belong together.
+function in_transaction(PDO $db, callable $work): mixed
+{
+    return is_postgres($db) ? pdo_transaction($db, $work) : with_write_lock($db, $work);
+}
+
+// Names are compared without letter case: they are host names.
+function name_key(string $name): string
+{
+    return strtolower($name);
 }
 
 function find_account(PDO $db, string $unixName): ?array
 {
-    $query = $db->prepare('SELECT * FROM accounts WHERE unix_name = ?');
-    $query->execute([$unixName]);
+    $query = $db->prepare('SELECT * FROM accounts WHERE unix_name_key = ?');
+    $query->execute([name_key($unixName)]);
     $row = $query->fetch();
     return $row === false ? null : $row;
 }
@@ -85,8 +99,15 @@ function find_account_by_any_name(PDO $db, string $name): ?array
         return $account;
     }
     $query = $db->prepare('SELECT accounts.* FROM accounts JOIN former_names ON accounts.id = former_names.account_id'
-        . ' WHERE former_names.name = ?');
-    $query->execute([$name]);
+        . ' WHERE former_names.name_key = ?');
+    $query->execute([name_key($name)]);
     $row = $query->fetch();
     return $row === false ? null : $row;
+}
+
+function former_names(PDO $db, int $accountId): array
+{
+    $query = $db->prepare('SELECT name_key FROM former_names WHERE account_id = ?');
+    $query->execute([$accountId]);
+    return $query->fetchAll(PDO::FETCH_COLUMN);
 }

@@ -14,17 +14,18 @@ const PAGE_COLUMNS = [
 ];
 const MOST_PAGES = 1001;
 
-// Takes the text before the first terminator and removes both from the front; a missing
-// terminator leaves the field empty and drops four characters, as the program reads it.
-function take_field(string &$rest, string $terminator): string
+// Takes the text from $at to the next terminator and moves $at past both; a missing
+// terminator leaves the field empty and skips four characters, as the program reads it.
+// Offsets, not copies of the rest: a page list of a thousand pages is read in one pass.
+function take_field(string $text, int &$at, string $terminator): string
 {
-    $at = strpos($rest, $terminator);
-    if ($at === false) {
-        $rest = (string) substr($rest, strlen($terminator) - 1);
+    $end = strpos($text, $terminator, min($at, strlen($text)));
+    if ($end === false) {
+        $at += strlen($terminator) - 1;
         return '';
     }
-    $field = substr($rest, 0, $at);
-    $rest = (string) substr($rest, $at + strlen($terminator));
+    $field = substr($text, $at, $end - $at);
+    $at = $end + strlen($terminator);
     return $field;
 }
 
@@ -33,11 +34,11 @@ function take_field(string &$rest, string $terminator): string
 function parse_page_list(string $text): ?array
 {
     $pages = [];
-    $rest = $text;
-    while (str_contains($rest, FIELD_END)) {
+    $at = 0;
+    while ($at < strlen($text) && strpos($text, FIELD_END, $at) !== false) {
         $page = [];
         foreach (PAGE_COLUMNS as $i => $column) {
-            $page[$column] = take_field($rest, $i === 14 ? RECORD_END : FIELD_END);
+            $page[$column] = take_field($text, $at, $i === 14 ? RECORD_END : FIELD_END);
         }
         if (!is_page_name($page['file_name'])) {
             return null;
@@ -88,10 +89,10 @@ function load_pages(PDO $db, int $accountId): array
     return $query->fetchAll();
 }
 
+// Replaces the site's page list in one transaction: a reader sees the old list or the new.
 function store_pages(PDO $db, int $accountId, array $pages): void
 {
-    $db->beginTransaction();
-    try {
+    in_transaction($db, static function () use ($db, $accountId, $pages): void {
         $db->prepare('DELETE FROM pages WHERE account_id = ?')->execute([$accountId]);
         $insert = $db->prepare('INSERT INTO pages (account_id, position, ' . implode(', ', PAGE_COLUMNS)
             . ') VALUES (' . implode(', ', array_fill(0, count(PAGE_COLUMNS) + 2, '?')) . ')');
@@ -102,9 +103,5 @@ function store_pages(PDO $db, int $accountId, array $pages): void
             }
             $insert->execute($values);
         }
-        $db->commit();
-    } catch (Throwable $e) {
-        $db->rollBack();
-        throw $e;
-    }
+    });
 }

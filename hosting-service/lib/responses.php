@@ -17,7 +17,7 @@ const DESIGN_TYPES = PICTURE_TYPES + [
 function reply(string $text): void
 {
     header('Content-Type: text/plain; charset=windows-1252');
-    echo $text;
+    echo utf8_to_windows_1252($text);
 }
 
 function not_found(): void

@@ -1,8 +1,8 @@
 <?php
 // Reads the page out of an uploaded PHP wrapper without running it. The wrapper is an opening
-// PHP tag, the one assignment  $html = "...";  and the closing tag; and anyone with the upload account can put a file there, so the service never includes or
-// evaluates uploaded PHP: it decodes the one double-quoted string literal itself and refuses
-// any file of another shape.
+// PHP tag, the one assignment  $html = "...";  and the closing tag; but a site's owner can
+// upload any file, so the service never includes or evaluates uploaded PHP: it decodes the
+// one double-quoted string literal itself and refuses any file of another shape.
 
 declare(strict_types=1);
 
@@ -20,18 +20,26 @@ function read_wrapper_html(string $path): ?string
     }
     $html = '';
     $length = strlen($text);
-    for ($i = strlen($head[0]); $i < $length; ++$i) {
-        $c = $text[$i];
-        if ($c === '"') {
+    $i = strlen($head[0]);
+    while ($i < $length) {
+        // Plain text up to the next quote or backslash is taken whole.
+        $plain = strcspn($text, '"\\', $i);
+        $html .= substr($text, $i, $plain);
+        $i += $plain;
+        if ($i >= $length) {
+            break;
+        }
+        if ($text[$i] === '"') {
             // The literal ends here; only ";" and the closing tag may follow.
             $tail = substr($text, $i + 1);
             return preg_match('/\A\s*;\s*(\?>\s*)?\z/', $tail) === 1 ? $html : null;
         }
-        if ($c !== '\\' || $i + 1 >= $length) {
-            $html .= $c;
-            continue;
+        if ($i + 1 >= $length) {
+            $html .= '\\';
+            break;
         }
         $html .= decode_escape($text, $i);
+        ++$i;
     }
     return null;
 }

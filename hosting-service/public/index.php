@@ -5,19 +5,24 @@
 
 declare(strict_types=1);
 
-$lib = dirname(__DIR__) . '/lib';
-foreach (['config', 'names', 'database', 'page_list', 'accounts', 'wrapper', 'password_links',
-    'responses', 'hosted_sites', 'site_map', 'endpoints', 'set_password_page'] as $part) {
-    require $lib . '/' . $part . '.php';
+require dirname(__DIR__) . '/lib/service.php';
+
+// Whether the request is for the address of a site, <short name>.<site domain>, rather than
+// for the service itself (which may live under the same domain).
+function site_label(Config $config): ?string
+{
+    $host = strtolower(preg_replace('/:[0-9]+\z/', '', (string) ($_SERVER['HTTP_HOST'] ?? '')));
+    $suffix = '.' . $config->siteDomain;
+    if ($host === $config->serviceHost() || !str_ends_with($host, $suffix) || strlen($host) <= strlen($suffix)) {
+        return null;
+    }
+    return substr($host, 0, -strlen($suffix));
 }
 
 function dispatch(PDO $db, Config $config, string $path): void
 {
-    // A site's own host: <short name>.<site domain>.
-    $host = strtolower(preg_replace('/:[0-9]+\z/', '', $_SERVER['HTTP_HOST'] ?? ''));
-    $suffix = '.' . $config->siteDomain;
-    if (str_ends_with($host, $suffix) && strlen($host) > strlen($suffix)) {
-        $label = substr($host, 0, -strlen($suffix));
+    $label = site_label($config);
+    if ($label !== null) {
         $account = is_site_name($label) ? find_account($db, $label) : null;
         if ($account === null) {
             not_found();
@@ -33,7 +38,7 @@ function dispatch(PDO $db, Config $config, string $path): void
             && $parts[3] === 'bin') {
             send_file($config->templatesDir() . '/' . $parts[2] . '/bin', $parts[4], DESIGN_TYPES);
         } elseif (count($parts) === 2 && isset(ENDPOINTS[$parts[1]])) {
-            reply((ENDPOINTS[$parts[1]])($db, $config));
+            answer_endpoint($db, $config, $parts[1]);
         } elseif (count($parts) === 2 && $parts[1] === 'setpassword.php') {
             set_password_page($db);
         } else {
@@ -41,26 +46,15 @@ function dispatch(PDO $db, Config $config, string $path): void
         }
         return;
     }
-    if (count($parts) === 3 && ($parts[0] === 'tavosites' || $parts[0] === 'sites')) {
-        $known = is_site_name($parts[1]);
-        $account = $known && $parts[0] === 'tavosites' ? find_account_by_any_name($db, $parts[1])
-            : ($known ? find_account($db, $parts[1]) : null);
-        if ($account === null) {
-            not_found();
-        } elseif ($parts[0] === 'tavosites') {
-            // The pictures a published page addresses on the service itself, also under a
-            // name the site had when the page was published.
-            $parts[2] === '' ? not_found() : serve_site($db, $config, $account, $parts[2], '');
-        } else {
-            // Development: a site without a host name of its own.
-            $root = '/sites/' . $account['unix_name'];
-            serve_site_map($db, $config, $account, $parts[2], $root)
-                || serve_site($db, $config, $account, $parts[2], $root);
-        }
+    if (count($parts) === 3 && $parts[0] === 'tavosites') {
+        // The pictures a published page addresses on the service itself, also under a name
+        // the site had when the page was published.
+        $account = is_site_name($parts[1]) ? find_account_by_any_name($db, $parts[1]) : null;
+        $account === null || $parts[2] === '' ? not_found() : serve_site($db, $config, $account, $parts[2], '');
         return;
     }
-    if (count($parts) === 2 && $parts[0] === 'sites') {
-        header('Location: /sites/' . rawurlencode($parts[1]) . '/', true, 301);
+    if ($config->development && $parts[0] === 'sites') {
+        serve_development_site($db, $config, $parts);
         return;
     }
     if (count($parts) === 2 && str_ends_with($parts[1], '.html')) {
@@ -76,10 +70,36 @@ function dispatch(PDO $db, Config $config, string $path): void
     not_found();
 }
 
+// Development only, where no host name reaches a site: the site answers below
+// /sites/<name>/ on the service's own address. Off otherwise, so no published page ever runs
+// its scripts on the service's own origin.
+function serve_development_site(PDO $db, Config $config, array $parts): void
+{
+    if (count($parts) === 2) {
+        header('Location: /sites/' . rawurlencode($parts[1]) . '/', true, 301);
+        return;
+    }
+    $account = count($parts) === 3 && is_site_name($parts[1]) ? find_account($db, $parts[1]) : null;
+    if ($account === null) {
+        not_found();
+        return;
+    }
+    $root = '/sites/' . $account['unix_name'];
+    serve_site_map($db, $config, $account, $parts[2], $root)
+        || serve_site($db, $config, $account, $parts[2], $root);
+}
+
+// Files the service writes (database, mail log, site folders) are for its own user only.
+umask(0077);
 $config = Config::load();
 try {
     $path = rawurldecode(explode('?', (string) ($_SERVER['REQUEST_URI'] ?? '/'), 2)[0]);
-    dispatch(open_database($config), $config, str_starts_with($path, '/') ? $path : '/' . $path);
+    dispatch(connect_database($config), $config, str_starts_with($path, '/') ? $path : '/' . $path);
+} catch (Refusal $refusal) {
+    // Too many wrong passwords while proving who may see a switched-off site.
+    http_response_code(429);
+    header('Retry-After: ' . max(1, $refusal->retryAfter));
+    header('Content-Type: text/plain; charset=utf-8');
 } catch (Throwable $error) {
     error_log('tavo hosting: ' . $error->getMessage());
     if (!headers_sent()) {

@@ -4,7 +4,12 @@ one line per stored file (its path below the root) appended to the upload log.
 A name written into the faults file (one a line) is cut to half its size the next time it is
 stored, as a transfer that broke off unnoticed would leave it.
 With --tls FOLDER it speaks FTPS (explicit TLS, required on both connections) with the
-certificate FOLDER/cert.pem for 127.0.0.1, made on the first start, so a test can trust it."""
+certificate FOLDER/cert.pem for 127.0.0.1, made on the first start, so a test can trust it.
+
+With --site-logins instead of --user and --password it is the hosting service's FTP server:
+every log-in is checked by the service's own hosting-service/ftp-auth (the external
+authentication pure-ftpd uses in the documented deployment), run in this process's
+environment (TAVO_HOSTING_DATA, TAVO_HOSTING_DATABASE ...), and reaches the folder it names."""
 import argparse
 import datetime
 import ipaddress
@@ -12,7 +17,9 @@ import logging
 import os
 import sys
 
-from pyftpdlib.authorizers import DummyAuthorizer
+import subprocess
+
+from pyftpdlib.authorizers import AuthenticationFailed, DummyAuthorizer
 from pyftpdlib.handlers import FTPHandler, TLS_DTPHandler, TLS_FTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -27,6 +34,27 @@ class EarlyHandshakeDataHandler(TLS_DTPHandler):
         if not self.receive and not self._initialized:
             return self._ssl_established or self.close()
         return self.receive
+
+
+FTP_AUTH = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                        "hosting-service", "ftp-auth")
+
+
+class ServiceAuthorizer(DummyAuthorizer):
+    """Virtual users: a site's short name and its owner's password, as the service checks them.
+    Each session reaches the folder the check names, with full rights there."""
+
+    def validate_authentication(self, username, password, handler):
+        env = dict(os.environ, AUTHD_ACCOUNT=username, AUTHD_PASSWORD=password,
+                   AUTHD_REMOTE_IP=handler.remote_ip)
+        reply = subprocess.run([FTP_AUTH], env=env, capture_output=True, text=True, timeout=30).stdout
+        fields = dict(line.split(":", 1) for line in reply.splitlines() if ":" in line)
+        if fields.get("auth_ok") != "1" or "dir" not in fields:
+            raise AuthenticationFailed("Authentication failed.")
+        home = fields["dir"].replace("/./", "/").rstrip("/")
+        if self.has_user(username):
+            self.remove_user(username)
+        self.add_user(username, "", home, perm="elradfmwMT")
 
 
 def make_certificate(folder):
@@ -81,8 +109,9 @@ def main():
     global args
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
-    parser.add_argument("--user", required=True)
-    parser.add_argument("--password", required=True)
+    parser.add_argument("--user")
+    parser.add_argument("--password")
+    parser.add_argument("--site-logins", action="store_true")
     parser.add_argument("--connections", required=True)
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--tls")
@@ -91,8 +120,11 @@ def main():
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.ERROR)
-    authorizer = DummyAuthorizer()
-    authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
+    if args.site_logins:
+        authorizer = ServiceAuthorizer()
+    else:
+        authorizer = DummyAuthorizer()
+        authorizer.add_user(args.user, args.password, args.root, perm="elradfmwMT")
 
     base = TLS_FTPHandler if args.tls else FTPHandler
 
