@@ -51,10 +51,13 @@ int runAccountSave(CliContext& c) {
     const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
-    QString oldUnixName;
-    if (!TakeAccountForm(c.state, form, oldUnixName))
+    if (form.Password != form.Confirm)
         return c.fail(ConfirmationDiffersMessage());
-    return FinishServiceOutcome(c, AccountSaveRun(c.state, c.folders, *config, oldUnixName));
+    if (const QString problem = SiteUrlProblem(form); !problem.isEmpty())
+        return c.fail(problem);
+    TAccount before;
+    TakeAccountForm(c.state, form, before);
+    return FinishServiceOutcome(c, AccountSaveRun(c.state, c.folders, *config, before));
 }
 
 const CliCommand accountSave("account save", UsageText, runAccountSave);

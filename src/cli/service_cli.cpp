@@ -5,7 +5,7 @@
 std::optional<ServiceConfig> LoadCliServiceConfig(const CliContext& c) {
     ServiceConfig config;
     if (const Result loaded = LoadServiceConfig(c.serviceConfigPath, config); !loaded) {
-        c.fail(loaded.message);
+        c.fail(loaded.message + QLatin1Char(' ') + ServiceConfigMissingNote());
         return std::nullopt;
     }
     return config;

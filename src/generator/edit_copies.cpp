@@ -1,5 +1,7 @@
 #include "generator/edit_copies.h"
 
+#include "generator/unrestored_page.h"
+
 #include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/regions.h"
@@ -66,9 +68,11 @@ Result SavePage(SiteState& state, const Folders& folders) {
     SiteOperation op(&state, folders, QStringLiteral("Save Page"));
     if (!op.begun())
         return op.begun();
+    // A page the login could not bring back becomes the site's own once it was edited.
+    const QString text =
+        state.PageModified ? WithoutUnrestoredMark(MakeLinksReal(edited)) : MakeLinksReal(edited);
     const Result written =
-        SaveTextFile(MakeLinksReal(edited), PageFilePath(folders, state.CurrentPageFileName),
-                     WriteSync::Deferred);
+        SaveTextFile(text, PageFilePath(folders, state.CurrentPageFileName), WriteSync::Deferred);
     if (!written)
         return op.finish(written);
     ClearPageModified(state, folders);

@@ -229,6 +229,11 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
 
 Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats,
                        const MenuProgress& progress) {
+    return RegenerateMenusOf(state, folders, {}, stats, progress);
+}
+
+Result RegenerateMenusOf(SiteState& state, const Folders& folders, const QList<int>& only,
+                         MenuRunStats* stats, const MenuProgress& progress) {
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
         return found;
@@ -237,7 +242,9 @@ Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* s
     MenuRun run(state, templateFolder, counts);
     if (!run.loaded())
         return run.loaded();
-    return editEveryPage(state, folders, counts, progress, [&run, &state](QString& page, int i) {
+    return editEveryPage(state, folders, counts, progress, [&](QString& page, int i) {
+        if (!only.isEmpty() && !only.contains(i))
+            return;
         if (run.mainStyle() != 0)
             run.rebuild(page, i, MainMenuMarker(), MainMenuStyle(run.mainStyle()));
         if (page.contains(SecondMenuMarker()))

@@ -4,6 +4,7 @@
 #include "site/result.h"
 #include "site/site_state.h"
 
+#include <QList>
 #include <functional>
 
 // Every page file carries its own copy of the site's menus. They are rebuilt from the sample
@@ -30,6 +31,9 @@ using MenuProgress = std::function<void(int done, int total)>;
 // Does not save the page table.
 Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats = nullptr,
                        const MenuProgress& progress = {});
+// The same for the pages of the given indexes only (all of them when the list is empty).
+Result RegenerateMenusOf(SiteState& state, const Folders& folders, const QList<int>& only,
+                         MenuRunStats* stats = nullptr, const MenuProgress& progress = {});
 
 // Hides page k's item in every page (when its ShowInMenu is false or forceHide is set) by
 // turning its text into a comment, or shows it again. Only the menu part of a page (after

@@ -29,5 +29,6 @@ void ResetAccountForNewSite(TAccount& account, const QString& typedName) {
     account.FtpPath.clear();
     account.FtpPort = 25;
     account.TavoSiteStatus = true;
+    account.UnixCreated = false;
     account.UnixName = SanitiseSiteName(typedName);
 }

@@ -9,6 +9,7 @@
 // message shown beside the name box.
 Result CheckNewSiteName(const QString& typedName);
 
-// A new site starts from an empty account: its short name comes from the name as typed.
-// HostingPackage and UnixCreated are kept.
+// A new site starts from an empty account: its short name comes from the name as typed, and
+// it has no address on the hosting service yet (UnixCreated false), so it can never publish
+// into the address of the site before it. HostingPackage is kept.
 void ResetAccountForNewSite(TAccount& account, const QString& typedName);

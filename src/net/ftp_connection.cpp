@@ -122,9 +122,11 @@ FtpConnection::FtpConnection(const FtpTarget& target)
     curl_easy_setopt(h, CURLOPT_FTP_USE_EPSV, 1L);
     curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, target.timeouts.stallSeconds);
     curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, 0L);
-    if (protocol_ == FtpProtocol::Ftps) {
-        // Explicit TLS on the control and the data connections, or no session at all.
-        curl_easy_setopt(h, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    if (protocol_ == FtpProtocol::Ftps || target.tlsWhereOffered) {
+        // Explicit TLS on the control and the data connections: for FTPS or no session at
+        // all, otherwise whenever the server offers it.
+        curl_easy_setopt(h, CURLOPT_USE_SSL,
+                         long(protocol_ == FtpProtocol::Ftps ? CURLUSESSL_ALL : CURLUSESSL_TRY));
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         if (!certificateFile_.isEmpty())

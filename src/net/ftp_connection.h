@@ -18,6 +18,9 @@ struct FtpTarget {
     NetworkTimeouts timeouts = {};
     FtpProtocol protocol = FtpProtocol::Ftp;
     TransferTrust trust = {};
+    // Plain FTP only: switch to TLS when the server offers it (its certificate checked as for
+    // FTPS), stay plain where it does not.
+    bool tlsWhereOffered = false;
 };
 
 // The folder with a "/" at its end.

@@ -9,6 +9,7 @@
 #include "generator/result_chain.h"
 #include "generator/template_library.h"
 #include "library/site_operation.h"
+#include "generator/unrestored_page.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
@@ -163,7 +164,8 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
     QString edited;
     if (const Result read = readEditingCopy(folders, edited); !read)
         return read;
-    const QString text = MakeLinksReal(edited);
+    // A new page has no published version to keep.
+    const QString text = WithoutUnrestoredMark(MakeLinksReal(edited));
     SiteOperation op(&state, folders, QStringLiteral("Save Page As ") + fields.FileName);
     if (!op.begun())
         return op.begun();

@@ -6,6 +6,7 @@
 #include "publish/own_server_publish.h"
 #include "publish/own_server_upload.h"
 #include "service/account_reply.h"
+#include "service/service_refusal.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "service/site_address.h"
@@ -20,8 +21,7 @@ bool isTier(const SiteState& state, const char* tier) {
 }
 
 FtpTarget hostedTarget(const SiteState& state, const ServiceConfig& config) {
-    return {config.ServiceFtpHost,     config.ServiceFtpPort,           config.ServiceFtpUser,
-            config.ServiceFtpPassword, HostedSiteFolder(state.Account), config.Timeouts};
+    return HostedFtpTarget(config, state.Account, HostedUpload::Site);
 }
 
 PhpPageTarget hostedPhp(const SiteState& state, const ServiceConfig& config) {
@@ -103,11 +103,13 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
     }
 
     control.report(SendingPageListLine());
-    const QString pagesReply =
-        FetchServiceReply(UpdatePagesUrl(config, state.Account.UnixName, PageListText(state)),
-                          folders, config.Timeouts);
-    if (pagesReply.isEmpty()) {
-        result.outcome = ServiceOutcome::error(PublishFailedMessage());
+    const TAccount& account = state.Account;
+    const ServiceReply pagesReply =
+        AskService(UpdatePagesRequest(account.UnixName, PageListText(state), OwnerProof(account)),
+                   config, folders);
+    if (pagesReply.text.isEmpty()) {
+        result.outcome = ServiceOutcome::error(
+            ServiceFailureMessage(pagesReply, account.UnixName, PublishFailedMessage()));
         return result;
     }
 

@@ -1,5 +1,6 @@
 #include "publish/upload_items.h"
 
+#include "generator/unrestored_page.h"
 #include "publish/image_asset_loop.h"
 #include "site/text_file.h"
 
@@ -34,7 +35,11 @@ QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folder
             report.missingPage(fileName);
             continue;
         }
-        const QString text = rule.transform(LoadTextFile(source));
+        const QString page = LoadTextFile(source);
+        // Never over the published version of a page the login could not bring back.
+        if (IsUnrestoredPage(page))
+            continue;
+        const QString text = rule.transform(page);
         sent += text;
         // Pages go out from memory, as their saved file would hold them.
         files.append({fileName + rule.remoteSuffix, TextFileBytes(text), QString(), i});

@@ -1,6 +1,7 @@
 #include "service/account_save.h"
 
 #include "service/hosted_file.h"
+#include "service/service_refusal.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "service/site_address.h"
@@ -9,19 +10,21 @@
 
 namespace {
 
-// The placeholder home page of a new address; a failed upload is not reported, as the first
-// publish run puts the real home page there.
-void uploadPlaceholder(const Folders& folders, const ServiceConfig& config, const SiteState& state,
-                       const QString& sentName) {
-    const FtpTarget target{config.ServiceFtpHost,
-                           config.ServiceFtpPort,
-                           config.ServiceFtpUser,
-                           config.ServiceFtpPlaceholderPassword,
-                           QStringLiteral("/tavosites/") + sentName + QLatin1Char('/'),
-                           config.Timeouts};
-    const PhpPageTarget php{config.ServiceBaseUrl, sentName, state.SelectedTemplateIndex};
-    UploadHostedFile(target, folders.appDataDir + PlaceholderPageFileName(),
-                     QStringLiteral("index.html"), php);
+// The placeholder home page of a new address, into the folder of the name the service
+// granted; a failed upload is not reported, as the first publish run puts the real home page
+// there.
+void uploadPlaceholder(const Folders& folders, const ServiceConfig& config,
+                       const SiteState& state) {
+    const TAccount& account = state.Account;
+    const PhpPageTarget php{config.ServiceBaseUrl, account.UnixName, state.SelectedTemplateIndex};
+    UploadHostedFile(HostedFtpTarget(config, account, HostedUpload::Placeholder),
+                     folders.appDataDir + PlaceholderPageFileName(), QStringLiteral("index.html"),
+                     php);
+}
+
+QString saveFailedMessage() {
+    return QStringLiteral("There was a problem saving your account information. Please check "
+                          "your internet connection.");
 }
 
 } // namespace
@@ -35,11 +38,15 @@ AccountForm AccountFormFromAccount(const TAccount& a) {
             a.TavoSiteStatus, a.FtpHost,  a.FtpUsername, a.FtpPassword, a.FtpPort,  a.FtpPath};
 }
 
-bool TakeAccountForm(SiteState& state, const AccountForm& form, QString& oldUnixName) {
+QString SiteUrlProblem(const AccountForm& form) {
+    return SiteNameProblem(SanitiseSiteName(form.SiteUrl));
+}
+
+bool TakeAccountForm(SiteState& state, const AccountForm& form, TAccount& before) {
     if (form.Password != form.Confirm)
         return false;
     TAccount& a = state.Account;
-    oldUnixName = a.UnixName;
+    before = a;
     a.FirstName = form.FirstName;
     a.LastName = form.LastName;
     a.Email = form.Email;
@@ -55,28 +62,47 @@ bool TakeAccountForm(SiteState& state, const AccountForm& form, QString& oldUnix
 }
 
 ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                              const QString& oldUnixName) {
+                              const TAccount& before) {
     TAccount& account = state.Account;
-    const Result created = EnsureSiteAddress(state, folders, config, [&](const QString& sentName) {
-        uploadPlaceholder(folders, config, state, sentName);
+    const QString typedPassword = account.Password;
+    // What the service holds: the name and password before this save, or those of the
+    // address it makes now.
+    QString heldName = before.UnixName;
+    QString heldPassword = before.Password;
+    const Result created = EnsureSiteAddress(state, folders, config, [&] {
+        heldName = account.UnixName;
+        heldPassword = typedPassword;
+        uploadPlaceholder(folders, config, state);
     });
     if (!created)
         return ServiceOutcome::error(created.message);
+    account.Password = heldPassword;
 
-    if (account.UnixName != oldUnixName) {
-        const QString renamed = FetchServiceReply(
-            ChangeUnixUrl(config, oldUnixName, account.UnixName), folders, config.Timeouts);
-        if (!renamed.isEmpty())
-            account.UnixName = renamed;
+    if (account.UnixName != heldName) {
+        const ServiceReply renamed =
+            AskService(ChangeUnixRequest(heldName, account.UnixName, {heldName, heldPassword}),
+                       config, folders);
+        if (!renamed.text.isEmpty()) {
+            account.UnixName = renamed.text;
+            // The service holds the new name now, whatever happens next.
+            if (const Result saved = SaveAccount(state, folders); !saved)
+                return ServiceOutcome::error(saved.message);
+        } else if (const QString refused = ServiceRefusalMessage(renamed, account.UnixName);
+                   !refused.isEmpty()) {
+            account.UnixName = heldName;
+            return ServiceOutcome::error(refused);
+        }
     }
 
-    const QString reply =
-        FetchServiceReply(UpdateAccUrl(config, account), folders, config.Timeouts);
-    if (reply.isEmpty())
-        return ServiceOutcome::error(QStringLiteral("There was a problem saving your account "
-                                                    "information. Please check your internet "
-                                                    "connection."));
-    account.UnixName = reply;
+    TAccount sent = account;
+    sent.Password = typedPassword;
+    const ServiceReply reply =
+        AskService(UpdateAccRequest(sent, {account.UnixName, heldPassword}), config, folders);
+    if (reply.text.isEmpty())
+        return ServiceOutcome::error(
+            ServiceFailureMessage(reply, account.UnixName, saveFailedMessage()));
+    account.Password = typedPassword;
+    account.UnixName = reply.text;
     if (const Result saved = SaveAccount(state, folders); !saved)
         return ServiceOutcome::error(saved.message);
     return ServiceOutcome::information(

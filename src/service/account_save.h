@@ -19,14 +19,22 @@ struct AccountForm {
 AccountForm AccountFormFromAccount(const TAccount& account);
 
 // Save before the worker starts: refused (false) when password and confirmation differ;
-// otherwise the boxes go into Account, the short name cleaned like a site name, and
-// oldUnixName receives the short name held before.
-bool TakeAccountForm(SiteState& state, const AccountForm& form, QString& oldUnixName);
+// otherwise the boxes go into Account, the short name cleaned like a site name, and before
+// receives the account as it was (its short name and password are what the service holds).
+bool TakeAccountForm(SiteState& state, const AccountForm& form, TAccount& before);
+
+// Why the short name typed in "Site Url" cannot be saved (the service would refuse it), or the
+// empty text. Checked before TakeAccountForm.
+QString SiteUrlProblem(const AccountForm& form);
 
 // The worker's account save: creates the site's address on first save (with the placeholder
-// home page), renames it when the short name changed, and sends the whole account.
+// home page in the folder of the name the service granted), renames it when the short name
+// changed, and sends the whole account, each change with the proof that it comes from the
+// owner. A rename the service made is stored at once, even when the rest fails. Until the
+// service has taken a new password, Account keeps the one it holds, so the next attempt can
+// still prove the site is its own.
 ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                              const QString& oldUnixName);
+                              const TAccount& before);
 
 QString PlaceholderPageFileName(); // "_pblank.html" in AppDataDir
 

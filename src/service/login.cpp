@@ -1,10 +1,14 @@
 #include "service/login.h"
 
+#include "generator/menus.h"
 #include "generator/template_library.h"
 #include "library/site_library.h"
 #include "service/account_reply.h"
+#include "service/service_refusal.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
+#include "service/site_address.h"
+#include "service/site_restore.h"
 #include "site/folder_swap.h"
 #include "site/folder_utils.h"
 #include "site/name_cleaning.h"
@@ -33,25 +37,8 @@ bool acceptable(const AccountReply& reply) {
     return true;
 }
 
-// Fetches one page into folder. A page that cannot be fetched starts empty: a file of that
-// name may be left from another site, and publishing it later would put that site's text on
-// this one.
-Result fetchPage(const ServiceConfig& config, const QString& unixName, const QString& fileName,
-                 const QString& folder) {
-    const QString path = folder + fileName + QStringLiteral(".html");
-    if (!DownloadUrlToFile(PublishedPageUrl(config, unixName, fileName), path, config.Timeouts))
-        return SaveTextFile(QString(), path);
-    QString page;
-    if (const Result read = LoadTextFile(path, page); !read)
-        return read;
-    return SaveTextFile(StripServiceTemplateAddresses(page, config), path);
-}
-
-// Moves the fetched pages into the new site's empty WorkDir.
-Result movePagesIn(const SiteState& site, const QString& fetched, const QString& workDir) {
-    QStringList names;
-    for (const QString& fileName : site.PageSelector)
-        names << fileName + QStringLiteral(".html");
+// Moves the fetched files into the new site's empty WorkDir.
+Result moveFilesIn(const QStringList& names, const QString& fetched, const QString& workDir) {
     for (const QString& name : names) {
         QFile::remove(workDir + name);
         if (!QFile::rename(fetched + name, workDir + name))
@@ -108,14 +95,14 @@ QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config)
 
 ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                         const QString& email, const QString& password) {
-    bool reached = false;
-    const QString replyText =
-        FetchServiceReply(LoginUrl(config, email, password), folders, config.Timeouts, &reached);
-    if (!reached)
+    const ServiceReply answer = AskService(LoginRequest(email, password), config, folders);
+    if (!answer.reached)
         return ServiceOutcome::error(LoginNetworkMessage());
-    if (replyText.size() < ShortestAccountReply)
-        return ServiceOutcome::refused(LoginRefusedMessage());
-    const AccountReply reply = ParseAccountReply(replyText);
+    if (answer.text.size() < ShortestAccountReply) {
+        const QString refused = ServiceRefusalMessage(answer, QString());
+        return ServiceOutcome::refused(refused.isEmpty() ? LoginRefusedMessage() : refused);
+    }
+    const AccountReply reply = ParseAccountReply(answer.text);
     if (!acceptable(reply))
         return ServiceOutcome::refused(LoginRefusedMessage());
 
@@ -131,46 +118,72 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     next.SelectedTemplateIndex = state.SelectedTemplateIndex;
     next.SiteLanguage = state.SiteLanguage;
     ApplyAccountReply(reply, next.Account);
-    FolderSwap fetched(workDir);
-    if (const Result made = fetched.prepare(false); !made)
-        return notRestored(made);
+    // The address is this account's: saving the account or publishing never asks for a new one.
+    next.Account.UnixCreated = true;
     for (const TSitePage& record : reply.Pages) {
         int slot = 0;
         if (const Result appended = AppendPage(next, record.FileName, &slot); !appended)
             return notRestored(appended);
         next.Pages[slot] = record;
-        if (const Result got =
-                fetchPage(config, next.Account.UnixName, record.FileName, fetched.staging());
-            !got)
-            return notRestored(got);
+        // A page brought back is its published version: nothing to send until it is edited.
+        next.Pages[slot].Changed = false;
     }
     next.LastPageIndex = next.pageCount() - 1;
+
+    FolderSwap fetched(workDir);
+    if (const Result made = fetched.prepare(false); !made)
+        return notRestored(made);
+    RestoredSite restored;
+    if (const Result got =
+            FetchHostedSite(next, config, OwnerProof(next.Account), fetched.staging(), restored);
+        !got)
+        return notRestored(got);
+    // The design the pages were published with, when this installation has it.
+    const int galleryIndex = TemplateFolderNumbers(folders).indexOf(restored.templateNumber);
+    if (galleryIndex >= 0)
+        next.SelectedTemplateIndex = galleryIndex;
+    if (const Result written = WriteUnrestoredPages(next, folders, fetched.staging(), restored);
+        !written)
+        return notRestored(written);
 
     const Result done = CreateSiteInLibrary(
         state, folders, next.Account.UnixName, QStringLiteral("Log In ") + email,
         [&](SiteState& site) {
             site = next;
             Result made = QDir().mkpath(folders.PreviewDir())
-                              ? movePagesIn(site, fetched.staging(), workDir)
+                              ? moveFilesIn(restored.files, fetched.staging(), workDir)
                               : Result::failure(QStringLiteral("The folder %1 could not be made.")
                                                     .arg(folders.PreviewDir()));
             if (made)
                 made = copyDesign(site, folders);
+            if (made && !restored.pagesNotRestored.isEmpty()) {
+                // The menus of the pages made from the design; a failure leaves them the
+                // design's own.
+                QList<int> madeFromDesign;
+                for (const QString& page : restored.pagesNotRestored)
+                    madeFromDesign << int(site.PageSelector.indexOf(page));
+                (void)RegenerateMenusOf(site, folders, madeFromDesign);
+            }
             if (made)
                 made = SaveAccountAndPages(site, folders);
             return made;
         });
     if (!done)
         return notRestored(done);
+    const QString missing = NotRestoredMessage(restored);
+    if (!missing.isEmpty())
+        return ServiceOutcome::information(missing, ServiceOutcome::Next::PageList);
     return {true, ServiceOutcome::Message::None, {}, ServiceOutcome::Next::PageList};
 }
 
 ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& config,
                                const QString& email) {
-    if (FetchServiceReply(EmailPasswordUrl(config, email), folders, config.Timeouts) ==
-        QLatin1String("done"))
+    const ServiceReply reply = AskService(EmailPasswordRequest(email), config, folders);
+    if (reply.text == QLatin1String("done"))
         return ServiceOutcome::information(QStringLiteral("Your password has been sent to ") +
                                            email + QLatin1Char('.'));
-    return ServiceOutcome::error(QStringLiteral("There was a problem sending your password. "
-                                                "Please check your internet connection."));
+    return ServiceOutcome::error(
+        ServiceFailureMessage(reply, QString(), QStringLiteral("There was a problem sending your "
+                                                               "password. Please check your "
+                                                               "internet connection.")));
 }

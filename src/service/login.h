@@ -6,11 +6,14 @@
 #include "site/site_state.h"
 
 // The worker's login: asks the service for the account and page list of email and password,
-// downloads every page into WorkDir (template asset addresses turned back into "bin/"), and
-// stores account and pages. A service that cannot be reached is reported as such; a reply
-// that is too short, or that names a page file the program would not create itself, is
-// refused. All or nothing: any failure leaves state, the page files and the store as they
-// were. On success the window opens the page list.
+// downloads every page and the pictures they show into WorkDir (template asset addresses
+// turned back into "bin/", the design they were published with chosen when it is installed),
+// and stores account and pages; the address is then this account's (UnixCreated). A page the
+// service cannot send is made from the design and marked, so no publish sends it over its
+// published version, and the outcome's message names it. A service that cannot be reached
+// is reported as such; a reply that is too short, or that names a page file the program would
+// not create itself, is refused. All or nothing: any failure leaves state, the page files and
+// the store as they were. On success the window opens the page list.
 ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                         const QString& email, const QString& password);
 

@@ -54,6 +54,13 @@ Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
     take("ShopBaseUrl", config.ShopBaseUrl);
     while (config.ServiceBaseUrl.endsWith(QLatin1Char('/')))
         config.ServiceBaseUrl.chop(1);
+    // Without it every request would go to an empty host and fail as a lost connection.
+    if (!config.ServiceBaseUrl.startsWith(QLatin1String("http://")) &&
+        !config.ServiceBaseUrl.startsWith(QLatin1String("https://")))
+        return Result::failure(
+            QStringLiteral("The service configuration %1 names no ServiceBaseUrl (an http:// or "
+                           "https:// address).")
+                .arg(path));
 
     QString port;
     take("ServiceFtpPort", port);
@@ -67,4 +74,13 @@ Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
         config.ServiceFtpPort = value;
     }
     return Result::success();
+}
+
+bool UsesSharedUploadAccount(const ServiceConfig& config) {
+    return !config.ServiceFtpUser.isEmpty() && !config.ServiceFtpPassword.isEmpty();
+}
+
+QString ServiceConfigMissingNote() {
+    return QStringLiteral("Logging in, saving your account and publishing to the hosting service "
+                          "will not work until it is put back.");
 }

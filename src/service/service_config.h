@@ -13,9 +13,11 @@ struct ServiceConfig {
     QString SiteDomain;     // a hosted site is UnixName + "." + SiteDomain
     QString ServiceFtpHost;
     int ServiceFtpPort = 21;
-    QString ServiceFtpUser = QStringLiteral("zorvacom");
-    QString ServiceFtpPassword = QStringLiteral("H3d>?Tq5mz");           // hosted-site upload
-    QString ServiceFtpPlaceholderPassword = QStringLiteral("r8k2WqNvc"); // placeholder page
+    // A shared upload account into every site's folder, for a service that has no other. The
+    // reference service has none: each site's upload logs in as the site itself.
+    QString ServiceFtpUser;
+    QString ServiceFtpPassword;            // hosted-site upload
+    QString ServiceFtpPlaceholderPassword; // placeholder page
     QString ShopBaseUrl;
     // Not read from the file: the defaults serve the program, tests pass their own.
     NetworkTimeouts Timeouts;
@@ -23,5 +25,12 @@ struct ServiceConfig {
 };
 
 // Reads the [service] section of an INI file. Keys that are absent keep their defaults; a
-// file that cannot be read is reported.
+// file that cannot be read, or that names no usable ServiceBaseUrl, is reported.
 Result LoadServiceConfig(const QString& path, ServiceConfig& config);
+
+// What a configuration that cannot be used means for the person.
+QString ServiceConfigMissingNote();
+
+// Whether hosted uploads use the shared account of the configuration rather than each
+// site's own log-in.
+bool UsesSharedUploadAccount(const ServiceConfig& config);

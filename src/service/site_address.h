@@ -1,6 +1,8 @@
 #pragma once
 
+#include "net/ftp_connection.h"
 #include "service/service_config.h"
+#include "service/service_urls.h"
 #include "site/folders.h"
 #include "site/result.h"
 #include "site/site_state.h"
@@ -12,9 +14,27 @@ QString HostedSiteFolder(const TAccount& account);
 // UnixName + "." + SiteDomain: the hosted site's address.
 QString SiteAddress(const TAccount& account, const ServiceConfig& config);
 
-// When the site has no address yet, asks the service for one ("newunix.php"). A non-empty
-// reply becomes UnixName and sets UnixCreated; before that, whenCreated is called with the
-// name as it was sent. An empty reply leaves UnixCreated false and is not an error. The
-// account is stored in either case; only a store that cannot be written fails.
+// The proof that a request comes from the site's owner: its short name and the password the
+// service holds for it.
+ServiceProof OwnerProof(const TAccount& account, const QString& password);
+ServiceProof OwnerProof(const TAccount& account);
+
+// What a hosted upload sends: the site's pages and pictures, or the placeholder home page of a
+// new address (a shared upload account has a password for each).
+enum class HostedUpload { Site, Placeholder };
+
+// Where a hosted upload goes. The site logs in as itself (its short name and its owner's
+// password), which reaches its own folder only, and switches to TLS where the server offers
+// it; where the configuration names a shared upload account (a service of the original kind),
+// that account and the site's folder below "/tavosites/" are used instead.
+FtpTarget HostedFtpTarget(const ServiceConfig& config, const TAccount& account,
+                          HostedUpload upload);
+
+// When the address is not this account's yet (UnixCreated false), asks the service for one
+// ("newunix.php"), owned from the start by the account's e-mail address and password. A
+// non-empty reply becomes UnixName and sets UnixCreated; then whenCreated runs, with the name
+// the service granted. A name the service would refuse is refused before asking, and a
+// refusal with a reason ends with that reason; an empty reply without one leaves UnixCreated
+// false and is not an error. The account is stored whenever it was asked.
 Result EnsureSiteAddress(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                         const std::function<void(const QString& sentName)>& whenCreated = {});
+                         const std::function<void()>& whenCreated = {});

@@ -30,8 +30,12 @@ int main(int argc, char** argv) {
         ShowErrorMessage(nullptr, usable.message);
         return 1;
     }
-    // Without a readable configuration the service keeps its defaults and a login is refused.
+    // The window still opens without the hosting service's addresses, but says so first:
+    // every login, account save and hosted publish would otherwise fail as a lost connection.
     ServiceConfig service;
-    (void)LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
+    if (const Result loaded =
+            LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
+        !loaded)
+        ShowErrorMessage(nullptr, loaded.message + QLatin1Char(' ') + ServiceConfigMissingNote());
     return RunProgram(app, state, folders, service, InstallSiteScreens);
 }

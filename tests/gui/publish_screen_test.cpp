@@ -55,6 +55,9 @@ protected:
     std::unique_ptr<ScreensWindow> openScreen(const char* tier = "basic") {
         auto window = std::make_unique<ScreensWindow>(config);
         window->state().Account.HostingPackage = QLatin1String(tier);
+        // The account the site's address is made for, as after a save in My Account.
+        window->state().Account.Email = QStringLiteral("ann@example.com");
+        window->state().Account.Password = QStringLiteral("Secret12");
         WriteWorkFile(window->run.home.folders(), QStringLiteral("index.html"), CleanPage("Home"));
         WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"), CleanPage("About"));
         for (int i = 0; i < window->state().pageCount(); ++i)

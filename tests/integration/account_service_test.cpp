@@ -1,3 +1,5 @@
+#include "generator/unrestored_page.h"
+#include "publish/publish_run.h"
 #include "service/account_reply.h"
 #include "service/account_save.h"
 #include "service/login.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -77,14 +80,22 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
                   assets + QStringLiteral("150/bin/a.png\">") + QStringLiteral("<img src=\"") +
                   assets + QStringLiteral("151/bin/b.png\">\r\n"))
                      .toLatin1());
-    http.setFile(QStringLiteral("mysite/about-us.html"), "<p>About caf\xE9</p>\n");
-    // contact-us was never published: its page file is empty.
+    http.setFile(QStringLiteral("mysite/about-us.html"),
+                 "<p>About caf\xE9</p><img src=\"tavo_img2.jpg\"><img src=\"tavo_img5.jpg\">\n");
+    http.setFile(QStringLiteral("tavosites/mysite/tavo_img2.jpg"), "JPEG 2");
+    // contact-us was never published, and picture 5 is gone from the service.
 
     ASSERT_FALSE(QDir(home.folders().WorkDir()).exists());
     const ServiceOutcome outcome = LoginRun(state, home.folders(), config,
                                             QStringLiteral("ann@x.test "), QStringLiteral("p&w"));
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(outcome.next, ServiceOutcome::Next::PageList);
+    // What could not be brought back is named.
+    EXPECT_EQ(outcome.kind, ServiceOutcome::Message::Information);
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral(": contact-us."))) << outcome.message;
+    EXPECT_TRUE(outcome.message.contains(QStringLiteral("pictures could not be brought back: "
+                                                        "tavo_img5.jpg")))
+        << outcome.message;
 
     const QString sent = http.requestsTo(QStringLiteral("login.php")).value(0);
     EXPECT_EQ(HttpService::queryValue(sent, QStringLiteral("email")),
@@ -93,11 +104,18 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
 
     EXPECT_EQ(state.PageSelector, (QStringList{QStringLiteral("index"), QStringLiteral("about-us"),
                                                QStringLiteral("contact-us")}));
-    EXPECT_EQ(state.Pages[1], siteReply().Pages[1]);
+    // A page brought back is its published version: nothing to send.
+    TSitePage restoredPage = siteReply().Pages[1];
+    restoredPage.Changed = false;
+    EXPECT_EQ(state.Pages[1], restoredPage);
     // The site logged in to is a new site of the library: nothing of the earlier one is in it.
     EXPECT_EQ(state.Pages[3], TSitePage{});
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("mysite"));
     EXPECT_EQ(state.Account.FtpPort, 2121);
+    // The address is this account's now, and the design is the one the pages were published
+    // with (template 3 is gallery entry 2).
+    EXPECT_TRUE(state.Account.UnixCreated);
+    EXPECT_EQ(state.SelectedTemplateIndex, 2);
 
     const QString work = home.folders().WorkDir();
     EXPECT_EQ(
@@ -106,8 +124,14 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
          assets + QStringLiteral("151/bin/b.png\">\r\n\r\n"))
             .toLatin1());
     EXPECT_EQ(ReadFileBytes(work + QStringLiteral("about-us.html")),
-              "<p>About caf\xE9</p>\r\n\r\n");
-    EXPECT_EQ(ReadFileBytes(work + QStringLiteral("contact-us.html")), "\r\n");
+              "<p>About caf\xE9</p><img src=\"tavo_img2.jpg\"><img src=\"tavo_img5.jpg\">\r\n\r\n");
+    EXPECT_EQ(ReadFileBytes(work + QStringLiteral("tavo_img2.jpg")), "JPEG 2");
+    EXPECT_TRUE(QFileInfo::exists(work + QStringLiteral("bin/style.css")));
+    // Not a blank page: the design's own, with its head, marked so no publish sends it.
+    const QString contact =
+        QString::fromLatin1(ReadFileBytes(work + QStringLiteral("contact-us.html")));
+    EXPECT_TRUE(IsUnrestoredPage(contact));
+    EXPECT_TRUE(contact.contains(QStringLiteral("<title>Title of Contact Us</title>"))) << contact;
 
     SiteState stored;
     LoadAccount(stored, home.folders());
@@ -118,17 +142,35 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
     EXPECT_EQ(stored.Account.Email, QStringLiteral("ann@x.test"));
 }
 
-TEST_F(AccountService, APageThatCannotBeFetchedStartsEmptyNotWithAnotherSitesText) {
+TEST_F(AccountService, APageThatCannotBeFetchedIsNeverPublishedOverItsLiveVersion) {
     WriteWorkFile(home.folders(), QStringLiteral("contact-us.html"), "<p>Another site</p>\r\n");
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(siteReply()).toLatin1());
+    AccountReply reply = siteReply();
+    for (TSitePage& page : reply.Pages)
+        page.Changed = true;
+    http.setReply(QStringLiteral("login.php"), AccountReplyText(reply).toLatin1());
     http.setFile(QStringLiteral("mysite/index.html"), "<p>Home</p>");
     http.setFile(QStringLiteral("mysite/about-us.html"), "<p>About</p>");
     ASSERT_TRUE(
         LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"))
             .ok);
-    EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("contact-us.html")), "\r\n");
+    const QString contact = QString::fromLatin1(
+        ReadFileBytes(home.folders().WorkDir() + QStringLiteral("contact-us.html")));
+    EXPECT_FALSE(contact.contains(QStringLiteral("Another site")));
+    EXPECT_TRUE(IsUnrestoredPage(contact));
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("about-us.html")),
               "<p>About</p>\r\n\r\n");
+
+    // The pages brought back are the published ones and the other is marked: nothing to send.
+    http.setReply(QStringLiteral("updatepages.php"), "done");
+    const PublishOutcome first = PublishRun(state, home.folders(), config);
+    EXPECT_EQ(first.outcome.message, UpToDateMessage());
+    EXPECT_TRUE(ftp.files().isEmpty());
+
+    // An edited page goes; the page never brought back still does not.
+    state.Pages[1].Changed = state.Pages[2].Changed = true;
+    const PublishOutcome second = PublishRun(state, home.folders(), config);
+    ASSERT_TRUE(second.outcome.ok) << second.outcome.message.toStdString();
+    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/about-us.html.php")});
 }
 
 TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
@@ -235,10 +277,10 @@ protected:
         state.Account.UnixName = QStringLiteral("mysite");
     }
     ServiceOutcome save(const AccountForm& form) {
-        QString oldName;
-        if (!TakeAccountForm(state, form, oldName))
+        TAccount before;
+        if (!TakeAccountForm(state, form, before))
             return ServiceOutcome::refused(ConfirmationDiffersMessage());
-        return AccountSaveRun(state, home.folders(), config, oldName);
+        return AccountSaveRun(state, home.folders(), config, before);
     }
     AccountForm form() const { return AccountFormFromAccount(state.Account); }
 };
@@ -255,21 +297,21 @@ TEST_F(AccountSave, FirstSaveCreatesTheAddressWithItsPlaceholder) {
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("mysite2"));
     EXPECT_TRUE(state.Account.UnixCreated);
 
-    // The placeholder went into the folder of the name as it was sent, as a PHP page.
-    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/index.html.php")});
-    EXPECT_TRUE(ftp.file(QStringLiteral("tavosites/mysite/index.html.php")).startsWith("<?php"));
+    // The placeholder went into the folder of the name the service granted, as a PHP page, and
+    // nobody's site was asked to be renamed.
+    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite2/index.html.php")});
+    EXPECT_TRUE(ftp.file(QStringLiteral("tavosites/mysite2/index.html.php")).startsWith("<?php"));
 
     const QStringList requests = http.requests();
-    ASSERT_EQ(requests.size(), 3);
-    EXPECT_TRUE(requests[0].startsWith(QStringLiteral("/zeb/newunix.php?id=mysite")));
-    EXPECT_EQ(requests[1], QStringLiteral("/zeb/changeunix.php?oldid=mysite&newid=mysite2"));
-    EXPECT_EQ(HttpService::queryNames(requests[2]),
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0], QStringLiteral("/zeb/newunix.php?id=mysite"));
+    EXPECT_EQ(HttpService::queryNames(requests[1]),
               (QStringList{"fname", "lname", "email", "password", "unixname", "tavositestatus",
                            "oldid", "domain", "ftphost", "ftpusername", "ftppassword", "ftpport",
                            "ftppath", "hostingpackage"}));
-    EXPECT_EQ(HttpService::queryValue(requests[2], QStringLiteral("password")),
+    EXPECT_EQ(HttpService::queryValue(requests[1], QStringLiteral("password")),
               QStringLiteral("a&b#c d"));
-    EXPECT_EQ(HttpService::queryValue(requests[2], QStringLiteral("oldid")),
+    EXPECT_EQ(HttpService::queryValue(requests[1], QStringLiteral("oldid")),
               QStringLiteral("mysite2"));
 
     SiteState stored;

@@ -85,21 +85,26 @@ TEST_F(CliService, LoginThenPublishPutsTheSiteUpAndADeadServerKeepsItChanged) {
     const ProcessResult login =
         tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n");
     ASSERT_EQ(login.exitCode, 0) << login.err.toStdString();
-    EXPECT_EQ(storedChanged(), (QList<bool>{true, true, true}));
+    // The pages brought back are the published ones.
+    EXPECT_EQ(storedChanged(), (QList<bool>{false, false, false}));
+    // Its title is edited: that page is to be sent.
+    ASSERT_EQ(tavo({QStringLiteral("page"), QStringLiteral("props"), QStringLiteral("menu"),
+                    QStringLiteral("Menu"), QStringLiteral("Prices"), QStringLiteral("bread")})
+                  .exitCode,
+              0);
+    EXPECT_EQ(storedChanged(), (QList<bool>{false, false, true}));
 
     ftp.stop();
     const ProcessResult down = tavo(publishArgs);
     EXPECT_EQ(down.exitCode, 1);
     EXPECT_EQ(down.err, "There was a problem publishing your site: the FTP server 127.0.0.1 "
                         "refused the connection. Please check your internet connection.\n");
-    EXPECT_EQ(storedChanged(), (QList<bool>{true, true, true}));
+    EXPECT_EQ(storedChanged(), (QList<bool>{false, false, true}));
 
     ASSERT_TRUE(ftp.start());
     const ProcessResult up = tavo(publishArgs);
     ASSERT_EQ(up.exitCode, 0) << up.err.toStdString();
-    EXPECT_EQ(ftp.files(), (QStringList{QStringLiteral("tavosites/mysite/about-us.html.php"),
-                                        QStringLiteral("tavosites/mysite/index.html.php"),
-                                        QStringLiteral("tavosites/mysite/menu.html.php")}));
+    EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/menu.html.php")});
     EXPECT_TRUE(ftp.file(QStringLiteral("tavosites/mysite/menu.html.php")).contains("costs \\$5"));
     EXPECT_EQ(storedChanged(), (QList<bool>{false, false, false}));
 }

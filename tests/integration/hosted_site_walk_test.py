@@ -1,6 +1,7 @@
 """A site's whole life, checked as a visitor's browser sees it. tavo makes a site, gives its
 home page a picture and links, adds a page, saves the account and publishes it at the "basic"
-tier to the reference hosting service, whose FTP server writes into the service's sites folder.
+tier to the reference hosting service, whose FTP server (logging each site in as itself)
+writes into the service's sites folder.
 Headless Chromium then opens the hosted home page and follows every menu link; the same walk
 runs over an exported folder through file:// addresses and over a "gold" publish served from
 the FTP folder as plain files. On every page the heading must be there, every picture and style
@@ -8,7 +9,6 @@ sheet must load, and no PHP source may show."""
 import json
 import os
 import shutil
-import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -20,7 +20,7 @@ from hosting import FtpServer, HostingService, StaticServer  # noqa: E402
 
 TAVO = os.path.abspath(sys.argv.pop(1)) if len(sys.argv) > 1 else "tavo"
 DOMAIN = "sites.test"
-UPLOAD_USER, UPLOAD_PASSWORD = "zorvacom", "upload-secret"
+OWN_USER, OWN_PASSWORD = "ann", "own-server-secret"
 HOME_REGION = """<h1>Fresh bread daily</h1>
 <p><img src="tavo_img1.jpg" alt="A loaf" width="320" height="240"></p>
 <p>See <a href="our-menu.html">our menu</a>, read <a href="about-us.html">about us</a> or
@@ -37,16 +37,14 @@ class HostedSiteWalk(unittest.TestCase):
         self.env = dict(os.environ, XDG_CONFIG_HOME=self.path("config"),
                         XDG_DATA_HOME=self.path("data"), QT_QPA_PLATFORM="offscreen")
         templates = os.path.join(os.path.dirname(TAVO), "data", "templates")
-        self.service = HostingService(self.path("service"), DOMAIN, templates)
+        self.service = HostingService(self.path("service"), DOMAIN, templates, development=True)
         self.addCleanup(self.service.stop)
-        self.ftp = FtpServer(self.service.ftp_root, UPLOAD_USER, UPLOAD_PASSWORD, self.path("ftp.log"))
+        self.ftp = FtpServer(self.service.sites_dir, None, None, self.path("ftp.log"), service=self.service)
         self.addCleanup(self.ftp.stop)
         self.config = self.path("service.ini")
         with open(self.config, "w") as f:
             f.write(f"[service]\nServiceBaseUrl={self.service.base_url}\nSiteDomain={DOMAIN}\n"
                     f"ServiceFtpHost=127.0.0.1\nServiceFtpPort={self.ftp.port}\n"
-                    f"ServiceFtpUser={UPLOAD_USER}\nServiceFtpPassword={UPLOAD_PASSWORD}\n"
-                    f"ServiceFtpPlaceholderPassword={UPLOAD_PASSWORD}\n"
                     f"ShopBaseUrl={self.service.base_url}\n")
         self.addCleanup(shutil.rmtree, self.folder, True)
 
@@ -125,9 +123,8 @@ class HostedSiteWalk(unittest.TestCase):
 
             # The shop sells the site the gold tier; a login brings it to the program, and the
             # site goes to the user's own server as plain files.
-            with sqlite3.connect(self.service.database) as db:
-                db.execute("UPDATE accounts SET hosting_package = 'gold' WHERE unix_name = ?",
-                           (unix_name,))
+            self.service.sql("UPDATE accounts SET hosting_package = 'gold' WHERE unix_name = ?",
+                             unix_name)
             self.tavo("login", "ann@x.test", stdin="Loaf-2026\n")
             # The login makes a new site of the library beside the one made here; it fetches the
             # pages but not yet their pictures, which a new site no longer takes from the old one.
@@ -135,10 +132,13 @@ class HostedSiteWalk(unittest.TestCase):
             shutil.copy(os.path.join(os.path.dirname(TAVO), "data", "img.jpg"),
                         os.path.join(work_dir, "tavo_img1.jpg"))
             # The folder is the user's to make: publishing never makes it.
-            os.makedirs(os.path.join(self.service.ftp_root, "gold"), exist_ok=True)
-            self.tavo("publish", "--host", "127.0.0.1", "--port", str(self.ftp.port), "--user",
-                      UPLOAD_USER, "--password", UPLOAD_PASSWORD, "--directory", "/gold/")
-            gold = StaticServer(os.path.join(self.service.ftp_root, "gold"))
+            own_root = self.path("own-server")
+            os.makedirs(os.path.join(own_root, "gold"))
+            own = FtpServer(own_root, OWN_USER, OWN_PASSWORD, self.path("own-ftp.log"))
+            self.addCleanup(own.stop)
+            self.tavo("publish", "--host", "127.0.0.1", "--port", str(own.port), "--user",
+                      OWN_USER, "--password", OWN_PASSWORD, "--directory", "/gold/")
+            gold = StaticServer(os.path.join(own_root, "gold"))
             try:
                 self.check_walk(walk(browser, gold.base_url + "/index.html"), file_page)
             finally:

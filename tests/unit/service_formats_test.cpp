@@ -209,18 +209,32 @@ TEST(ServiceConfig, ReadsTheServiceSectionVerbatim) {
     EXPECT_EQ(config.ServiceFtpPort, 2121);
     EXPECT_EQ(config.ServiceFtpPassword, QStringLiteral("a,b;c=d"));
     EXPECT_EQ(config.ServiceFtpPlaceholderPassword, QStringLiteral("q r"));
-    EXPECT_EQ(config.ServiceFtpUser, QStringLiteral("zorvacom"));
+    EXPECT_TRUE(config.ServiceFtpUser.isEmpty());
+    EXPECT_FALSE(UsesSharedUploadAccount(config));
 
+    // Missing, or without an address to send the requests to: reported, not taken as empty.
     ServiceConfig missing;
     EXPECT_FALSE(LoadServiceConfig(dir.filePath(QStringLiteral("none.ini")), missing));
+    for (const QByteArray& text : {QByteArray("[service]\nSiteDomain=x.test\n"),
+                                   QByteArray("[service]\nServiceBaseUrl=svc.test\n")}) {
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(text);
+        file.close();
+        ServiceConfig unusable;
+        const Result loaded = LoadServiceConfig(path, unusable);
+        EXPECT_FALSE(loaded) << text.toStdString();
+        EXPECT_TRUE(loaded.message.contains(QStringLiteral("ServiceBaseUrl"))) << loaded.message;
+    }
 }
 
-TEST(ServiceConfig, ShippedFileHoldsTheServiceFtpAccount) {
+// Each hosted site uploads with its own log-in: no installation ships a password that writes
+// into every site.
+TEST(ServiceConfig, ShippedFileHoldsNoUploadPassword) {
     ServiceConfig config;
     ASSERT_TRUE(LoadServiceConfig(QStringLiteral(TAVO_SOURCE_DIR "/data/service.ini"), config));
-    EXPECT_EQ(config.ServiceFtpUser, QStringLiteral("zorvacom"));
-    EXPECT_EQ(config.ServiceFtpPassword, QStringLiteral("H3d>?Tq5mz"));
-    EXPECT_EQ(config.ServiceFtpPlaceholderPassword, QStringLiteral("r8k2WqNvc"));
+    EXPECT_TRUE(config.ServiceFtpPassword.isEmpty());
+    EXPECT_TRUE(config.ServiceFtpPlaceholderPassword.isEmpty());
+    EXPECT_FALSE(UsesSharedUploadAccount(config));
     EXPECT_EQ(config.ServiceFtpPort, 21);
     EXPECT_FALSE(config.ServiceBaseUrl.isEmpty());
 }

@@ -251,22 +251,30 @@ void AccountSettingsScreen::Save() {
     // Enter in a box must not start a second save behind the busy card.
     if (shell_.Worker().running())
         return;
-    QString oldUnixName;
-    if (!TakeAccountForm(shell_.state(), typedForm(), oldUnixName)) {
+    const AccountForm form = typedForm();
+    if (form.Password != form.Confirm) {
         SetFormEditRefused(confirm_, true);
         confirm_->selectAll();
         confirm_->setFocus();
         return;
     }
     SetFormEditRefused(confirm_, false);
+    // A short name the service would refuse is refused here, saying why.
+    if (const QString problem = SiteUrlProblem(form); !problem.isEmpty()) {
+        shell_.ShowError(problem);
+        siteUrl_->setFocus();
+        return;
+    }
+    TAccount before;
+    TakeAccountForm(shell_.state(), form, before);
     // The worker saves its own copy of the site; the window takes the account back at the end.
     const SiteState site = shell_.state();
     shell_.Worker().Run<AccountSaveProduct>(
         QStringLiteral("Saving"),
-        [site, folders = shell_.folders(), config = shell_.serviceConfig(), oldUnixName] {
+        [site, folders = shell_.folders(), config = shell_.serviceConfig(), before] {
             SiteState worked = site;
             AccountSaveProduct product;
-            product.outcome = AccountSaveRun(worked, folders, config, oldUnixName);
+            product.outcome = AccountSaveRun(worked, folders, config, before);
             product.account = worked.Account;
             return product;
         },
