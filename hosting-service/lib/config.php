@@ -20,6 +20,8 @@ final class Config
     public array $trustedProxies;
     /** @var string[] further names no site may take (lower case) */
     public array $reservedNames;
+    // New addresses one sender may ask for in an hour (a school behind one address needs more).
+    public int $newSitesPerHour;
 
     public static function load(): Config
     {
@@ -31,7 +33,8 @@ final class Config
             if (is_string($fromEnv) && $fromEnv !== '') {
                 return $fromEnv;
             }
-            return isset($values[$key]) ? trim((string) $values[$key]) : $default;
+            $value = isset($values[$key]) ? trim((string) $values[$key]) : '';
+            return $value === '' ? $default : $value;
         };
         $absolute = static fn (string $path): string
             => rtrim(str_starts_with($path, '/') ? $path : $root . '/' . $path, '/');
@@ -54,6 +57,7 @@ final class Config
             ['1', 'yes', 'true', 'on'], true);
         $config->trustedProxies = $list($pick('trusted_proxies', 'TAVO_HOSTING_TRUSTED_PROXIES', ''));
         $config->reservedNames = $list($pick('reserved_names', 'TAVO_HOSTING_RESERVED_NAMES', ''));
+        $config->newSitesPerHour = max(1, (int) $pick('new_sites_per_hour', 'TAVO_HOSTING_NEW_SITES_PER_HOUR', '20'));
         return $config;
     }
 

@@ -42,7 +42,7 @@ function endpoint_newunix(PDO $db, Config $config): string
         refuse(Refusal::BAD_VALUE);
     }
     $subjects = ['newunix' => client_address($config)];
-    check_limits($db, $subjects);
+    check_limits($db, $subjects, $config->newSitesPerHour);
     count_attempt($db, $subjects);
     return create_site($db, $config, $wanted, $email, $password);
 }

@@ -22,12 +22,13 @@ function attempts_within(PDO $db, string $kind, string $subject): int
     return (int) $query->fetchColumn();
 }
 
-// Refuses with the time to wait when any of the subjects (kind => subject) is used up.
-function check_limits(PDO $db, array $subjects): void
+// Refuses with the time to wait when any of the subjects (kind => subject) is used up; $most,
+// when given, replaces the limits' own counts.
+function check_limits(PDO $db, array $subjects, ?int $most = null): void
 {
     foreach ($subjects as $kind => $subject) {
-        [$most, $window] = RATE_LIMITS[$kind];
-        if (attempts_within($db, $kind, $subject) < $most) {
+        [$limit, $window] = RATE_LIMITS[$kind];
+        if (attempts_within($db, $kind, $subject) < ($most ?? $limit)) {
             continue;
         }
         $oldest = $db->prepare('SELECT MIN(at) FROM attempts WHERE kind = ? AND subject = ? AND at > ?');

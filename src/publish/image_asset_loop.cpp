@@ -1,8 +1,8 @@
 #include "publish/image_asset_loop.h"
 
-#include "site/text_utils.h"
-
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <set>
 
 namespace {
 
@@ -27,10 +27,17 @@ void ImageAssetLoop(const QString& text, const QString& workDir,
     // with a broken image.
     if (RefersToDefaultPicture(text) && QFileInfo::exists(workDir + DefaultPicture))
         action(DefaultPicture);
-    for (int n = 1; n <= ImageAssetLimit; ++n) {
+    // Every picture the pages show, in the order of its number; a number no page shows, or a
+    // file that is missing, is passed over rather than ending the scan, so a picture added to
+    // an edited page goes with it whichever pictures the other pages show.
+    static const QRegularExpression picture(QStringLiteral("tavo_img([0-9]{1,4})\\.jpg"));
+    std::set<int> numbers;
+    for (const QRegularExpressionMatch& match : picture.globalMatch(text))
+        if (match.capturedStart() > 0)
+            numbers.insert(match.captured(1).toInt());
+    for (const int n : numbers) {
         const QString name = QStringLiteral("tavo_img%1.jpg").arg(n);
-        if (PosFrom(name, text, 2) == 0 || !QFileInfo::exists(workDir + name))
-            return;
-        action(name);
+        if (n >= 1 && n <= ImageAssetLimit && QFileInfo::exists(workDir + name))
+            action(name);
     }
 }

@@ -12,9 +12,10 @@ constexpr int NamesListed = 10;
 const ManifestEntry PendingEntry{0, QByteArray()};
 
 QList<SiteFile> ownServerFiles(const SiteState& state, const Folders& folders,
-                               const QString& templateBinFolder, UploadReport& report) {
+                               const QString& templateBinFolder, UploadReport& report,
+                               QStringList& keptAsPublished) {
     const PagePutRule rule{false, StaticPageText, QStringLiteral(".html")};
-    QList<SiteFile> files = PublishedPageFiles(state, folders, rule, report);
+    QList<SiteFile> files = PublishedPageFiles(state, folders, rule, report, &keptAsPublished);
     if (!templateBinFolder.isEmpty()) {
         const QFileInfoList assets =
             QDir(templateBinFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -47,7 +48,8 @@ OwnServerPublish::OwnServerPublish(SiteState& state, const Folders& folders,
       host_(target.host), folder_(WithTrailingSlash(target.folder)) {}
 
 bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report) {
-    files_ = ownServerFiles(state_, folders_, templateBinFolder_, report);
+    QStringList keptAsPublished;
+    files_ = ownServerFiles(state_, folders_, templateBinFolder_, report, keptAsPublished);
     QList<FileDigest> digests;
     for (const SiteFile& file : files_) {
         // A file that cannot be read has no hash, so it is never taken as already there.
@@ -70,6 +72,12 @@ bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report)
     }
     manifest_ = read.isNone() ? ReadPublishManifest(bytes) : std::nullopt;
     plan_ = ComparePublishedFiles(files_, digests, manifest_);
+    // A page the login could not bring back stays on the server as it is, and so does every
+    // picture, as such a page may show it.
+    if (!keptAsPublished.isEmpty())
+        plan_.remove.removeIf([&](const QString& path) {
+            return keptAsPublished.contains(path) || !path.endsWith(QLatin1String(".html"));
+        });
 
     // Only a file no publish of the site put there can meet one of the server's own.
     const QStringList fresh = NewPaths(plan_, manifest_);

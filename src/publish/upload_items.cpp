@@ -22,7 +22,8 @@ FtpProblem putItem(FtpConnection& connection, const UploadItem& item) {
 } // namespace
 
 QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
-                                   const PagePutRule& rule, UploadReport& report) {
+                                   const PagePutRule& rule, UploadReport& report,
+                                   QStringList* keptAsPublished) {
     const QString workDir = folders.WorkDir();
     QList<SiteFile> files;
     QString sent;
@@ -37,8 +38,11 @@ QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folder
         }
         const QString page = LoadTextFile(source);
         // Never over the published version of a page the login could not bring back.
-        if (IsUnrestoredPage(page))
+        if (IsUnrestoredPage(page)) {
+            if (keptAsPublished)
+                *keptAsPublished << fileName + rule.remoteSuffix;
             continue;
+        }
         const QString text = rule.transform(page);
         sent += text;
         // Pages go out from memory, as their saved file would hold them.

@@ -25,9 +25,12 @@ struct PagePutRule {
 };
 
 // The pages by rule, as they are sent, then the pictures those pages use. A page whose file is
-// missing is reported and left out.
+// missing is reported and left out. A page the login could not bring back is left out too (it
+// is never sent over its published version); its path goes to keptAsPublished, when given, so
+// it is not taken for a page the site no longer has.
 QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
-                                   const PagePutRule& rule, UploadReport& report);
+                                   const PagePutRule& rule, UploadReport& report,
+                                   QStringList* keptAsPublished = nullptr);
 
 // The file as an upload below folder (absolute, ending in "/").
 UploadItem UploadItemFor(const SiteFile& file, const QString& folder);

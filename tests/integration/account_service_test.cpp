@@ -173,6 +173,47 @@ TEST_F(AccountService, APageThatCannotBeFetchedIsNeverPublishedOverItsLiveVersio
     EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/about-us.html.php")});
 }
 
+// A "gold" site's pages live on the user's own server only: a login on another computer
+// cannot bring them back, and its publish leaves every file there as it was.
+TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
+    const TOwnFtpSettings own{QStringLiteral("127.0.0.1"), ftp.user(), ftp.password(),
+                              QStringLiteral("/www/"), ftp.port()};
+    QDir().mkpath(ftp.root() + QStringLiteral("www"));
+    TempHome first;
+    SiteState published;
+    published.Account.UnixName = QStringLiteral("mysite");
+    published.Account.UnixCreated = true;
+    published.Account.HostingPackage = QStringLiteral("gold");
+    published.OwnFtpSettings = own;
+    for (const char* name : {"index", "about-us", "contact-us"})
+        AddSitePage(published, first.folders(), QLatin1String(name),
+                    "<p>" + QByteArray(name) + "</p><img src=\"tavo_img1.jpg\">\r\n", true);
+    WriteWorkFile(first.folders(), QStringLiteral("tavo_img1.jpg"), "JPEG 1");
+    http.setReply(QStringLiteral("updatepages.php"), "done");
+    ASSERT_TRUE(PublishRun(published, first.folders(), config).outcome.ok);
+    const QStringList live = ftp.files();
+    QMap<QString, QByteArray> before;
+    for (const QString& file : live)
+        before[file] = ftp.file(file);
+    ASSERT_TRUE(live.contains(QStringLiteral("www/tavo_img1.jpg")));
+
+    AccountReply gold = siteReply();
+    gold.HostingPackage = QStringLiteral("gold");
+    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
+    const ServiceOutcome login =
+        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    ASSERT_TRUE(login.ok) << login.message.toStdString();
+    EXPECT_TRUE(login.message.contains(QStringLiteral("index, about-us, contact-us")))
+        << login.message;
+    state.OwnFtpSettings = own;
+    const PublishOutcome again = PublishRun(state, home.folders(), config);
+    EXPECT_TRUE(again.outcome.ok) << again.outcome.message.toStdString();
+    EXPECT_EQ(ftp.files(), live);
+    for (const QString& file : live)
+        if (!file.endsWith(QStringLiteral(".json")))
+            EXPECT_EQ(ftp.file(file), before[file]) << file.toStdString();
+}
+
 TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
     WriteWorkFile(home.folders(), QStringLiteral("index.html"), "<p>my own page</p>\r\n");
     state.Account.UnixName = QStringLiteral("mine");

@@ -46,7 +46,8 @@ class HostedSiteWalk(unittest.TestCase):
             f.write(f"[service]\nServiceBaseUrl={self.service.base_url}\nSiteDomain={DOMAIN}\n"
                     f"ServiceFtpHost=127.0.0.1\nServiceFtpPort={self.ftp.port}\n"
                     f"ShopBaseUrl={self.service.base_url}\n")
-        self.addCleanup(shutil.rmtree, self.folder, True)
+        if not os.environ.get("TAVO_KEEP_TEST_FILES"):
+            self.addCleanup(shutil.rmtree, self.folder, True)
 
     def path(self, name):
         return os.path.join(self.folder, name)

@@ -103,7 +103,9 @@ class HostingService:
         self.env = dict(os.environ, TAVO_HOSTING_TRUSTED_PROXIES="127.0.0.1")
         if database_user:
             self.env["TAVO_HOSTING_DATABASE_USER"] = database_user
-        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+        # PHP's own log, beside the data: the requests and any error of the service.
+        self.log = open(os.path.abspath(data_dir) + ".log", "w")
+        self.process = subprocess.Popen(command, stdout=self.log, stderr=self.log,
                                         start_new_session=True, env=self.env)
         wait_for_http(self.base_url + "/", self.process)
         # What the service's own tools (ftp-auth) need to find the same data.
@@ -141,6 +143,7 @@ class HostingService:
         # php -S runs workers in its process group.
         os.killpg(self.process.pid, 9)
         self.process.wait()
+        self.log.close()
 
 
 def encode(value):

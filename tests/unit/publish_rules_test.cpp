@@ -12,26 +12,32 @@
 
 namespace {
 
-TEST(ImageAssetLoop, StopsAtTheFirstGapInTextOrFolder) {
+// A picture added to an edited page goes with it, whichever pictures the other pages show.
+TEST(ImageAssetLoop, SendsEveryPictureThePagesShowThatExists) {
     QTemporaryDir dir;
     const QString work = dir.path() + QLatin1Char('/');
-    for (const char* name : {"tavo_img1.jpg", "tavo_img2.jpg", "tavo_img3.jpg", "tavo_img5.jpg"}) {
+    for (const char* name :
+         {"tavo_img1.jpg", "tavo_img2.jpg", "tavo_img3.jpg", "tavo_img5.jpg", "tavo_img12.jpg"}) {
         QFile file(work + QLatin1String(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     }
     const auto scan = [&](const QString& text) {
         QStringList names;
         ImageAssetLoop(text, work, [&](const QString& name) { names << name; });
-        return names;
+        return names.join(QLatin1Char(' '));
     };
-    EXPECT_EQ(scan(QStringLiteral("x tavo_img1.jpg tavo_img3.jpg")),
-              QStringList{QStringLiteral("tavo_img1.jpg")});
-    EXPECT_EQ(scan(QStringLiteral("x tavo_img2.jpg tavo_img1.jpg tavo_img3.jpg tavo_img5.jpg")),
-              (QStringList{QStringLiteral("tavo_img1.jpg"), QStringLiteral("tavo_img2.jpg"),
-                           QStringLiteral("tavo_img3.jpg")}));
-    // A reference in the very first character does not count.
-    EXPECT_TRUE(scan(QStringLiteral("tavo_img1.jpg")).isEmpty());
-    EXPECT_TRUE(scan(QStringLiteral("x tavo_img2.jpg")).isEmpty());
+    const std::pair<const char*, const char*> cases[] = {
+        {"x tavo_img1.jpg tavo_img3.jpg", "tavo_img1.jpg tavo_img3.jpg"},
+        {"x tavo_img5.jpg tavo_img2.jpg tavo_img1.jpg tavo_img2.jpg tavo_img4.jpg",
+         "tavo_img1.jpg tavo_img2.jpg tavo_img5.jpg"},
+        {"x tavo_img2.jpg", "tavo_img2.jpg"},
+        {"x tavo_img12.jpg", "tavo_img12.jpg"},
+        // A reference in the very first character does not count.
+        {"tavo_img1.jpg", ""},
+        {"x tavo_img0.jpg tavo_img9999.jpg", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(scan(QString::fromUtf8(text)), QLatin1String(expected)) << text;
 }
 
 TEST(ImageAssetLoop, SendsTheDefaultPictureOnlyWhenAPageShowsIt) {
