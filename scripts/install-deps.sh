@@ -12,6 +12,8 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     python3 python3-pyftpdlib python3-openssl python3-cryptography python3-paramiko
     php-cli php-sqlite3 curl
+    postgresql php-pgsql
+    nginx php-fpm wrk pure-ftpd
     chromium python3-websocket
     xvfb xauth tidy libxml2-utils
     appstream desktop-file-utils dpkg-dev file
