@@ -209,9 +209,11 @@ TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
     const PublishOutcome again = PublishRun(state, home.folders(), config);
     EXPECT_TRUE(again.outcome.ok) << again.outcome.message.toStdString();
     EXPECT_EQ(ftp.files(), live);
-    for (const QString& file : live)
-        if (!file.endsWith(QStringLiteral(".json")))
+    for (const QString& file : live) {
+        if (!file.endsWith(QStringLiteral(".json"))) {
             EXPECT_EQ(ftp.file(file), before[file]) << file.toStdString();
+        }
+    }
 }
 
 TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
