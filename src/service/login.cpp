@@ -183,7 +183,8 @@ ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& conf
         return ServiceOutcome::information(QStringLiteral("Your password has been sent to ") +
                                            email + QLatin1Char('.'));
     return ServiceOutcome::error(
-        ServiceFailureMessage(reply, QString(), QStringLiteral("There was a problem sending your "
-                                                               "password. Please check your "
-                                                               "internet connection.")));
+        ServiceFailureMessage(reply, QString(),
+                              QStringLiteral("There was a problem sending your "
+                                             "password. Please check your "
+                                             "internet connection.")));
 }
