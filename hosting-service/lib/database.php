@@ -24,6 +24,9 @@ function connect_database(Config $config): PDO
         $db->exec('PRAGMA foreign_keys = ON');
         return $db;
     }
+    // Each PHP-FPM worker keeps its connection: a new one costs more than a page view itself.
+    // A request that ends inside a transaction has it rolled back by PDO before the next.
+    $options[PDO::ATTR_PERSISTENT] = true;
     $user = $config->databaseUser === '' ? null : $config->databaseUser;
     $password = $config->databasePassword === '' ? null : $config->databasePassword;
     return new PDO($dsn, $user, $password, $options);
