@@ -126,6 +126,25 @@ TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheA
     EXPECT_EQ(window.publishedPanel()->addressLine(), QStringLiteral("My-Site.sites.test"));
 }
 
+TEST_F(AccountScreenSave, AShortNameTheServiceWouldRefuseIsRefusedFirstSayingWhy) {
+    hosting.stop(); // asking it would end with "check your internet connection"
+    ScreensWindow window(config);
+    window.click(QStringLiteral("Image49"));
+    window.type(QStringLiteral("Edit7"), QStringLiteral("ann@example.com"));
+    window.type(QStringLiteral("Edit8"), QStringLiteral("Secret12"));
+    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret12"));
+    window.type(QStringLiteral("Edit10"), QStringLiteral("Café"));
+    window.click(QStringLiteral("Image61"));
+    ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
+    EXPECT_EQ(window.answers.messages,
+              QStringList{QStringLiteral("error: The site address \"Café\" cannot be used: an "
+                                         "address may hold only the letters a to z, digits and "
+                                         "\"-\".")});
+    EXPECT_FALSE(window.busy());
+    EXPECT_FALSE(window.state().Account.UnixCreated);
+    EXPECT_TRUE(ftp.files().isEmpty());
+}
+
 TEST_F(AccountScreenSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {
     hosting.stop();
     ScreensWindow window(config);

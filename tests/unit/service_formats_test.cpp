@@ -1,4 +1,5 @@
 #include "service/account_reply.h"
+#include "service/account_save.h"
 #include "service/password_strength.h"
 #include "service/service_config.h"
 #include "service/service_request.h"
@@ -175,6 +176,34 @@ struct StrengthCase {
     const char* rating;
     QColor colour;
 };
+
+// The short names the service refuses are refused before it is asked, saying why; what the
+// form makes of a typed name ("My Site!" becomes "My-Site") is what is checked.
+TEST(SiteUrlProblem, RefusesWhatTheServiceWouldRefuseSayingWhy) {
+    const struct {
+        QString typed;
+        QString problem; // empty: accepted
+    } cases[] = {
+        {QStringLiteral("My Site!"), {}},
+        {QString(63, QLatin1Char('a')), {}},
+        {QStringLiteral("a`b"),
+         QStringLiteral("The site address \"a`b\" cannot be used: an address may hold only the "
+                        "letters a to z, digits and \"-\".")},
+        {QStringLiteral("Café"),
+         QStringLiteral("The site address \"Café\" cannot be used: an address may hold only the "
+                        "letters a to z, digits and \"-\".")},
+        {QString(64, QLatin1Char('a')),
+         QStringLiteral("The site address \"%1\" is too long: an address may have at most 63 "
+                        "characters.")
+             .arg(QString(64, QLatin1Char('a')))},
+        {QString(), QStringLiteral("Please enter your site's address.")},
+    };
+    for (const auto& c : cases) {
+        AccountForm form;
+        form.SiteUrl = c.typed;
+        EXPECT_EQ(SiteUrlProblem(form), c.problem) << c.typed;
+    }
+}
 
 TEST(PasswordStrength, RatesByLengthAndKindsOfCharacters) {
     const QColor red(255, 0, 0), orange(255, 128, 0), green(0, 128, 0);
