@@ -14,6 +14,8 @@ constexpr int BarHeight = 25;
 constexpr int BackLinkMargin = 8;
 // The browser's own border lies outside the area that shows it.
 constexpr int BrowserBorder = 3;
+constexpr int WidthLinksLeft = 12;
+constexpr int WidthLinksGap = 18;
 } // namespace
 
 PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
@@ -37,6 +39,24 @@ PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
         back->installEventFilter(this);
     }
     MakeAccessibleControl(backLink_, QAccessible::Link);
+    for (const auto& [caption, shows] : {std::pair{QStringLiteral("Phone"), PhoneWidth},
+                                         std::pair{QStringLiteral("Tablet"), TabletWidth},
+                                         std::pair{QStringLiteral("Desktop"), 0}}) {
+        auto* link = new QLabel(caption, bar_);
+        link->setObjectName(QStringLiteral("PreviewWidth") + caption);
+        link->setCursor(Qt::PointingHandCursor);
+        link->setToolTip(shows ? QStringLiteral("Show the page %1 pixels wide, as a %2 would")
+                                     .arg(shows)
+                                     .arg(caption.toLower())
+                               : QStringLiteral("Show the page as wide as the window"));
+        link->installEventFilter(this);
+        MakeAccessibleControl(link, QAccessible::RadioButton);
+        widthLinks_.emplace_back(link, shows);
+    }
+    markChosenWidth();
+    // Beside a narrow page lies the bar's grey.
+    setStyleSheet(QStringLiteral("#Panel22 { background: #E4E8EF; }"));
+    setAttribute(Qt::WA_StyledBackground);
     browserArea_ = new QWidget(this);
     browserArea_->setObjectName(QStringLiteral("PreviewBrowserArea"));
     browser_->setParent(browserArea_);
@@ -67,9 +87,34 @@ void PreviewPanel::Layout() {
     const int arrowLeft = qMin(width() - 130, width() - BackLinkMargin - backLink_->width() - 30);
     backArrow_->move(arrowLeft, (BarHeight - backArrow_->height()) / 2);
     backLink_->move(backArrow_->x() + 30, (BarHeight - backLink_->height()) / 2);
-    browserArea_->setGeometry(0, BarHeight, width(), height() - BarHeight);
-    browser_->setGeometry(-BrowserBorder, -BrowserBorder, browserArea_->width() + BrowserBorder,
+    int left = WidthLinksLeft;
+    for (const auto& [link, shows] : widthLinks_) {
+        link->move(left, (BarHeight - link->height()) / 2);
+        left += link->width() + WidthLinksGap;
+    }
+    const int shownWidth = width_ > 0 ? qMin(width_, width()) : width();
+    browserArea_->setGeometry((width() - shownWidth) / 2, BarHeight, shownWidth,
+                              height() - BarHeight);
+    // At a chosen width the page is laid out exactly that wide, its left edge in sight.
+    const int cut = width_ > 0 ? 0 : BrowserBorder;
+    browser_->setGeometry(-cut, -BrowserBorder, browserArea_->width() + cut,
                           browserArea_->height() + BrowserBorder);
+}
+
+void PreviewPanel::ShowAtWidth(int width) {
+    width_ = width;
+    markChosenWidth();
+    Layout();
+}
+
+void PreviewPanel::markChosenWidth() {
+    for (const auto& [link, shows] : widthLinks_) {
+        const bool chosen = shows == width_;
+        link->setStyleSheet(chosen ? QStringLiteral("color: #1F2937; font-weight: bold;")
+                                   : QStringLiteral("color: #2F6FED;"));
+        SetAccessibleChecked(link, chosen);
+        link->adjustSize();
+    }
 }
 
 void PreviewPanel::Close() {
@@ -78,6 +123,12 @@ void PreviewPanel::Close() {
 }
 
 bool PreviewPanel::eventFilter(QObject* watched, QEvent* event) {
+    for (const auto& [link, shows] : widthLinks_) {
+        if (watched == link && IsLeftClickInside(watched, event)) {
+            ShowAtWidth(shows);
+            return true;
+        }
+    }
     if (IsLeftClickInside(watched, event)) {
         Close();
         return true;

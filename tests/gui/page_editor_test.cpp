@@ -200,6 +200,26 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
         return browser->DocumentPath() == PreviewFilePath(w.folders(), QStringLiteral("about")) &&
                browser->ReadyState() == 4;
     }));
+    // Phone, Tablet and Desktop: the page laid out at that width in the browser, centred.
+    const auto pageWidth = [&] {
+        int width = -1;
+        browser->page()->runJavaScript(QStringLiteral("window.innerWidth"),
+                                       [&width](const QVariant& v) { width = v.toInt(); });
+        EXPECT_TRUE(WaitUntil([&] { return width >= 0; }));
+        return width;
+    };
+    for (const auto& [link, width] :
+         {std::pair{"PreviewWidthPhone", 360}, std::pair{"PreviewWidthTablet", 768},
+          std::pair{"PreviewWidthDesktop", 0}}) {
+        w.click(panel->findChild<QWidget*>(QLatin1String(link)));
+        const QWidget* area = browser->parentWidget();
+        const int expected = width ? width : panel->width();
+        EXPECT_EQ(area->width(), expected) << link;
+        EXPECT_EQ(area->x(), (panel->width() - expected) / 2) << link;
+        if (width) {
+            EXPECT_TRUE(WaitUntil([&] { return pageWidth() == width; })) << link;
+        }
+    }
     panel->Close();
     EXPECT_FALSE(panel->isVisible());
 
@@ -247,6 +267,32 @@ TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas
     w.click(QStringLiteral("Image35"));
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Second helping")));
     EXPECT_FALSE(w.form().state().PageModified);
+}
+
+// A pasted screenshot asks for a short description over the region editor: OK gives the
+// picture its alternate text, Skip leaves it without; both become picture files of the page.
+TEST(RegionEditingCycle, APastedPictureAsksForADescriptionThatCanBeSkipped) {
+    EditorWindow w;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    RichTextEdit* text = w.regionEditor()->editor();
+    QImage shot(300, 200, QImage::Format_RGB32);
+    shot.fill(Qt::darkCyan);
+    for (const char* answer : {"AltTextOk", "AltTextSkip"}) {
+        auto* mime = new QMimeData;
+        mime->setImageData(shot);
+        QApplication::clipboard()->setMimeData(mime);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        ASSERT_TRUE(w.shown(QStringLiteral("AltTextCard"))) << answer;
+        QTest::keyClicks(w.child<QLineEdit>(QStringLiteral("AltTextEdit")),
+                         QStringLiteral("Fresh loaves"));
+        w.click(QLatin1String(answer));
+        EXPECT_FALSE(w.shown(QStringLiteral("AltTextCard"))) << answer;
+        EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the region editor stays open";
+    }
+    ASSERT_TRUE(w.confirmRegion());
+    const QString region = w.regionOfCopy(1);
+    EXPECT_EQ(region.count(QLatin1String("src=\"tavo_img")), 2) << region.toStdString();
+    EXPECT_EQ(region.count(QLatin1String("alt=\"Fresh loaves\"")), 1) << region.toStdString();
 }
 
 TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {
