@@ -2,9 +2,11 @@
 
 #include "editor/region_editing.h"
 #include "editor/ui/link_dialog.h"
+#include "editor/ui/pasted_picture_question.h"
 #include "editor/ui/picture_dialog.h"
 #include "editor/ui/region_toolbar.h"
 #include "editor/ui/rich_text_edit.h"
+#include "editor/ui/spelling_marks.h"
 #include "generator/edit_copies.h"
 #include "generator/kept_changes.h"
 #include "ui/accessible_controls.h"
@@ -86,6 +88,8 @@ RegionEditor::RegionEditor(Shell& shell)
     connect(toolbar_, &RegionToolbar::addLinkClicked, linkDialog_, &LinkDialog::OpenForSelection);
     connect(toolbar_, &RegionToolbar::addImageClicked, pictureDialog_, &PictureDialog::Open);
     connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
+    AttachSiteSpellingMarks(*editor_, shell);
+    new PastedPictureQuestion(shell, *editor_);
     keepTimer_.setInterval(KeepIntervalMs);
     connect(&keepTimer_, &QTimer::timeout, this, &RegionEditor::KeepContent);
     const auto changed = [this] { changedSinceKeep_ = changedSinceOpen_ = true; };
