@@ -1,7 +1,8 @@
 // Times the page list of a site of 1001 pages (the page table's capacity): building its rows
 // until they are shown, and one drop of the last row one place up, by the pointer, until the
-// list is shown again. The drop's two parts are given apart: the list built again in the
-// window, and the core move (the menus of all 1001 pages rewritten, the page table saved).
+// window answers again with the list in its new order (the menus are rewritten on the worker
+// meanwhile), and until the worker is done. The list built again in the window, and the core
+// move (the menus of all 1001 pages rewritten, the page table saved), are given apart.
 #include "generator/edit_copies.h"
 #include "generator/new_site.h"
 #include "pages/page_list_operations.h"
@@ -12,6 +13,7 @@
 #include "shell/startup.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
+#include "ui/worker_runner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -102,6 +104,7 @@ int main(int argc, char** argv) {
     }
 
     std::vector<double> drop;
+    std::vector<double> rewritten;
     std::vector<double> coreMove;
     std::vector<double> listPart;
     for (int run = 0; run < Runs; ++run) {
@@ -130,6 +133,10 @@ int main(int argc, char** argv) {
         pointer(handle, QEvent::MouseButtonRelease, to);
         settle();
         drop.push_back(msSince(timer));
+        // On a site this large the menus are rewritten on the worker, behind the busy card.
+        while (windows.form1->Worker().running())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        rewritten.push_back(msSince(timer));
         if (!panel->rows()->handle(Pages - 2) || !panel->rows()->handle(Pages - 2)->isVisible()) {
             std::fprintf(stderr, "the dropped row is out of sight after the drop\n");
             return 1;
@@ -146,9 +153,9 @@ int main(int argc, char** argv) {
     const double d = median(drop);
     const double c = median(coreMove);
     const double l = median(listPart);
-    std::printf("%d pages  build the list %8.1f ms  drop at its end %8.1f ms, of which the list "
-                "%8.1f ms and the core move (menus of every page rewritten) about %8.1f ms;  "
-                "goal 150 ms\n",
-                Pages, b, d, l, c);
+    std::printf("%d pages  build the list %8.1f ms  drop at its end until the window answers "
+                "%8.1f ms (goal 150 ms), of which the list %8.1f ms;  until the worker has "
+                "rewritten every menu %8.1f ms; the core move alone %8.1f ms\n",
+                Pages, b, d, l, median(rewritten), c);
     return 0;
 }
