@@ -379,6 +379,7 @@ TEST(DialogCards, EachSaysWhatEscapeAndItsCloseBoxMean) {
         {QStringLiteral("DiscardRegionCard"), CloseMeaning::Stay}, // ... keep editing
         {QStringLiteral("Panel25"), CloseMeaning::Cancel},         // the link dialog
         {QStringLiteral("Panel30"), CloseMeaning::Cancel},         // the picture dialog
+        {QStringLiteral("AltTextCard"), CloseMeaning::Cancel},     // skip the description
         {QStringLiteral("SavePageCard"), CloseMeaning::Stay},      // stay on the page
         {QStringLiteral("KeptChangesCard"), CloseMeaning::Stay},   // ask again next start
         {QStringLiteral("PageNameCard"), CloseMeaning::Cancel},

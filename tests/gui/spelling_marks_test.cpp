@@ -67,9 +67,9 @@ TEST(SpellingMarks, OnlyTheTextInSightIsMarked) {
     for (int i = 0; i < 400; ++i)
         lines << QStringLiteral("a tst line");
     MarkedEdit e(lines.join(QLatin1Char('\n')));
-    e.marks->MarkVisibleWords();
+    // Marked once the text in sight is laid out, after the pause.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !e.marked().isEmpty(); }, 5000));
     const qsizetype inSight = e.marked().size();
-    EXPECT_GT(inSight, 0);
     EXPECT_LT(inSight, 40);
 }
 

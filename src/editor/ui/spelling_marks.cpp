@@ -13,10 +13,6 @@
 #include <algorithm>
 #include <memory>
 
-namespace {
-constexpr int ScreenfulOfCharacters = 4000;
-} // namespace
-
 SpellingMarks::SpellingMarks(QTextEdit& edit, CheckerSource checker, ErrorSink showError)
     : QObject(&edit), edit_(edit), checker_(std::move(checker)), showError_(std::move(showError)) {
     idle_.setSingleShot(true);
@@ -34,12 +30,14 @@ void SpellingMarks::MarkVisibleWords() {
     SpellChecker* checker = checker_ ? checker_() : nullptr;
     if (checker && checker->available() && edit_.isVisible()) {
         const QRect port = edit_.viewport()->rect();
-        // A long text is laid out a piece at a time: until its end in sight is, a screenful
-        // of characters stands for it.
         const int first = std::max(0, edit_.cursorForPosition(port.topLeft()).position());
-        int last = edit_.cursorForPosition(port.bottomRight()).position();
-        if (last < first)
-            last = first + ScreenfulOfCharacters;
+        const int last = edit_.cursorForPosition(port.bottomRight()).position();
+        // A long text is laid out a piece at a time: until the text in sight is, the marks
+        // wait for the next pause.
+        if (last < first) {
+            idle_.start();
+            return;
+        }
         QTextDocument* document = edit_.document();
         QTextCharFormat wavy;
         wavy.setUnderlineStyle(QTextCharFormat::SpellCheckUnderline);
