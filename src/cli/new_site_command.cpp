@@ -2,6 +2,7 @@
 // entry K and Next; ends with page "index" open for editing.
 #include "cli/cli_arguments.h"
 #include "generator/new_site.h"
+#include "generator/template_library.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ int runNewSite(CliContext& c) {
         k = *typed;
     } else if (c.args.size() != 1) {
         return c.usage(Usage);
+    } else if (c.state.MissingTemplateFolder > 0) {
+        // The stored choice names a design this installation no longer has.
+        return c.fail(CheckSiteDesign(c.state, c.folders).message);
     }
     return Finish(c, CreateNewSite(c.state, c.folders, c.args.at(0), k));
 }

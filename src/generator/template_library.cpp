@@ -1,20 +1,22 @@
 #include "generator/template_library.h"
 
-#include <QFileInfo>
+#include <QDir>
 
-QString TemplateFolder(const Folders& folders, int folderNumber) {
-    return folders.appDataDir + QStringLiteral("templates/%1/").arg(folderNumber);
+namespace {
+
+Result missingDesign(const QString& which) {
+    return Result::failure(
+        QStringLiteral("The design this site was made with is missing: %1 is not in the "
+                       "installation. Nothing has been changed. Install the program again to "
+                       "bring the design back, or choose another design for the site.")
+            .arg(which));
 }
 
-QList<int> TemplateFolderNumbers(const Folders& folders) {
-    QList<int> numbers;
-    for (int n = 1; n <= HighestTemplateFolder; ++n)
-        if (QFileInfo::exists(TemplateFolder(folders, n) + QStringLiteral("index.html")))
-            numbers.append(n);
-    return numbers;
-}
+} // namespace
 
 QString SelectedTemplateFolder(const SiteState& state, const Folders& folders) {
+    if (state.MissingTemplateFolder > 0)
+        return {};
     const QList<int> numbers = TemplateFolderNumbers(folders);
     const int k = state.SelectedTemplateIndex;
     if (k < 0 || k >= numbers.size())
@@ -24,11 +26,23 @@ QString SelectedTemplateFolder(const SiteState& state, const Folders& folders) {
 
 Result FindSelectedTemplateFolder(const SiteState& state, const Folders& folders, QString* folder) {
     *folder = SelectedTemplateFolder(state, folders);
-    if (folder->isEmpty())
-        return Result::failure(
-            QStringLiteral("The chosen design template (number %1) is not installed.")
-                .arg(state.SelectedTemplateIndex + 1));
-    return Result::success();
+    if (!folder->isEmpty())
+        return Result::success();
+    if (state.MissingTemplateFolder > 0)
+        return missingDesign(QStringLiteral("the folder %1")
+                                 .arg(QDir::toNativeSeparators(
+                                     TemplateFolder(folders, state.MissingTemplateFolder))));
+    return missingDesign(
+        QStringLiteral("design number %1 of the gallery").arg(state.SelectedTemplateIndex + 1));
+}
+
+Result CheckSiteDesign(const SiteState& state, const Folders& folders) {
+    QString folder;
+    return FindSelectedTemplateFolder(state, folders, &folder);
+}
+
+QString NoDesignChosenMessage() {
+    return QStringLiteral("Please choose a design: click its picture.");
 }
 
 Result SelectGalleryEntry(SiteState& state, const Folders& folders, int k) {
@@ -36,6 +50,7 @@ Result SelectGalleryEntry(SiteState& state, const Folders& folders, int k) {
         return Result::failure(
             QStringLiteral("There is no design template number %1 in the gallery.").arg(k));
     state.SelectedTemplateIndex = k;
+    state.MissingTemplateFolder = 0;
     return Result::success();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "site/design_folders.h"
 #include "site/folders.h"
 #include "site/result.h"
 #include "site/site_state.h"
@@ -9,26 +10,22 @@
 #include <QSize>
 #include <vector>
 
-// Design templates live in AppDataDir "templates/1/" ... "templates/150/"; a folder counts
-// exactly when it holds "index.html". The program never writes into them.
-inline constexpr int HighestTemplateFolder = 150;
-
-// The folder numbers of the installed templates, ascending: the gallery order. A template's
-// 0-based position in this list is its gallery index.
-QList<int> TemplateFolderNumbers(const Folders& folders);
-
-// AppDataDir "templates/" n "/".
-QString TemplateFolder(const Folders& folders, int folderNumber);
-
-// The folder of gallery entry SelectedTemplateIndex, or empty when no template has that index.
+// The folder of gallery entry SelectedTemplateIndex, or empty when no template has that index
+// or the site's design is missing from the installation.
 QString SelectedTemplateFolder(const SiteState& state, const Folders& folders);
 
-// SelectedTemplateFolder, or a failure the user can read when there is none.
+// SelectedTemplateFolder, or, when there is none, a failure naming the missing design. Every
+// operation that reads the design asks this before it changes anything.
 Result FindSelectedTemplateFolder(const SiteState& state, const Folders& folders, QString* folder);
+// The same when the folder itself is not wanted.
+Result CheckSiteDesign(const SiteState& state, const Folders& folders);
 
-// Makes gallery entry k the chosen template; refused when there is no such entry. Nothing is
-// saved: creating a site or applying the template does that.
+// Makes gallery entry k the chosen template (a missing design is then forgotten); refused when
+// there is no such entry. Nothing is saved: creating a site or applying the template does that.
 Result SelectGalleryEntry(SiteState& state, const Folders& folders, int k);
+
+// Said when the gallery shows no choice and the person presses Next or Save.
+QString NoDesignChosenMessage();
 
 // One thumbnail of the gallery grid: three columns, pitch of the screenshot size + 75.
 struct GalleryEntry {

@@ -2,6 +2,7 @@
 
 #include "library/file_tree.h"
 #include "library/library_layout.h"
+#include "site/design_folders.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ SiteSummary summaryOf(const Folders& folders, int n, const QString& storePath) {
     s.number = n;
     s.name = ReadInfo(layout.siteInfo(n), "Name");
     s.pages = pagesOf(store);
-    s.templateIndex = store.read("SelectedTemplateIndex").toInt();
+    s.templateFolder = StoredTemplateFolder(store, folders);
     s.lastUsed = timeOf(ReadInfo(layout.siteInfo(n), "LastUsed"));
     s.lastChanged = timeOf(ReadInfo(layout.siteInfo(n), "LastChanged"));
     return s;

@@ -36,7 +36,7 @@ struct SiteSummary {
     bool open = false;
     QDateTime lastChanged;
     QDateTime lastUsed;
-    int templateIndex = 0; // the design's gallery position
+    int templateFolder = 0; // the design's folder number; 0 when not known
 };
 
 // The open site first, then the stored ones from the most recently used.

@@ -2,6 +2,7 @@
 
 #include "generator/menus.h"
 #include "generator/result_chain.h"
+#include "generator/template_library.h"
 #include "library/site_operation.h"
 #include "pages/page_operations.h"
 #include "site/page_table.h"
@@ -56,6 +57,9 @@ Result MovePageInList(SiteState& state, const Folders& folders, int from, int to
     // A row dropped where it was: no page is rewritten or marked changed.
     if (from == to)
         return Result::success();
+    // The menus are rebuilt from the design: without it nothing is begun.
+    if (const Result design = CheckSiteDesign(state, folders); !design)
+        return design;
     SiteOperation op(&state, folders, QStringLiteral("Move Page"));
     if (!op.begun())
         return op.begun();

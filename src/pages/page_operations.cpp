@@ -164,6 +164,9 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
     QString edited;
     if (const Result read = readEditingCopy(folders, edited); !read)
         return read;
+    // The menus are rebuilt from the design: without it nothing is begun.
+    if (const Result design = CheckSiteDesign(state, folders); !design)
+        return design;
     // A new page has no published version to keep.
     const QString text = WithoutUnrestoredMark(MakeLinksReal(edited));
     SiteOperation op(&state, folders, QStringLiteral("Save Page As ") + fields.FileName);
@@ -189,6 +192,9 @@ Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fiel
     if (const Result checked = CheckPageNameFields(state, fields, d); !checked)
         return checked;
 
+    // The menus are rebuilt from the design: without it nothing is begun.
+    if (const Result design = CheckSiteDesign(state, folders); !design)
+        return design;
     const QString oldName = state.PageSelector.at(d);
     const QString newName = fields.FileName;
     SiteOperation op(&state, folders, QStringLiteral("Rename Page ") + oldName);
@@ -220,6 +226,9 @@ Result DeletePage(SiteState& state, const Folders& folders) {
         return noOpenPage();
     if (state.Pages[d].IsHomePage)
         return Result::failure(QStringLiteral("The home page cannot be deleted."));
+    // The menus are rebuilt from the design: without it nothing is begun.
+    if (const Result design = CheckSiteDesign(state, folders); !design)
+        return design;
     const QString name = state.PageSelector.at(d);
     // A deleted page can be brought back from the version kept before.
     SiteOperation op(&state, folders, QStringLiteral("Delete Page ") + name, KeepVersion::Yes);

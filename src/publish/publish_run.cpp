@@ -28,13 +28,12 @@ PhpPageTarget hostedPhp(const SiteState& state, const ServiceConfig& config) {
     return {config.ServiceBaseUrl, state.Account.UnixName, state.SelectedTemplateIndex};
 }
 
-// The publish to the user's own server, not yet asked anything.
+// The publish to the user's own server, not yet asked anything; the design is known present.
 std::unique_ptr<OwnServerPublish> ownServerPublish(SiteState& state, const Folders& folders,
                                                    const ServiceConfig& config) {
-    const QString design = SelectedTemplateFolder(state, folders);
-    const QString assets = design.isEmpty() ? QString() : design + QStringLiteral("bin/");
     return std::make_unique<OwnServerPublish>(
-        state, folders, OwnServerTarget(state.OwnFtpSettings, config), assets);
+        state, folders, OwnServerTarget(state.OwnFtpSettings, config),
+        SelectedTemplateFolder(state, folders) + QStringLiteral("bin/"));
 }
 
 } // namespace
@@ -75,6 +74,11 @@ QString PublishStoppedMessage(int sent, int total) {
 PublishOutcome PublishRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
                           const PublishControl& control) {
     PublishOutcome result;
+    // Every tier's pages name the site's design: a design missing here sends nothing.
+    if (const Result design = CheckSiteDesign(state, folders); !design) {
+        result.outcome = ServiceOutcome::error(design.message);
+        return result;
+    }
     // The own server is asked first: a missing folder or files of its own that the user did not
     // agree to replace end the run before anything is sent anywhere.
     std::unique_ptr<OwnServerPublish> own;
@@ -149,6 +153,10 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
 PublishPreview PreviewPublishRun(const SiteState& state, const Folders& folders,
                                  const ServiceConfig& config) {
     PublishPreview preview;
+    if (const Result design = CheckSiteDesign(state, folders); !design) {
+        preview.outcome = ServiceOutcome::error(design.message);
+        return preview;
+    }
     SiteState site = state; // a run's plan changes nothing, but takes the state to change
     UploadReport report;
     if (isTier(site, "basic")) {

@@ -116,6 +116,7 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     SiteState next;
     next.Account = state.Account;
     next.SelectedTemplateIndex = state.SelectedTemplateIndex;
+    next.MissingTemplateFolder = state.MissingTemplateFolder;
     next.SiteLanguage = state.SiteLanguage;
     ApplyAccountReply(reply, next.Account);
     // The address is this account's: saving the account or publishing never asks for a new one.

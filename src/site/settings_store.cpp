@@ -1,5 +1,6 @@
 #include "site/settings_store.h"
 
+#include "site/design_folders.h"
 #include "site/page_table.h"
 #include "site/store_file.h"
 #include "site/text_utils.h"
@@ -175,6 +176,7 @@ void LoadAccount(SiteState& state, const Folders& folders) {
     // An all-digit index too large for an int would otherwise abort start-up; it means
     // the first design, like any other unusable value.
     state.SelectedTemplateIndex = digitsOr(store.read("SelectedTemplateIndex"), 0);
+    ResolveStoredTemplateFolder(store, folders, state);
     account.TavoSiteStatus = textBool(store.read("TavoSiteStatus"));
     account.UnixCreated = textBool(store.read("UnixCreated"));
 }
@@ -203,6 +205,7 @@ bool LoadSite(SiteState& state, const Folders& folders) {
     if (!templateIndex)
         return false;
     state.SelectedTemplateIndex = *templateIndex;
+    ResolveStoredTemplateFolder(store, folders, state);
     // Stores from before the choice hold none: the site follows the system's language.
     state.SiteLanguage = store.read("SiteLanguage");
 
@@ -231,8 +234,9 @@ bool LoadSite(SiteState& state, const Folders& folders) {
 
 namespace {
 
-StoreFile::NewValues accountValues(const SiteState& state) {
+StoreFile::NewValues accountValues(const SiteState& state, const Folders& folders) {
     const TAccount& account = state.Account;
+    const int templateFolder = SiteTemplateFolder(state, folders);
     return {{"FirstName", account.FirstName},
             {"LastName", account.LastName},
             {"Email", account.Email},
@@ -241,6 +245,7 @@ StoreFile::NewValues accountValues(const SiteState& state) {
             {"Domain", account.Domain},
             {"HostingPackage", account.HostingPackage},
             {"SelectedTemplateIndex", QString::number(state.SelectedTemplateIndex)},
+            {"TemplateFolder", templateFolder > 0 ? QString::number(templateFolder) : QString()},
             {"TavoSiteStatus", boolText(account.TavoSiteStatus)},
             {"UnixCreated", boolText(account.UnixCreated)}};
 }
@@ -291,7 +296,7 @@ Result savePageTable(const SiteState& state, const Folders& folders,
 } // namespace
 
 Result SaveAccount(const SiteState& state, const Folders& folders) {
-    return saveValues(folders, accountValues(state));
+    return saveValues(folders, accountValues(state, folders));
 }
 
 Result SavePages(const SiteState& state, const Folders& folders) {
@@ -299,7 +304,7 @@ Result SavePages(const SiteState& state, const Folders& folders) {
 }
 
 Result SaveAccountAndPages(const SiteState& state, const Folders& folders) {
-    const StoreFile::NewValues account = accountValues(state);
+    const StoreFile::NewValues account = accountValues(state, folders);
     return savePageTable(state, folders, &account);
 }
 

@@ -21,6 +21,10 @@ struct SiteState {
     QString CurrentPageFileName;
     int LastPageIndex = -1;
     int SelectedTemplateIndex = 0;
+    // The folder number of the site's design when the installation no longer has that folder;
+    // 0 otherwise. Every operation that needs the design then refuses, naming it, until another
+    // design is chosen.
+    int MissingTemplateFolder = 0;
     TOwnFtpSettings OwnFtpSettings;
     // The language the site is written in ("en_US"), for its spell checking; empty until
     // chosen, which means the system's.

@@ -95,4 +95,43 @@ TEST(CliApplyTemplate, RebuildsEveryPageFromTheNewDesign) {
     EXPECT_EQ(RunTavo(home, {"apply-template", "99"}).exitCode, 1);
 }
 
+TEST(CliMissingDesign, EveryCommandThatNeedsTheDesignSaysItIsMissingAndChangesNothing) {
+    TempHome home;
+    RunTavoOk(home, {"new-site", "My Shop", "--template", "0"});
+    // The site claims a design folder this installation does not have.
+    const int first = TemplateFolderNumbers(home.folders()).at(0);
+    QFile file(home.folders().settingsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray store = file.readAll();
+    store.replace(QStringLiteral("TemplateFolder=%1\n").arg(first).toUtf8(),
+                  QStringLiteral("TemplateFolder=%1\n").arg(HighestTemplateFolder).toUtf8());
+    file.resize(0);
+    file.seek(0);
+    file.write(store);
+    file.close();
+    const QString page = pageFile(home, QStringLiteral("about-us"));
+    const QString said =
+        QStringLiteral("The design this site was made with is missing: the folder %1 is not in "
+                       "the installation. Nothing has been changed. Install the program again to "
+                       "bring the design back, or choose another design for the site.\n")
+            .arg(TemplateFolder(home.folders(), HighestTemplateFolder));
+
+    for (const QStringList& args :
+         {QStringList{"page", "new", "team", "Team"}, QStringList{"page", "move", "1", "2"},
+          QStringList{"page", "delete", "about-us"}, QStringList{"new-site", "Other"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ProcessResult run = RunTavo(home, args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(run.err), said);
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), store);
+    file.close();
+    EXPECT_EQ(pageFile(home, QStringLiteral("about-us")), page);
+
+    // Another design chosen, the site works again.
+    RunTavoOk(home, {"apply-template", "1"});
+    RunTavoOk(home, {"page", "new", "team", "Team"});
+}
+
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "generator/apply_template.h"
 #include "generator/new_site.h"
+#include "generator/template_library.h"
 #include "generator/ui/template_gallery.h"
 #include "generator/ui/template_gallery_screen.h"
 #include "ui/preview_panel.h"
@@ -41,6 +42,10 @@ void GalleryActions::CreateSiteFromTemplate() {
     // creation has succeeded, so a failure leaves nothing half-made.
     SiteState next = shell_.state();
     const int entry = screen_.gallery()->ChosenGalleryEntry();
+    if (entry < 0) {
+        shell_.ShowError(NoDesignChosenMessage());
+        return;
+    }
     const Folders folders = shell_.folders();
     auto created = std::make_shared<SiteState>();
     const bool started = shell_.Worker().Run<Result>(
@@ -87,8 +92,12 @@ void GalleryActions::Timer6Timer() {
 void GalleryActions::ApplyTemplate() {
     if (shell_.saveLocked())
         return;
-    const Result applied =
-        ::ApplyTemplate(shell_.state(), shell_.folders(), screen_.gallery()->ChosenGalleryEntry());
+    const int entry = screen_.gallery()->ChosenGalleryEntry();
+    if (entry < 0) {
+        shell_.ShowError(NoDesignChosenMessage());
+        return;
+    }
+    const Result applied = ::ApplyTemplate(shell_.state(), shell_.folders(), entry);
     if (!applied) {
         shell_.ShowError(applied.message);
         return;

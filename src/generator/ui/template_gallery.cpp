@@ -118,7 +118,8 @@ void TemplateGallery::BuildTemplateGallery() {
 }
 
 void TemplateGallery::ShowSiteChoice() {
-    chosen_ = state_.SelectedTemplateIndex;
+    // A site whose design is missing shows no choice: the tick would stand on another design.
+    chosen_ = state_.MissingTemplateFolder > 0 ? -1 : state_.SelectedTemplateIndex;
     LayoutGallery();
 }
 

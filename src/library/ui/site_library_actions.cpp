@@ -1,11 +1,11 @@
 #include "library/ui/site_library_actions.h"
 
-#include "generator/template_library.h"
 #include "library/library_layout.h"
 #include "library/site_backup.h"
 #include "library/site_library.h"
 #include "library/ui/row_list_card.h"
 #include "library/versions.h"
+#include "site/design_folders.h"
 #include "ui/form_parts.h"
 #include "ui/shell.h"
 
@@ -25,11 +25,11 @@ QString shownTime(const QDateTime& time) {
     return QLocale().toString(time.toLocalTime(), QLocale::ShortFormat);
 }
 
-QPixmap designThumbnail(const Folders& folders, int galleryIndex) {
-    SiteState design;
-    design.SelectedTemplateIndex = galleryIndex;
-    const QString folder = SelectedTemplateFolder(design, folders);
-    const QPixmap shot(folder + QStringLiteral("ss.png"));
+// The screenshot of the site's design; a blank when the design is not installed.
+QPixmap designThumbnail(const Folders& folders, int templateFolder) {
+    const QPixmap shot(templateFolder > 0
+                           ? TemplateFolder(folders, templateFolder) + QStringLiteral("ss.png")
+                           : QString());
     if (shot.isNull()) {
         QPixmap blank(Thumbnail);
         blank.fill(QColor(0xF3, 0xF5, 0xF9));
@@ -151,7 +151,7 @@ void SiteLibraryActions::fillSites() {
             buttons << RowListCard::Button{QStringLiteral("Open"), [this, n] { OpenSite(n); }}
                     << RowListCard::Button{QStringLiteral("Delete"), [this, n] { DeleteSite(n); }};
         }
-        sitesCard_->addRow(designThumbnail(shell_.folders(), s.templateIndex),
+        sitesCard_->addRow(designThumbnail(shell_.folders(), s.templateFolder),
                            s.open ? s.name + QStringLiteral("  (open)") : s.name, detail, buttons);
     }
 }
