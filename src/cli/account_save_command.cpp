@@ -1,6 +1,7 @@
 // tavo account save [...]: the My Account screen filled from the account, the given fields
 // typed (--confirm defaults to the password), Save.
 #include "cli/service_cli.h"
+#include "publish/missing_password.h"
 #include "service/account_save.h"
 
 namespace {
@@ -51,6 +52,9 @@ int runAccountSave(CliContext& c) {
     const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
+    // An empty password would be sent to the service as the account's new one.
+    if (AccountPasswordMissing(c.folders, c.state.Account, form.Password))
+        return c.fail(MissingPasswordMessage(MissingPassword::Account, AccountPasswordOption()));
     if (form.Password != form.Confirm)
         return c.fail(ConfirmationDiffersMessage());
     if (const QString problem = SiteUrlProblem(form); !problem.isEmpty())

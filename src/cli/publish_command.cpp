@@ -5,6 +5,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/own_ftp_options.h"
 #include "cli/service_cli.h"
+#include "publish/missing_password.h"
 #include "publish/own_server_publish.h"
 #include "publish/own_server_upload.h"
 #include "publish/publish_run.h"
@@ -41,12 +42,19 @@ int runPublish(CliContext& c) {
     if (!ParseCliOptions(c.args, OwnFtpOptionNames(),
                          {QStringLiteral("--progress"), DryRun, ReplaceExisting}, options))
         return c.usage(Usage);
+    const TOwnFtpSettings stored = c.state.OwnFtpSettings;
     TOwnFtpSettings& ftp = c.state.OwnFtpSettings;
     if (!ApplyOwnFtpOptions(options, ftp))
         return c.usage(Usage);
 
     if (!SiteExists(c))
         return NoSiteYet(c);
+    if (const MissingPassword missing =
+            PasswordMissingToPublish(c.folders, c.state.Account, stored, ftp);
+        missing != MissingPassword::None)
+        return c.fail(MissingPasswordMessage(missing, missing == MissingPassword::Account
+                                                          ? AccountPasswordOption()
+                                                          : OwnServerPasswordOption()));
     const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;

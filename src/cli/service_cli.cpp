@@ -48,3 +48,11 @@ std::optional<int> ParsePort(const QString& text) {
         return std::nullopt;
     return port;
 }
+
+QString AccountPasswordOption() {
+    return QStringLiteral("Please give it with: tavo account save --password PASSWORD");
+}
+
+QString OwnServerPasswordOption() {
+    return QStringLiteral("Please give it with --password PASSWORD.");
+}

@@ -28,5 +28,9 @@ struct CliOptions {
 bool ParseCliOptions(const QStringList& args, const QStringList& valueNames,
                      const QStringList& switchNames, CliOptions& options);
 
+// How tavo is given a password that a site restored from a backup lacks.
+QString AccountPasswordOption();
+QString OwnServerPasswordOption();
+
 // A port typed on the command line: 1 to 65535.
 std::optional<int> ParsePort(const QString& text);

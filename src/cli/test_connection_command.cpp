@@ -3,6 +3,7 @@
 #include "cli/cli_arguments.h"
 #include "cli/own_ftp_options.h"
 #include "publish/connection_test.h"
+#include "publish/missing_password.h"
 
 namespace {
 
@@ -16,6 +17,9 @@ int runTestConnection(CliContext& c) {
     if (!ParseCliOptions(c.args, OwnFtpOptionNames(), {}, options) ||
         !ApplyOwnFtpOptions(options, settings))
         return c.usage(Usage);
+    if (OwnServerPasswordMissing(c.folders, c.state.OwnFtpSettings, settings))
+        return c.fail(
+            MissingPasswordMessage(MissingPassword::OwnServer, OwnServerPasswordOption()));
     const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;

@@ -22,6 +22,8 @@ namespace {
 
 const QString InfoEntry = QStringLiteral("tavo-backup.ini");
 const QString StoreEntry = QStringLiteral("store.ini");
+// The store value that marks a restored site.
+constexpr char PasswordsLeftOut[] = "RestoredWithoutPasswords";
 const QString WorkPrefix = QStringLiteral("work/");
 constexpr int BackupFormat = 1;
 
@@ -226,6 +228,10 @@ Result BackUpSite(const Folders& folders, const QString& file) {
     return Result::success();
 }
 
+bool RestoredWithoutPasswords(const Folders& folders) {
+    return StoreFile(folders.settingsFile).read(PasswordsLeftOut) == QLatin1String("true");
+}
+
 Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QString& file) {
     if (!QFileInfo(file).isFile())
         return Result::failure(QStringLiteral("The file %1 does not exist.").arg(file));
@@ -274,6 +280,10 @@ Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QStri
                         WriteFileAtomically(folders.settingsFile, storeBytes, WriteSync::Now, 0600);
                     !written)
                     return written;
+                if (const Result marked = UpdateInfo(folders.settingsFile,
+                                                     {{PasswordsLeftOut, QStringLiteral("true")}});
+                    !marked)
+                    return marked;
             }
             if (const Result readable = CheckSettingsStore(folders); !readable)
                 return notABackup(file, QStringLiteral("its page table cannot be read"));

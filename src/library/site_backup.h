@@ -23,6 +23,10 @@
 [[nodiscard]] Result RestoreSiteFromFile(SiteState& state, const Folders& folders,
                                          const QString& file);
 
+// Whether the open site was restored from a backup, which left its passwords out: only such a
+// site is asked for them (another may have its address on the service and no account password).
+bool RestoredWithoutPasswords(const Folders& folders);
+
 // The limits of a backup: no site made here comes near them.
 inline constexpr qint64 MaxBackupFileBytes = 64LL << 20;
 inline constexpr qint64 MaxBackupTotalBytes = 1LL << 30;

@@ -4,12 +4,15 @@
 // failures that end with their message, and Test Connection's answers.
 #include "screens_window.h"
 
+#include "library/library_layout.h"
+#include "publish/missing_password.h"
 #include "publish/ui/published_panel.h"
 #include "publish/ui/text_list_card.h"
 #include "site/page_table.h"
 #include "support/hosting_service.h"
 #include "support/local_servers.h"
 #include "support/site_fixture.h"
+#include "ui/form_parts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -402,6 +405,47 @@ TEST_F(PublishingFlow, PublishesOverFtpsAndSftpToTheUsersOwnServer) {
         EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/about.html"))) << c.stored;
         EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPProtocol, QLatin1String(c.stored));
     }
+}
+
+TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) {
+    // A backup keeps no passwords: the site has its address on the service and an own server,
+    // and neither password.
+    auto window = openScreen("gold");
+    ASSERT_TRUE(UpdateInfo(window->run.home.folders().settingsFile,
+                           {{"RestoredWithoutPasswords", QStringLiteral("true")}}));
+    window->state().Account.UnixCreated = true;
+    window->state().OwnFtpSettings.FTPHost = QStringLiteral("127.0.0.1");
+    window->state().OwnFtpSettings.FTPUsername = ftp.user();
+    window->click(QStringLiteral("Image52"));
+
+    window->click(QStringLiteral("Image120"));
+    EXPECT_FALSE(window->busy());
+    ASSERT_EQ(window->answers.messages.size(), 1);
+    EXPECT_EQ(window->answers.messages.first(),
+              QStringLiteral("error: ") +
+                  MissingPasswordMessage(MissingPassword::Account,
+                                         TypeAccountPassword() +
+                                             QStringLiteral(" After that, publish again.")));
+    EXPECT_EQ(window->form().screenMode(), AccountScreen);
+    auto* password = window->child<QLineEdit>(QStringLiteral("Edit8"));
+    EXPECT_TRUE(FormEditRefused(password));
+    // Save without it is refused too: an empty password would become the account's.
+    window->click(QStringLiteral("Image61"));
+    EXPECT_FALSE(window->busy());
+    EXPECT_EQ(window->answers.messages.size(), 2);
+
+    window->state().Account.Password = QStringLiteral("Secret12");
+    window->click(QStringLiteral("Image52"));
+    window->click(QStringLiteral("TestConnection"));
+    EXPECT_FALSE(window->busy());
+    ASSERT_EQ(window->answers.messages.size(), 3);
+    EXPECT_TRUE(window->answers.messages.last().contains(
+        QStringLiteral("no password for your FTP server")));
+    EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(window->answers.messages.size(), 4);
+    EXPECT_FALSE(window->busy());
+    EXPECT_TRUE(ftp.files().isEmpty()) << "nothing was sent";
 }
 
 } // namespace

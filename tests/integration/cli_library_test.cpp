@@ -94,6 +94,10 @@ TEST(CliLibrary, ABackupRestoresInAFreshHomeEqualAndHoldsNoPassword) {
     SiteState state = StoredSite(first.home);
     state.Account.Email = QStringLiteral("ann@x.test");
     state.Account.Password = QStringLiteral("Secret-Rose-9");
+    state.Account.UnixCreated = true;
+    state.Account.HostingPackage = QStringLiteral("gold");
+    state.OwnFtpSettings.FTPHost = QStringLiteral("ftp.example.com");
+    state.OwnFtpSettings.FTPUsername = QStringLiteral("ann");
     state.OwnFtpSettings.FTPPassword = QStringLiteral("Secret-Ftp-7");
     ASSERT_TRUE(SaveAccount(state, first.home.folders()));
     ASSERT_TRUE(SaveOwnFtpSettings(state, first.home.folders()));
@@ -123,6 +127,30 @@ TEST(CliLibrary, ABackupRestoresInAFreshHomeEqualAndHoldsNoPassword) {
     EXPECT_TRUE(restored.Account.Password.isEmpty());
     EXPECT_TRUE(restored.OwnFtpSettings.FTPPassword.isEmpty());
     EXPECT_EQ(restored.Account.Email, QStringLiteral("ann@x.test"));
+
+    // What needs a password says which one is missing and why, and sends nothing.
+    const QString account = QStringLiteral(
+        "This site has no password for your account on this computer: a site restored from a "
+        "backup keeps no passwords, so it is asked for again. Please give it with: tavo account "
+        "save --password PASSWORD\n");
+    const QString server = QStringLiteral(
+        "This site has no password for your FTP server on this computer: a site restored from a "
+        "backup keeps no passwords, so it is asked for again. Please give it with --password "
+        "PASSWORD.\n");
+    const struct {
+        QStringList args;
+        QString said;
+    } asked[] = {{{"publish"}, account},
+                 {{"publish", "--dry-run"}, account},
+                 {{"account", "save", "--first-name", "Ann"}, account},
+                 {{"test-connection"}, server}};
+    for (const auto& c : asked) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ProcessResult run = second.tavo(c.args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(QString::fromUtf8(run.err), c.said);
+    }
+    EXPECT_TRUE(StoredSite(second.home).Account.FirstName.isEmpty()) << "nothing was saved";
 }
 
 // Writes a zip of the given entries with Python's zipfile; a mode of 0120777 makes a link.

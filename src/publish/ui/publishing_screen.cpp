@@ -1,6 +1,7 @@
 #include "publish/ui/publishing_screen.h"
 
 #include "publish/connection_test.h"
+#include "publish/missing_password.h"
 #include "publish/site_check.h"
 #include "publish/ui/publish_form.h"
 #include "publish/ui/published_panel.h"
@@ -105,6 +106,10 @@ void PublishingScreen::SaveAndPublish() {
     // Enter in a box must not start a second run behind the busy card.
     if (shell_.Worker().running())
         return;
+    if (askForMissingPassword(PasswordMissingToPublish(shell_.folders(), shell_.state().Account,
+                                                       shell_.state().OwnFtpSettings,
+                                                       form_->typed())))
+        return;
     TOwnFtpSettings& settings = shell_.state().OwnFtpSettings;
     settings = form_->typed();
     filled_ = settings;
@@ -193,6 +198,11 @@ void PublishingScreen::TestConnectionClicked() {
     if (shell_.Worker().running())
         return;
     form_->hideErrors();
+    if (askForMissingPassword(OwnServerPasswordMissing(
+                                  shell_.folders(), shell_.state().OwnFtpSettings, form_->typed())
+                                  ? MissingPassword::OwnServer
+                                  : MissingPassword::None))
+        return;
     shell_.Worker().Run<ConnectionTestResult>(
         QStringLiteral("Testing"),
         [settings = form_->typed(), config = shell_.serviceConfig()] {
@@ -212,6 +222,24 @@ void PublishingScreen::TestConnectionClicked() {
                                      ? result.message
                                      : worked + QStringLiteral("\n\n") + result.message);
         });
+}
+
+// A site restored from a backup lacks its passwords: the person is told which and why, and
+// taken to the box that wants it.
+bool PublishingScreen::askForMissingPassword(MissingPassword missing) {
+    if (missing == MissingPassword::None)
+        return false;
+    if (missing == MissingPassword::Account) {
+        shell_.ShowError(MissingPasswordMessage(
+            missing, TypeAccountPassword() + QStringLiteral(" After that, publish again.")));
+        shell_.EnterScreen(AccountScreen);
+        return true;
+    }
+    form_->hideErrors();
+    form_->showRefused(OwnFtpField::Password);
+    shell_.ShowError(MissingPasswordMessage(
+        missing, QStringLiteral("Please type it in Password, then try again.")));
+    return true;
 }
 
 void PublishingScreen::OpenHostingShop() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publish/missing_password.h"
 #include "publish/publish_run.h"
 #include "ui/shell.h"
 
@@ -39,6 +40,7 @@ public:
     void StartPublishRun();
 
 private:
+    bool askForMissingPassword(MissingPassword missing);
     void published(const PublishOutcome& result);
     void Timer7Timer();
     void showReport();

@@ -1,5 +1,6 @@
 #include "service/ui/account_settings_screen.h"
 
+#include "publish/missing_password.h"
 #include "service/password_strength.h"
 #include "service/site_address.h"
 #include "ui/form_parts.h"
@@ -171,6 +172,12 @@ void AccountSettingsScreen::Entered() {
     SetFormEditRefused(confirm_, false);
     fill(AccountFormFromAccount(shell_.state().Account));
     showRowsOfTier();
+    // A restored site's password box waits, marked, for the password it lacks.
+    const bool missing =
+        AccountPasswordMissing(shell_.folders(), shell_.state().Account, password_->text());
+    SetFormEditRefused(password_, missing);
+    if (missing)
+        password_->setFocus();
 }
 
 void AccountSettingsScreen::Reset() {
@@ -251,6 +258,14 @@ void AccountSettingsScreen::Save() {
     // Enter in a box must not start a second save behind the busy card.
     if (shell_.Worker().running())
         return;
+    // An empty password would be sent to the service as the account's new one.
+    if (AccountPasswordMissing(shell_.folders(), shell_.state().Account, password_->text())) {
+        SetFormEditRefused(password_, true);
+        password_->setFocus();
+        shell_.ShowError(MissingPasswordMessage(MissingPassword::Account, TypeAccountPassword()));
+        return;
+    }
+    SetFormEditRefused(password_, false);
     const AccountForm form = typedForm();
     if (form.Password != form.Confirm) {
         SetFormEditRefused(confirm_, true);
