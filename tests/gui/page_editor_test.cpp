@@ -389,6 +389,7 @@ TEST(DialogCards, EachSaysWhatEscapeAndItsCloseBoxMean) {
         {QStringLiteral("PublishReportCard"), CloseMeaning::Cancel},
         {QStringLiteral("SitesCard"), CloseMeaning::Cancel},
         {QStringLiteral("VersionsCard"), CloseMeaning::Cancel},
+        {QStringLiteral("DeleteSiteCard"), CloseMeaning::Cancel},
     };
     const QList<DialogCard*> cards = w.form().findChildren<DialogCard*>();
     EXPECT_EQ(size_t(cards.size()), meanings.size());

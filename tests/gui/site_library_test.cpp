@@ -10,7 +10,9 @@
 #include "pages/page_list_operations.h"
 #include "shell/site_screens.h"
 #include "site/text_file.h"
+#include "ui/dialog_card.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -60,6 +62,33 @@ TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
     EXPECT_EQ(form.state().Account.UnixName, QStringLiteral("Alpha"));
     EXPECT_EQ(form.screenMode(), PageListScreen);
     EXPECT_TRUE(LoadTextFile(PageFilePath(run.home.folders(), "index")).contains("Alpha text"));
+}
+
+TEST(SiteLibraryWindow, DeletingASiteAsksOnACardOverTheList) {
+    ShellRun run;
+    makeTwoSites(run.home.folders());
+    TForm1& form = restartWindow(run);
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
+                      Qt::LeftButton);
+    auto* sites = form.findChild<RowListCard*>(QStringLiteral("SitesCard"));
+    auto* ask = form.findChild<DialogCard*>(QStringLiteral("DeleteSiteCard"));
+    ASSERT_TRUE(sites && ask);
+
+    rowButton(form, "SitesCard", 1, "Delete")->click();
+    ASSERT_TRUE(ask->isOpen());
+    EXPECT_EQ(ask->messageLabel()->text(),
+              QStringLiteral("Are you sure you want to delete the site 'Alpha' and its versions?"));
+    ask->CancelLinkClicked();
+    EXPECT_FALSE(ask->isOpen());
+    EXPECT_TRUE(sites->isOpen()) << "the list stays under the question";
+    EXPECT_EQ(sites->rowCount(), 2);
+
+    rowButton(form, "SitesCard", 1, "Delete")->click();
+    ask->Confirm();
+    EXPECT_FALSE(ask->isOpen());
+    EXPECT_TRUE(sites->isOpen());
+    EXPECT_EQ(sites->rowCount(), 1);
+    EXPECT_EQ(form.state().Account.UnixName, QStringLiteral("Beta"));
 }
 
 TEST(SiteLibraryWindow, ADeletedPageComesBackFromItsVersion) {

@@ -6,6 +6,7 @@
 #include "library/ui/row_list_card.h"
 #include "library/versions.h"
 #include "site/design_folders.h"
+#include "ui/dialog_card.h"
 #include "ui/form_parts.h"
 #include "ui/shell.h"
 
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
-#include <QMessageBox>
 
 namespace {
 
@@ -58,6 +58,17 @@ SiteLibraryActions::SiteLibraryActions(Shell& shell)
     : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
     sitesCard_ = new RowListCard(shell.overlay(), QStringLiteral("SitesCard"));
     versionsCard_ = new RowListCard(shell.overlay(), QStringLiteral("VersionsCard"));
+    deleteCard_ =
+        new DialogCard(shell.overlay(), QStringLiteral("DeleteSiteCard"), QuestionCardSize,
+                       CloseMeaning::Cancel, QStringLiteral("Delete Site"));
+    connect(deleteCard_, &DialogCard::confirmed, this, [this] {
+        deleteCard_->Close();
+        if (const Result deleted = ::DeleteSite(shell_.folders(), deleteNumber_); !deleted) {
+            shell_.ShowError(deleted.message);
+            return;
+        }
+        fillSites();
+    });
     for (RowListCard* card : {sitesCard_, versionsCard_}) {
         card->setCancelCaption(QStringLiteral("Close"));
         connect(card, &DialogCard::confirmed, card, &DialogCard::Close);
@@ -200,17 +211,11 @@ void SiteLibraryActions::OpenSite(int number) {
 
 void SiteLibraryActions::DeleteSite(int number) {
     const QString name = ReadInfo(LibraryLayout(shell_.folders()).siteInfo(number), "Name");
-    const auto answer = QMessageBox::question(
-        sitesCard_->window(), QStringLiteral("Delete Site"),
+    deleteNumber_ = number;
+    deleteCard_->setMessage(
         QStringLiteral("Are you sure you want to delete the site '%1' and its versions?")
             .arg(name));
-    if (answer != QMessageBox::Yes)
-        return;
-    if (const Result deleted = ::DeleteSite(shell_.folders(), number); !deleted) {
-        shell_.ShowError(deleted.message);
-        return;
-    }
-    fillSites();
+    deleteCard_->Open();
 }
 
 void SiteLibraryActions::RestoreVersion(int number) {

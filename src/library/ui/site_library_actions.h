@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class DialogCard;
 class LinkLabel;
 class QLabel;
 class RowListCard;
@@ -28,6 +29,7 @@ public:
 
     RowListCard* sitesCard() const { return sitesCard_; }
     RowListCard* versionsCard() const { return versionsCard_; }
+    DialogCard* deleteSiteCard() const { return deleteCard_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +45,9 @@ private:
     Shell& shell_;
     RowListCard* sitesCard_;
     RowListCard* versionsCard_;
+    // "Delete Site": asked over the list of sites.
+    DialogCard* deleteCard_;
+    int deleteNumber_ = 0;
     QLabel* keptNote_;
     LinkLabel* startSites_;
     LinkLabel* startRestore_;
