@@ -1,5 +1,6 @@
 // tavo: the window's operations without a window, on the same store and working folder.
 #include "cli/cli_command.h"
+#include "cli/command_help.h"
 #include "library/site_operation.h"
 #include "site/settings_store.h"
 #include "site/site_lock.h"
@@ -38,9 +39,31 @@ bool onlyReads(const CliCommandEntry& command) {
 }
 
 void printUsage(QTextStream& err) {
-    err << "usage: tavo [--service-config FILE] COMMAND [ARGUMENTS]" << Qt::endl;
+    err << HelpText(CliCommands());
+}
+
+// tavo help [COMMAND]; also writes the manual page and the bash completion for the build.
+int help(const QStringList& args, QTextStream& out, QTextStream& err) {
+    if (args.isEmpty()) {
+        out << HelpText(CliCommands());
+        return CliContext::Done;
+    }
+    if (args == QStringList{QStringLiteral("--manual-page")}) {
+        out << ManualPage(CliCommands());
+        return CliContext::Done;
+    }
+    if (args == QStringList{QStringLiteral("--bash-completion")}) {
+        out << BashCompletion(CliCommands());
+        return CliContext::Done;
+    }
     for (const CliCommandEntry& entry : CliCommands())
-        err << "  tavo " << entry.usage << Qt::endl;
+        if (entry.words == args) {
+            out << CommandHelpText(entry);
+            return CliContext::Done;
+        }
+    err << "There is no command \"tavo " << args.join(QLatin1Char(' ')) << "\"." << Qt::endl;
+    printUsage(err);
+    return CliContext::Usage;
 }
 
 } // namespace
@@ -51,6 +74,18 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     QStringList args = app.arguments().mid(1);
+    // Asking about the program needs no site.
+    if (args == QStringList{QStringLiteral("--version")}) {
+        out << "tavo " << TavoVersion() << Qt::endl;
+        return CliContext::Done;
+    }
+    if (!args.isEmpty() &&
+        (args.first() == QLatin1String("--help") || args.first() == QLatin1String("help"))) {
+        const int status = help(args.mid(1), out, err);
+        out.flush();
+        err.flush();
+        return status;
+    }
     const Folders folders = Folders::fromEnvironment();
     QString serviceConfig = folders.appDataDir + QStringLiteral("service.ini");
     if (!args.isEmpty() && args.first() == QLatin1String("--service-config")) {

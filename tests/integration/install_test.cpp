@@ -42,6 +42,9 @@ TEST(Install, TheInstalledToolFindsItsDataAndTheDesktopFilesAreValid) {
 
     const QString id = QStringLiteral("org.tavo.WebsiteBuilder");
     const QString share = prefix.filePath("share/");
+    // man tavo and the completion of its commands come with the program.
+    EXPECT_TRUE(QFileInfo::exists(share + "man/man1/tavo.1.gz"));
+    EXPECT_TRUE(QFileInfo::exists(share + "bash-completion/completions/tavo"));
     if (QFileInfo::exists(prefix.filePath("bin/tavo-website-builder"))) {
         for (const char* size : {"16x16", "32x32", "48x48", "64x64", "128x128", "256x256"})
             EXPECT_TRUE(QFileInfo::exists(share + "icons/hicolor/" + size + "/apps/" + id + ".png"))
