@@ -16,7 +16,7 @@ packages=(
     nginx php-fpm wrk pure-ftpd
     chromium python3-websocket
     xvfb xauth tidy libxml2-utils
-    appstream desktop-file-utils dpkg-dev file
+    appstream desktop-file-utils dpkg-dev file lintian
     fonts-dejavu-core
 )
 
