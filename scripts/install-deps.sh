@@ -5,6 +5,8 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config clang-format
+    # the fuzz targets: clang and its libFuzzer runtime
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-webengine-dev libgl-dev
     libcurl4-openssl-dev libzip-dev
     libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr-classical

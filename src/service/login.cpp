@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -26,15 +27,12 @@ namespace {
 constexpr int ShortestAccountReply = 9;
 constexpr int HighestServiceTemplate = 150;
 
-// Only names cleaned as site names are (which earlier versions gave pages too) are accepted:
-// nothing in a reply can then name a file outside WorkDir.
 bool acceptable(const AccountReply& reply) {
     if (reply.Pages.size() > PageCapacity)
         return false;
-    for (const TSitePage& page : reply.Pages)
-        if (page.FileName.isEmpty() || SanitiseSiteName(page.FileName.trimmed()) != page.FileName)
-            return false;
-    return true;
+    return std::all_of(reply.Pages.cbegin(), reply.Pages.cend(), [](const TSitePage& page) {
+        return IsAcceptableReplyPageName(page.FileName);
+    });
 }
 
 // Moves the fetched files into the new site's empty WorkDir.
@@ -73,6 +71,12 @@ ServiceOutcome notRestored(const Result& failure) {
 }
 
 } // namespace
+
+bool IsAcceptableReplyPageName(const QString& fileName) {
+    const bool control = std::any_of(fileName.cbegin(), fileName.cend(),
+                                     [](QChar c) { return c.category() == QChar::Other_Control; });
+    return !fileName.isEmpty() && SanitiseSiteName(fileName.trimmed()) == fileName && !control;
+}
 
 QString LoginRefusedMessage() {
     return QStringLiteral("The login details you entered are incorrect. Please try again.");

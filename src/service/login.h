@@ -21,6 +21,11 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
 ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& config,
                                const QString& email);
 
+// A page file name a login reply may give: one that the cleaning of site names (which earlier
+// versions gave pages too) leaves as it is, so it names no file outside WorkDir, and without
+// control characters, which that cleaning keeps (a NUL would cut the name short on disk).
+bool IsAcceptableReplyPageName(const QString& fileName);
+
 QString LoginRefusedMessage();
 QString LoginNetworkMessage();
 QString EnterEmailMessage();

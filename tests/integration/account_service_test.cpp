@@ -269,11 +269,14 @@ TEST_F(AccountService, ALoginThatCannotStoreTheSiteLeavesThePagesAsTheyWere) {
 }
 
 TEST_F(AccountService, LoginRefusesShortRepliesAndForeignFileNames) {
-    const char* badNames[] = {"../evil", "sub/page", "a b", "", " index", "x.html", "a\\b"};
+    // A NUL too, which would cut the name short on disk.
+    const QStringList badNames = {
+        "../evil", "sub/page", "a b",  "",
+        " index",  "x.html",   "a\\b", QString::fromUtf16(u"ab\0out-us", 9)};
     QList<QByteArray> replies{"", "12345678"};
-    for (const char* name : badNames) {
+    for (const QString& name : badNames) {
         AccountReply reply = siteReply();
-        reply.Pages[1].FileName = QLatin1String(name);
+        reply.Pages[1].FileName = name;
         replies << AccountReplyText(reply).toLatin1();
     }
     http.setFile(QStringLiteral("mysite/index.html"), "<p>home</p>");

@@ -1,5 +1,6 @@
 #include "service/account_reply.h"
 #include "service/account_save.h"
+#include "service/login.h"
 #include "service/password_strength.h"
 #include "service/service_config.h"
 #include "service/service_request.h"
@@ -269,3 +270,21 @@ TEST(ServiceConfig, ShippedFileHoldsNoUploadPassword) {
 }
 
 } // namespace
+
+// Found by fuzzing: the cleaning of site names keeps control characters, so a reply naming a
+// page "abou\0t-us" passed the login's check, and the NUL cut the file name short on disk.
+TEST(ReplyPageNames, OnlyPlainNamesAreAccepted) {
+    QFile fixture(
+        QStringLiteral(TAVO_SOURCE_DIR "/tests/fixtures/fuzz/reply_page_name_with_nul.txt"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const AccountReply reply = ParseAccountReply(QString::fromUtf8(fixture.readAll()));
+    ASSERT_EQ(reply.Pages.size(), 2);
+    EXPECT_TRUE(IsAcceptableReplyPageName(reply.Pages[0].FileName));
+    EXPECT_FALSE(IsAcceptableReplyPageName(reply.Pages[1].FileName));
+
+    for (const QString& name : {QStringLiteral("in\ndex"), QStringLiteral("tab\there"),
+                                QStringLiteral("../evil"), QStringLiteral("")})
+        EXPECT_FALSE(IsAcceptableReplyPageName(name)) << name;
+    for (const QString& name : {QStringLiteral("about-us"), QStringLiteral("Über-uns")})
+        EXPECT_TRUE(IsAcceptableReplyPageName(name)) << name;
+}

@@ -1,0 +1,21 @@
+// Any region HTML opened in the editor and put back: the import and the clean export, twice,
+// as a region opened and closed again goes through them.
+#include "fuzz_input.h"
+
+#include "editor/clean_html_export.h"
+#include "editor/html_import.h"
+
+#include <QTemporaryDir>
+#include <QTextDocument>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    StartGuiApplication();
+    static QTemporaryDir base;
+    const QString folder = base.path() + u'/';
+    QTextDocument document;
+    ImportHtmlFragment(document, FuzzPageText(data, size), folder);
+    const QString once = CleanHtml(document);
+    ImportHtmlFragment(document, once, folder);
+    (void)CleanHtml(document);
+    return 0;
+}
