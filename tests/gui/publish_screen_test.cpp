@@ -411,6 +411,7 @@ TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) 
     // A backup keeps no passwords: the site has its address on the service and an own server,
     // and neither password.
     auto window = openScreen("gold");
+    window->state().Account.Password.clear();
     ASSERT_TRUE(UpdateInfo(window->run.home.folders().settingsFile,
                            {{"RestoredWithoutPasswords", QStringLiteral("true")}}));
     window->state().Account.UnixCreated = true;
