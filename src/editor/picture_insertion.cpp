@@ -65,24 +65,55 @@ bool copyPictureFile(const QString& source, const QString& target) {
     return out.commit();
 }
 
+bool sameBytes(const QString& a, const QString& b) {
+    QFile first(a);
+    QFile second(b);
+    if (first.size() != second.size() || !first.open(QIODevice::ReadOnly) ||
+        !second.open(QIODevice::ReadOnly))
+        return false;
+    while (!first.atEnd())
+        if (first.read(1 << 20) != second.read(1 << 20))
+            return false;
+    return true;
+}
+
+// The name under which the picture at source goes into workDir: name itself while no other
+// picture has it, else name with "-2", "-3", ... before its extension. A picture of that name
+// is the design's or another region's, or one inserted a moment ago: replacing it would change
+// every place that shows it. The same picture again keeps its name.
+QString freeNameFor(const QString& workDir, const QString& name, const QString& source) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString stem = dot < 0 ? name : name.left(dot);
+    const QString extension = dot < 0 ? QString() : name.mid(dot);
+    QString candidate = name;
+    for (int n = 2;; ++n) {
+        const QString target = workDir + candidate;
+        removeLink(target);
+        const QFileInfo at(target);
+        if (!at.exists() || at.canonicalFilePath() == QFileInfo(source).canonicalFilePath() ||
+            sameBytes(target, source))
+            return candidate;
+        candidate = stem + QLatin1Char('-') + QString::number(n) + extension;
+    }
+}
+
 // Brings the picture into the working folder; its local name, or the failure.
 Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString* localName) {
     const QString workDir = folders.WorkDir();
     if (choice.source.trimmed().isEmpty())
         return cannotLoad(choice.fromWeb ? QStringLiteral("no address was given")
                                          : QStringLiteral("no file was chosen"));
-    *localName = SafePictureName(choice.source, choice.fromWeb);
-    if (localName->isEmpty())
+    const QString safeName = SafePictureName(choice.source, choice.fromWeb);
+    if (safeName.isEmpty())
         return cannotLoad(choice.fromWeb ? QStringLiteral("the address does not name a file")
                                          : QStringLiteral("the file name is empty"));
-    const QString target = workDir + *localName;
     if (choice.fromWeb) {
         const QString address = WithWebScheme(choice.source.trimmed());
         if (!isWebAddress(address))
             return cannotLoad(QStringLiteral("the address is not a web address"));
         // Fetched beside the target first, so a failed or wrong download never takes the
         // place of a picture of that name.
-        const QString partial = target + QStringLiteral(".part");
+        const QString partial = workDir + safeName + QStringLiteral(".part");
         removeLink(partial);
         if (!DownloadUrlToFile(address, partial))
             return cannotLoad(QStringLiteral("it could not be downloaded"));
@@ -90,6 +121,8 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
             QFile::remove(partial);
             return notAPicture();
         }
+        *localName = freeNameFor(workDir, safeName, partial);
+        const QString target = workDir + *localName;
         QFile::remove(target);
         if (!QFile::rename(partial, target)) {
             QFile::remove(partial);
@@ -106,8 +139,8 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
     // Checked before the copy, so a file that is no picture never replaces one of that name.
     if (!isPicture(path))
         return notAPicture();
-    removeLink(target);
-    if (!copyPictureFile(path, target))
+    *localName = freeNameFor(workDir, safeName, path);
+    if (!copyPictureFile(path, workDir + *localName))
         return cannotLoad(QStringLiteral("it could not be copied into the working folder"));
     return Result::success();
 }

@@ -61,14 +61,27 @@ struct PictureInsertion : PictureFixture {
     }
 };
 
-TEST_F(PictureInsertion, AFileWithBlanksIsCopiedUnderscoredAndAReplacingCopyWins) {
+TEST_F(PictureInsertion, PicturesOfOneNameStayTwoPicturesAndTheDesignsPictureStays) {
+    const QByteArray design = EncodedPicture("PNG", {2, 2});
+    WriteWorkFile(home.folders(), QStringLiteral("my_photo.png"), design);
     PictureChoice choice;
     choice.source = outsideFile(QStringLiteral("my photo.png"), EncodedPicture("PNG", {4, 3}));
     ASSERT_TRUE(insert(choice));
-    EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(4, 3));
-    choice.source = outsideFile(QStringLiteral("my photo.png"), EncodedPicture("PNG", {6, 5}));
+    ASSERT_TRUE(insert(choice)); // the same picture again is the same file
+    QTemporaryDir other;
+    choice.source = other.path() + QStringLiteral("/my photo.png");
+    ASSERT_TRUE(QImage(6, 5, QImage::Format_RGB32).save(choice.source, "PNG"));
     ASSERT_TRUE(insert(choice));
-    EXPECT_EQ(QImage(work(QStringLiteral("my_photo.png"))).size(), QSize(6, 5));
+    EXPECT_EQ(ReadFileBytes(work(QStringLiteral("my_photo.png"))), design);
+    EXPECT_EQ(QImage(work(QStringLiteral("my_photo-2.png"))).size(), QSize(4, 3));
+    EXPECT_EQ(QImage(work(QStringLiteral("my_photo-3.png"))).size(), QSize(6, 5));
+    EXPECT_FALSE(QFileInfo::exists(work(QStringLiteral("my_photo-4.png"))));
+    // The page gets the three pictures as they were inserted.
+    const QString html = exported();
+    QList<QSize> written;
+    for (const QString& part : html.split(QStringLiteral("src=\"")).mid(1))
+        written << QImageReader(work(part.section(QLatin1Char('"'), 0, 0))).size();
+    EXPECT_EQ(written, (QList<QSize>{{4, 3}, {4, 3}, {6, 5}})) << html.toStdString();
 }
 
 TEST_F(PictureInsertion, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
