@@ -35,7 +35,8 @@ struct ProcessResult {
 // Runs the built tavo command as this user; input is written to its standard input.
 ProcessResult RunTavo(const TempHome& home, const QStringList& args, const QByteArray& input = {});
 // The same, failing the test unless tavo exits 0.
-ProcessResult RunTavoOk(const TempHome& home, const QStringList& args, const QByteArray& input = {});
+ProcessResult RunTavoOk(const TempHome& home, const QStringList& args,
+                        const QByteArray& input = {});
 // Runs program as this user, the same way.
 ProcessResult RunProgramAs(const TempHome& home, const QString& program, const QStringList& args,
                            const QByteArray& input = {});
