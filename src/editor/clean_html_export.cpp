@@ -253,7 +253,6 @@ private:
         QString out;
         std::vector<Wrapper> open;
         bool lastWasSpace = true; // a blank at the start of a paragraph would vanish too
-        const int heading = block.blockFormat().headingLevel();
         // Blanks at the end of a paragraph show nowhere but grow with each import.
         const QString blockText = block.text();
         qsizetype visibleEnd = blockText.size();
@@ -266,7 +265,7 @@ private:
             if (offset >= visibleEnd)
                 break;
             const QTextCharFormat format = fragment.charFormat();
-            const std::vector<Wrapper> wanted = wrappersOf(format, heading);
+            const std::vector<Wrapper> wanted = wrappersOf(format);
             std::size_t common = 0;
             while (common < open.size() && common < wanted.size() && open[common] == wanted[common])
                 ++common;
@@ -293,7 +292,7 @@ private:
         return out;
     }
 
-    std::vector<Wrapper> wrappersOf(const QTextCharFormat& f, int heading) const {
+    std::vector<Wrapper> wrappersOf(const QTextCharFormat& f) const {
         std::vector<Wrapper> w;
         const bool anchor = f.isAnchor() && !f.anchorHref().isEmpty();
         if (anchor)
@@ -301,8 +300,7 @@ private:
         if (const QString style = charStyle(f, anchor); !style.isEmpty())
             w.push_back(
                 {QStringLiteral("<span style=\"%1\">").arg(style), QStringLiteral("</span>")});
-        // A heading's own weight is the heading's, not bold text.
-        if (f.fontWeight() >= QFont::DemiBold && heading == 0)
+        if (f.fontWeight() >= QFont::DemiBold)
             w.push_back({QStringLiteral("<strong>"), QStringLiteral("</strong>")});
         if (f.fontItalic())
             w.push_back({QStringLiteral("<em>"), QStringLiteral("</em>")});

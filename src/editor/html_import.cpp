@@ -7,12 +7,26 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 #include <QUrl>
+#include <functional>
 
 namespace {
 
 // The engine keeps a link's href as it is written but drops its target; the import carries
 // the target on in the href behind this mark.
 const QString TargetMark = QStringLiteral("|tavo-target=");
+
+// html with every match of pattern replaced by what rewrite makes of it.
+QString rewriteMatches(const QString& html, const QRegularExpression& pattern,
+                       const std::function<QString(const QRegularExpressionMatch&)>& rewrite) {
+    QString out;
+    qsizetype copied = 0;
+    for (auto it = pattern.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out += html.mid(copied, m.capturedStart() - copied) + rewrite(m);
+        copied = m.capturedEnd();
+    }
+    return copied == 0 ? html : out + html.mid(copied);
+}
 
 // <a ... target="_blank" ... href="x"> gets href="x|tavo-target=_blank", so a link opening in
 // a new window keeps doing so after the region is opened and closed.
@@ -25,24 +39,37 @@ QString withLinkTargetsInHrefs(const QString& html) {
     static const QRegularExpression href(
         QStringLiteral("(\\shref\\s*=\\s*)(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))"),
         QRegularExpression::CaseInsensitiveOption);
-    QString out;
-    qsizetype copied = 0;
-    for (auto it = anchor.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
+    return rewriteMatches(html, anchor, [](const QRegularExpressionMatch& m) {
         QString tag = m.captured();
         const auto t = target.match(tag);
         const auto h = href.match(tag);
         if (!t.hasMatch() || !h.hasMatch())
-            continue;
+            return tag;
         const QString value = t.captured(1) + t.captured(2) + t.captured(3);
         const QString link = h.captured(2) + h.captured(3) + h.captured(4);
         tag.replace(h.capturedStart(), h.capturedLength(),
                     h.captured(1) + QLatin1Char('"') + link + TargetMark + value.toHtmlEscaped() +
                         QLatin1Char('"'));
-        out += html.mid(copied, m.capturedStart() - copied) + tag;
-        copied = m.capturedEnd();
-    }
-    return copied == 0 ? html : out + html.mid(copied);
+        return tag;
+    });
+}
+
+// The engine gives a heading's text the weight of bold, so bold typed into a heading could not
+// be told from the heading itself and was lost. A heading's own text is taken at normal weight
+// (the design gives it its weight on the page); only bold set inside it shows and is written.
+QString withHeadingsAtNormalWeight(const QString& html) {
+    static const QRegularExpression heading(QStringLiteral("<h[1-6](\\s[^>]*)?>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression style(QStringLiteral("(\\sstyle\\s*=\\s*)([\"'])"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const QString normal = QStringLiteral("font-weight:normal;");
+    return rewriteMatches(html, heading, [&](const QRegularExpressionMatch& m) {
+        QString tag = m.captured();
+        // First in the tag's own style, so a weight the HTML gives the heading still holds.
+        if (const auto s = style.match(tag); s.hasMatch())
+            return tag.insert(s.capturedEnd(), normal);
+        return tag.insert(tag.size() - 1, QStringLiteral(" style=\"%1\"").arg(normal));
+    });
 }
 
 } // namespace
@@ -71,7 +98,8 @@ void ImportHtmlFragment(QTextDocument& doc, const QString& html, const QString& 
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     std::vector<PictureAlignment> placements;
-    doc.setHtml(withLinkTargetsInHrefs(TakePictureAlignments(text, &placements)));
+    doc.setHtml(withHeadingsAtNormalWeight(
+        withLinkTargetsInHrefs(TakePictureAlignments(text, &placements))));
     ApplyPictureAlignments(doc, placements);
     doc.clearUndoRedoStacks();
 }

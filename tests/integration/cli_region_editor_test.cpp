@@ -33,8 +33,10 @@ TEST(CliRegionEditor, RewriteKeepsTheRegionAndWritesItsPictureOnce) {
              "Caf\xc3\xa9 &amp; more</p>");
     site.run({"region", "rewrite", "index", "2"});
     const QString once = site.region("index", 2);
-    EXPECT_EQ(once, QString::fromUtf8("\r\n<h1>Fresh bread</h1>\r\n<p><img src=\"tavo_img1.jpg\" "
-                                      "alt=\"Loaf\"> Caf\u00e9 &amp; more</p>\r\n"));
+    EXPECT_EQ(once,
+              QString::fromUtf8(
+                  "\r\n<h1>Fresh <strong>bread</strong></h1>\r\n<p><img src=\"tavo_img1.jpg\" "
+                  "alt=\"Loaf\"> Caf\u00e9 &amp; more</p>\r\n"));
     const QString workDir = site.home.folders().WorkDir();
     QFile original(workDir + QStringLiteral("img.jpg"));
     QFile written(workDir + QStringLiteral("tavo_img1.jpg"));

@@ -38,6 +38,15 @@ TEST(Toolbar, BoldFollowsTheButtonForTheWholeSelection) {
     EXPECT_EQ(region.html(), "<p>plain bold plain</p>");
 }
 
+TEST(Toolbar, BoldInAHeadingIsShownAndWritten) {
+    Region region("<h1>Our cafe</h1>");
+    QTextCursor caret = region.select("cafe");
+    EXPECT_FALSE(ToolbarStateAt(caret, region.state).Bold); // the heading's own weight
+    region.state.Bold = true;
+    ApplyTextConversion(caret, region.sheet, TextConversion::Bold, region.state);
+    EXPECT_EQ(region.html(), "<h1>Our <strong>cafe</strong></h1>");
+}
+
 TEST(Toolbar, RepeatedFormattingReusesItsStyle) {
     Region region("<p>one two three</p>");
     region.state.Italic = true;
