@@ -1,5 +1,7 @@
 #include "editor/link_choice.h"
 
+#include "editor/web_address.h"
+
 namespace {
 
 const QString HtmlSuffix = QStringLiteral(".html");
@@ -41,7 +43,7 @@ TEditorHyperLink LinkEntryOf(const LinkChoice& choice) {
         entry.Url = choice.page + HtmlSuffix;
         break;
     case LinkKind::ExternalLink:
-        entry.Url = choice.address;
+        entry.Url = ExternalLinkTarget(choice.address);
         break;
     case LinkKind::EmailAddress:
         entry.Url = MailtoPrefix + choice.email;

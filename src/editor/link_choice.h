@@ -21,8 +21,8 @@ enum class LinkField { PageBox, Address, Email };
 // email address." with the field to focus; success when the chosen kind has its value.
 Result ValidateLinkChoice(const LinkChoice& choice, LinkField* focus = nullptr);
 
-// The entry a valid choice makes: the page's file name + ".html", the address as typed, or
-// "mailto:" + the address.
+// The entry a valid choice makes: the page's file name + ".html", the address (with "http://"
+// in front when typed without a scheme), or "mailto:" + the address.
 TEditorHyperLink LinkEntryOf(const LinkChoice& choice);
 
 // The dialog filled again from an entry. A page link names a page only when its target holds

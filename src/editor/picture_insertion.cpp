@@ -3,6 +3,7 @@
 #include "editor/edit_step.h"
 #include "editor/item_tags.h"
 #include "editor/picture_local_name.h"
+#include "editor/web_address.h"
 #include "service/service_request.h"
 
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "editor/picture_local_name.h"
 
 #include "editor/picture_files.h"
+#include "editor/web_address.h"
 
 #include <QStringList>
 #include <QUrl>
@@ -21,13 +22,6 @@ QString lastPathPart(const QString& path) {
 }
 
 } // namespace
-
-QString WithWebScheme(const QString& address) {
-    for (const char* scheme : {"https://", "http://", "ftp://"})
-        if (address.contains(QLatin1String(scheme), Qt::CaseInsensitive))
-            return address;
-    return QStringLiteral("http://") + address;
-}
 
 QString SafePictureName(const QString& source, bool fromWeb) {
     QString name = fromWeb ? lastPathPart(QUrl(WithWebScheme(source)).path(QUrl::FullyDecoded))

@@ -8,6 +8,3 @@
 // picture format. Empty when nothing of a name is left; a name of the editor's own "tavo_img" files
 // is set apart with a prefix, so a picture brought in never replaces one that other regions show.
 QString SafePictureName(const QString& source, bool fromWeb);
-
-// A web address as the picture dialog takes it: "http://" in front unless it holds a scheme.
-QString WithWebScheme(const QString& address);

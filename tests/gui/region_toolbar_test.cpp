@@ -354,8 +354,8 @@ TEST(LinkDialog, ServesThePictureDialogMakesNewLinksAndUnlinks) {
     EXPECT_EQ(w.regionEditor()->links().Count(), 1);
 
     const QString page = w.okAndSave();
-    EXPECT_TRUE(page.contains(QRegularExpression(
-        QStringLiteral("<a href=\"www.example.com\"[^>]*><img [^>]*src=\"tavo_img\\d+\\.jpg\""))))
+    EXPECT_TRUE(page.contains(QRegularExpression(QStringLiteral(
+        "<a href=\"http://www.example.com\"[^>]*><img [^>]*src=\"tavo_img\\d+\\.jpg\""))))
         << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("New link"))) << page.toStdString();
     EXPECT_FALSE(page.contains(QStringLiteral("mailto:"))) << page.toStdString();

@@ -62,6 +62,26 @@ TEST(LinkDialog, ValidationMessagesAndFields) {
     }
 }
 
+TEST(LinkDialog, AnAddressTypedWithoutASchemeGetsHttp) {
+    const char* const cases[][2] = {
+        {"www.example.com", "http://www.example.com"},
+        {" example.com/a?b=http://c ", "http://example.com/a?b=http://c"},
+        {"localhost:8080/x", "http://localhost:8080/x"},
+        {"https://example.com", "https://example.com"},
+        {"FTP://example.com/f", "FTP://example.com/f"},
+        {"mailto:me@example.com", "mailto:me@example.com"},
+        {"tel:+48123", "tel:+48123"},
+        {"/shop/", "/shop/"},
+        {"#top", "#top"},
+    };
+    for (const auto& c : cases) {
+        LinkChoice choice;
+        choice.kind = LinkKind::ExternalLink;
+        choice.address = QString::fromUtf8(c[0]);
+        EXPECT_EQ(LinkEntryOf(choice).Url, QString::fromUtf8(c[1])) << c[0];
+    }
+}
+
 TEST(LinkDialog, EntriesAndTheDialogFilledFromThem) {
     const QStringList pages{"index", "about-us"};
     struct Case {
@@ -71,7 +91,7 @@ TEST(LinkDialog, EntriesAndTheDialogFilledFromThem) {
     };
     const Case made[] = {
         {LinkKind::PageInThisSite, "about-us", "about-us.html"},
-        {LinkKind::ExternalLink, "example.com/a b", "example.com/a b"}, // as typed, no scheme
+        {LinkKind::ExternalLink, "https://example.com/a b", "https://example.com/a b"},
         {LinkKind::EmailAddress, "me@example.com", "mailto:me@example.com"},
     };
     for (const Case& c : made) {

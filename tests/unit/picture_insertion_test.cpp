@@ -2,6 +2,7 @@
 #include "editor/picture_insertion.h"
 #include "editor/picture_local_name.h"
 #include "editor/region_editing.h"
+#include "editor/web_address.h"
 #include "support/picture_fixture.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
@@ -53,6 +54,8 @@ TEST(PictureNames, AddressesWithoutASchemeGetHttp) {
     EXPECT_EQ(WithWebScheme("example.com/a.jpg"), "http://example.com/a.jpg");
     EXPECT_EQ(WithWebScheme("https://example.com/a.jpg"), "https://example.com/a.jpg");
     EXPECT_EQ(WithWebScheme("FTP://example.com/a.jpg"), "FTP://example.com/a.jpg");
+    EXPECT_EQ(WithWebScheme("example.com/get?u=http://x/a.jpg"),
+              "http://example.com/get?u=http://x/a.jpg");
 }
 
 struct PictureInsertion : PictureFixture {

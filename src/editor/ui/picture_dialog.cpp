@@ -1,9 +1,9 @@
 #include "editor/ui/picture_dialog.h"
 
-#include "editor/picture_local_name.h"
 #include "editor/ui/editor_dialog_card.h"
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/rich_text_edit.h"
+#include "editor/web_address.h"
 #include "ui/dialog_card.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
