@@ -4,6 +4,7 @@
 #include "editor/html_import.h"
 #include "editor/item_tags.h"
 
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <optional>
@@ -67,7 +68,49 @@ void changeEveryRun(QTextDocument& doc,
     ForEachRun(all, change);
 }
 
+// The entry an imported link would have had in the link dialog: an e-mail address, a page of
+// the site (a bare "name.html"), or an address.
+TEditorHyperLink entryOfImported(const QTextCharFormat& format) {
+    static const QRegularExpression page(QStringLiteral("^[^/:?#\\\\]+\\.html$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    TEditorHyperLink entry;
+    entry.Url = LinkHref(format);
+    entry.NewWindow = LinkTarget(format).compare(QLatin1String("_blank"), Qt::CaseInsensitive) == 0;
+    entry.RadioButton = entry.Url.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)
+                            ? int(LinkKind::EmailAddress)
+                        : page.match(entry.Url).hasMatch() ? int(LinkKind::PageInThisSite)
+                                                           : int(LinkKind::ExternalLink);
+    return entry;
+}
+
 } // namespace
+
+void AdoptImportedLinks(QTextDocument& doc, EditorHyperLinks& links) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        for (int pos = block.position(); pos < block.position() + block.length() - 1;) {
+            const std::optional<Item> item = itemAt(doc, pos);
+            if (!item)
+                break;
+            pos = item->to;
+            if (!item->format.isAnchor() || item->format.anchorHref().isEmpty() ||
+                ItemTag(item->format) != 0)
+                continue;
+            const int slot = links.Append(entryOfImported(item->format));
+            if (slot < 0)
+                return;
+            const auto [from, to] = linkExtent(doc, *item);
+            QTextCursor run(&doc);
+            run.setPosition(from);
+            run.setPosition(to, QTextCursor::KeepAnchor);
+            QTextCharFormat tag;
+            tag.setProperty(ItemTagProperty, slot + 1);
+            run.mergeCharFormat(tag);
+            pos = to;
+        }
+    }
+    // Nothing to undo: the document is as it came.
+    doc.clearUndoRedoStacks();
+}
 
 QTextCharFormat MakeLinkStyle(QTextCharFormat format, const QString& href) {
     format.setForeground(QColor(Qt::blue));
@@ -153,9 +196,15 @@ Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyl
                        int editedLink, const LinkChoice& choice) {
     if (const Result valid = ValidateLinkChoice(choice); !valid)
         return valid;
-    const TEditorHyperLink entry = LinkEntryOf(choice);
+    TEditorHyperLink entry = LinkEntryOf(choice);
     if (!links.Has(editedLink))
         return AddLink(cursor, links, sheet, entry);
+    // An address left as it was stays as it was, also one the dialog would have completed
+    // ("menu.pdf" that came with the region).
+    if (const TEditorHyperLink& before = links.At(editedLink);
+        before.RadioButton == entry.RadioButton && choice.kind == LinkKind::ExternalLink &&
+        before.Url == choice.address.trimmed())
+        entry.Url = before.Url;
     links.At(editedLink) = entry;
     // The items keep the target too, so a link whose tag is later cleared by formatting still
     // leads where the user last pointed it.

@@ -12,6 +12,12 @@
 // names its entry in the region's link table. These are the link dialog's operations without
 // the dialog.
 
+// Every link doc came with (from the design, or written in an earlier session) gets an entry
+// of links and its tag, as if made with the link dialog, so it can be edited and unlinked like
+// a new one. Each run of one link is one entry; links past the table's last slot keep their
+// href and target as they came. Called right after an import, with an empty table.
+void AdoptImportedLinks(QTextDocument& doc, EditorHyperLinks& links);
+
 // Link style: blue, underlined, marked as a link to href.
 QTextCharFormat MakeLinkStyle(QTextCharFormat format, const QString& href);
 // Plain style: no link mark, no underline and no colour of its own, so the text takes the

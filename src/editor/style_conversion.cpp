@@ -10,7 +10,12 @@ void ConvertTextStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
                        const std::function<QTextCharFormat(QTextCharFormat)>& change) {
     ForEachRun(cursor, [&](const QTextCharFormat& current) {
         const int style = sheet.FindOrAddTextStyle(change(WithoutItemTag(current)));
-        return sheet.TextStyles().at(style).format;
+        QTextCharFormat converted = sheet.TextStyles().at(style).format;
+        // A link made bold or coloured is still the same link, with its entry (and so its
+        // target window); text that is no link any more leaves its entry.
+        if (const int tag = ItemTag(current); tag != 0 && converted.isAnchor())
+            converted.setProperty(ItemTagProperty, tag);
+        return converted;
     });
 }
 

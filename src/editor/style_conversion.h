@@ -6,8 +6,8 @@
 #include <functional>
 
 // Formatting by conversion: every run of the selection (or the caret's format) is replaced by
-// the sheet's style equal to change(its style), added when new; as one undo step. As with any
-// applied text style, the runs lose their item tags.
+// the sheet's style equal to change(its style), added when new; as one undo step. A link keeps
+// its item tag (and so its entry); other runs lose theirs.
 void ConvertTextStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
                        const std::function<QTextCharFormat(QTextCharFormat)>& change);
 

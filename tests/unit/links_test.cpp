@@ -1,6 +1,7 @@
 #include "editor/clean_html_export.h"
 #include "editor/item_tags.h"
 #include "editor/link_editing.h"
+#include "editor/toolbar_conversions.h"
 #include "support/editor_document.h"
 
 #include <QTextBlock>
@@ -190,12 +191,50 @@ TEST(Links, EditingALinkChangesItsEntryAndTarget) {
     EXPECT_EQ(region.html(), "<p>Visit <a href=\"mailto:shop@example.com\">us</a></p>");
 }
 
-TEST(Links, LinksThatCameWithTheRegionKeepTheirHrefAndTarget) {
-    LinkedRegion region("<p><a href=\"old.html\" target=\"_blank\">old</a> and new</p>");
-    region.link("new", "index.html");
-    EXPECT_EQ(region.html(), "<p><a href=\"old.html\" target=\"_blank\">old</a> and "
-                             "<a href=\"index.html\">new</a></p>");
-    EXPECT_EQ(EditedLinkOf(region.select("old"), region.links), -1);
+TEST(Links, LinksThatCameWithTheRegionAreEditedAndUnlinkedLikeNewOnes) {
+    LinkedRegion region("<p><a href=\"old.html\" target=\"_blank\">old</a> "
+                        "<a href=\"https://example.com/\">out <b>bold</b></a> "
+                        "<a href=\"files/menu.pdf\">menu</a> <a href=\"mailto:me@x\">mail</a></p>");
+    AdoptImportedLinks(region.doc, region.links);
+    ASSERT_EQ(region.links.Count(), 4); // the bold part is still the one link
+    const QStringList pages{"old"};
+    struct Case {
+        const char* text;
+        LinkKind kind;
+        const char* shown;
+        bool newWindow;
+    };
+    const Case cases[] = {{"old", LinkKind::PageInThisSite, "old", true},
+                          {"bold", LinkKind::ExternalLink, "https://example.com/", false},
+                          {"menu", LinkKind::ExternalLink, "files/menu.pdf", false},
+                          {"mail", LinkKind::EmailAddress, "me@x", false}};
+    for (const Case& c : cases) {
+        const int edited = EditedLinkOf(region.select(c.text), region.links);
+        ASSERT_GE(edited, 0) << c.text;
+        const LinkChoice shown = LinkChoiceOf(region.links.At(edited), pages);
+        EXPECT_EQ(shown.kind, c.kind) << c.text;
+        EXPECT_EQ(shown.page + shown.address + shown.email, c.shown);
+        EXPECT_EQ(shown.newWindow, c.newWindow) << c.text;
+        // OK without a change keeps the link as it was.
+        ASSERT_TRUE(
+            ApplyLinkChoice(region.select(c.text), region.links, region.sheet, edited, shown));
+    }
+    EXPECT_EQ(region.html(),
+              "<p><a href=\"old.html\" target=_blank>old</a> "
+              "<a href=\"https://example.com/\">out <strong>bold</strong></a> "
+              "<a href=\"files/menu.pdf\">menu</a> <a href=\"mailto:me@x\">mail</a></p>");
+
+    // Made bold, the link still opens in a new window; unlinked, it is plain text.
+    ToolbarState bold;
+    bold.Bold = true;
+    ApplyTextConversion(region.select("old"), region.sheet, TextConversion::Bold, bold);
+    EXPECT_TRUE(
+        region.html().startsWith("<p><a href=\"old.html\" target=_blank><strong>old</strong></a> "))
+        << region.html().toStdString();
+    Unlink(region.doc, region.links, region.sheet,
+           EditedLinkOf(region.select("out"), region.links));
+    EXPECT_TRUE(region.html().contains(" out <strong>bold</strong> "))
+        << region.html().toStdString();
 }
 
 TEST(Links, SelectionWidensToWholeLinks) {

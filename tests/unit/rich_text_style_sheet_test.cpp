@@ -69,11 +69,12 @@ TEST(StyleConversion, OneFormattingStepReusesOneStyleAndUndoesAtOnce) {
     EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
                                              "<strong>three</strong></p>"));
 
-    // A selection over runs of different formats is one step, and the tags go with the style.
+    // A selection over runs of different formats is one step, and the link keeps its tag.
     ConvertTextStyles(Select(doc, 0, 13), sheet, Bolder);
-    EXPECT_EQ(ItemTag(Select(doc, 5, 6).charFormat()), 0);
-    doc.undo();
     EXPECT_EQ(ItemTag(Select(doc, 5, 6).charFormat()), 5);
+    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one </strong><a href=\"x.html\"><strong>"
+                                             "two</strong></a><strong> three</strong></p>"));
+    doc.undo();
     EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
                                              "<strong>three</strong></p>"));
 }

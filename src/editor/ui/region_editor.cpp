@@ -1,5 +1,6 @@
 #include "editor/ui/region_editor.h"
 
+#include "editor/link_editing.h"
 #include "editor/region_editing.h"
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/pasted_picture_question.h"
@@ -113,7 +114,7 @@ void RegionEditor::Open(int n) {
     links_.Clear();
     pictures_.clear();
     OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
-    editor_->document()->clearUndoRedoStacks();
+    AdoptImportedLinks(*editor_->document(), links_);
     sheet_.RemoveUnusedStyles(*editor_->document());
     sheet_.AddStylesOf(*editor_->document());
     memo_->clear();
@@ -186,7 +187,10 @@ void RegionEditor::SwitchMode() {
                                          links_.ExportOptions(), &pictures_));
         memo_->setFocus();
     } else {
+        // The text holds every link with its target: the table starts afresh from it.
         ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
+        links_.Clear();
+        AdoptImportedLinks(*editor_->document(), links_);
         editor_->setFocus();
     }
 }
