@@ -30,6 +30,11 @@ bool AskToSaveChanges(const SiteState& state, bool editorShown) {
 Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool editorShown) {
     if (picked < 0 || picked >= state.pageCount())
         return Result::success();
+    // The page already open stays as it is, with its changes and without a question.
+    if (editorShown && picked == FindPage(state, state.CurrentPageFileName)) {
+        keepEditorPage(state);
+        return Result::success();
+    }
     state.SelectedPageIndex = picked;
     if (AskToSaveChanges(state, editorShown)) {
         state.PendingPageSwitch = true;

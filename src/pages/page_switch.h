@@ -10,9 +10,9 @@
 // True when the Save Page question must be shown before leaving the editor's page.
 bool AskToSaveChanges(const SiteState& state, bool editorShown);
 
-// The user picked row picked of the page selector. With unsaved changes in the shown editor
-// this only sets PendingPageSwitch (the window then shows the question); otherwise the page
-// is opened.
+// The user picked row picked of the page selector. The page the shown editor has open stays
+// as it is. With unsaved changes in the shown editor this only sets PendingPageSwitch (the
+// window then shows the question); otherwise the page is opened.
 Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool editorShown);
 
 // The Save Page question closed without an answer: the editor stays on its page with its

@@ -27,6 +27,7 @@ void InstallSiteScreens(Shell& shell) {
     new PageListPanel(shell, *dialogs,
                       [editor](const QString& fileName) { return editor->OpenPage(fileName); });
     QObject::connect(dialogs, &PageDialogs::editorPageChanged, editor, &EditView::ShowOpenedPage);
+    QObject::connect(dialogs, &PageDialogs::editorPageRefreshed, editor, &EditView::ShowPageAgain);
     EditorHeader* header = editor->header();
     QObject::connect(header, &EditorHeader::savePageAsPicked, dialogs,
                      &PageDialogs::OpenSavePageAsDialog);

@@ -6,12 +6,14 @@
 
 #include "browser/web_browser.h"
 #include "editor/ui/edit_view.h"
+#include "editor/ui/editor_header.h"
 #include "editor/ui/region_editor.h"
 #include "editor/ui/region_overlay.h"
 #include "editor/ui/rich_text_edit.h"
 #include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
 #include "generator/regions.h"
+#include "pages/ui/page_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/site_screens.h"
 #include "shell/startup.h"
@@ -22,6 +24,7 @@
 #include "ui/dialog_card.h"
 #include "ui/preview_panel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -35,6 +38,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextImageFormat>
 #include <gtest/gtest.h>
 #include <map>
 #include <ostream>
@@ -256,6 +260,8 @@ TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas
     EXPECT_TRUE(w.shown(QStringLiteral("Label160")));
     EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label160"))->text(), QStringLiteral("HTML Mode"));
 
+    EXPECT_EQ(text->textCursor().position(), 0) << "the region opens at its top";
+    QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(text, QStringLiteral(" helping"));
     ASSERT_TRUE(w.confirmRegion());
     EXPECT_TRUE(w.regionOfCopy(2).contains(QStringLiteral("Second helping")));
@@ -331,6 +337,7 @@ TEST_P(RegionEditorEscape, AsksBeforeDroppingWhatWasTyped) {
     const QString before = w.editingCopy();
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     RichTextEdit* text = w.regionEditor()->editor();
+    text->moveCursor(QTextCursor::End);
     if (c.typed)
         QTest::keyClicks(text, QStringLiteral(" typed"));
     const auto close = [&](const char* how) {
@@ -453,6 +460,83 @@ TEST(SavePageQuestionOnClosing, TakesTheOpenRegionIntoThePageFirst) {
     w.click(QStringLiteral("Image43"));
     EXPECT_FALSE(w.form().isVisible());
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("typed before closing")));
+}
+
+// Ctrl+S over the region editor takes the region into the page as OK would, then saves.
+TEST(SaveKeys, CtrlSInTheRegionEditorTakesTheRegionIntoThePageAndSaves) {
+    EditorWindow w;
+    w.form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w.form()));
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    RichTextEdit* text = w.regionEditor()->editor();
+    QTest::keyClicks(text, QStringLiteral("Fresh bread. "));
+    QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_FALSE(w.shown(QStringLiteral("Image107")));
+    EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Fresh bread. Welcome")));
+    EXPECT_FALSE(w.form().state().PageModified);
+    EXPECT_TRUE(w.waitForEditingCopy());
+}
+
+// A picture wider than the region editor is shown at the editor's width, so nothing scrolls
+// sideways; the page keeps the picture's own size.
+TEST(RegionEditorPictures, AWidePictureIsShownAtTheTextsWidth) {
+    EditorWindow w;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    RichTextEdit* text = w.regionEditor()->editor();
+    QImage wide(2000, 300, QImage::Format_RGB32);
+    wide.fill(Qt::darkGreen);
+    ASSERT_TRUE(wide.save(w.folders().WorkDir() + QStringLiteral("wide.png")));
+    QTextImageFormat picture;
+    picture.setName(QStringLiteral("wide.png"));
+    picture.setWidth(2000);
+    text->textCursor().insertImage(picture);
+    QApplication::processEvents();
+    EXPECT_EQ(text->horizontalScrollBar()->maximum(), 0);
+    EXPECT_LE(text->document()->documentLayout()->documentSize().width(),
+              text->viewport()->width());
+    ASSERT_TRUE(w.confirmRegion());
+    EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("width=\"2000\"")))
+        << w.regionOfCopy(1).toStdString();
+}
+
+// The page selector's own page, Page Properties and Rename Page keep the page where it was
+// scrolled to, with its changes (Save Page As takes the same way).
+TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
+    EditorWindow w;
+    ModalAnswers answers;
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral("Draft "));
+    ASSERT_TRUE(w.confirmRegion());
+    auto* dialogs = w.form().findChild<PageDialogs*>();
+    ASSERT_TRUE(dialogs);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the open page picked", [&] { emit w.editor->header()->pagePicked(0); }},
+        {"page properties",
+         [&] {
+             dialogs->OpenPagePropertiesDialog();
+             dialogs->windowTitleField()->setText(QStringLiteral("Fresh bread"));
+             w.click(QStringLiteral("Image43"));
+         }},
+        {"rename page",
+         [&] {
+             dialogs->OpenRenamePageDialog();
+             dialogs->labelField()->setText(QStringLiteral("Home page"));
+             w.click(QStringLiteral("Image43"));
+         }},
+    };
+    for (const auto& [name, step] : steps) {
+        SCOPED_TRACE(name);
+        w.boxScroll()->setValue(900);
+        const int scrolled = w.boxScroll()->value();
+        ASSERT_GT(scrolled, 500);
+        step();
+        EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+        QTest::qWait(300);
+        ASSERT_TRUE(w.waitForEditingCopy());
+        EXPECT_EQ(w.boxScroll()->value(), scrolled);
+        EXPECT_TRUE(w.regionOfCopy(1).contains(QStringLiteral("Draft Welcome")));
+    }
+    EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 
 // Enter in the font size box applies the size; the editor stays open.
@@ -787,12 +871,14 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
     EditorWindow w;
     ModalAnswers answers;
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    w.regionEditor()->editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" and goodbye"));
     ASSERT_TRUE(w.confirmRegion());
     // The region open at the kill comes back as it was at its last autosave.
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     EXPECT_EQ(w.regionEditor()->keepTimer()->interval(), 3000);
     EXPECT_TRUE(w.regionEditor()->keepTimer()->isActive());
+    w.regionEditor()->editor()->moveCursor(QTextCursor::End);
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" typed"));
     w.regionEditor()->KeepContent(); // as its timer does every few seconds
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" lost"));

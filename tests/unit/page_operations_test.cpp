@@ -213,6 +213,10 @@ TEST_F(PageOps, PropertiesReachTheFilesAndTheStore) {
 
 TEST_F(PageOps, PickingAnotherPageWithUnsavedChangesWaitsForTheAnswer) {
     ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("draft")));
+    // The open page picked again stays as it is, with its changes and without a question.
+    ASSERT_TRUE(SwitchPage(state, folders(), 1, true));
+    EXPECT_FALSE(state.PendingPageSwitch);
+    EXPECT_EQ(GetRegionHtml(LoadTextFile(EditingCopyPath(folders())), 1), QStringLiteral("draft"));
     ASSERT_TRUE(SwitchPage(state, folders(), 2, true));
     EXPECT_TRUE(state.PendingPageSwitch);
     EXPECT_EQ(state.SelectedPageIndex, 2);

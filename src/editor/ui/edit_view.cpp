@@ -9,12 +9,15 @@
 #include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
 #include "pages/page_switch.h"
+#include "ui/dialog_card.h"
+#include "ui/overlay.h"
 #include "ui/preview_panel.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QWebEngineSettings>
 #include <algorithm>
 
@@ -82,6 +85,8 @@ EditView::EditView(Shell& shell)
             [this](bool* taken) { *taken = regionEditor_->TakeIntoPage(); });
     connect(new KeptChangesOffer(shell), &KeptChangesOffer::restored, this,
             &EditView::ShowOpenedPage);
+    connect(new QShortcut(QKeySequence::Save, screen_), &QShortcut::activated, this,
+            &EditView::SaveFromKeyboard);
     // Leaving the screen (a tab, the start screen) with unsaved changes asks first; the
     // question then stands over the screen that was entered.
     screen_->installEventFilter(this);
@@ -142,6 +147,13 @@ void EditView::ShowOpenedPage() {
     ShowEditingCopy();
 }
 
+void EditView::ShowPageAgain() {
+    header_->FillPageSelector(shell_.state());
+    preview_->Close();
+    scrollBack_ = view_->ScrollTop().value_or(0);
+    ShowEditingCopy();
+}
+
 void EditView::SavePage() {
     if (shell_.saveLocked())
         return;
@@ -152,6 +164,18 @@ void EditView::SavePage() {
         return;
     }
     shell_.StartSaveLock();
+}
+
+void EditView::SaveFromKeyboard() {
+    if (preview_->isVisible() || !screen_->isVisible())
+        return;
+    // Over the region editor the region goes into the page first, as its OK would; any other
+    // card (a dialog, a question, the busy card) has the keyboard to itself.
+    if (shell_.overlayShown()) {
+        if (shell_.overlay().topCard() != regionEditor_->card() || !regionEditor_->TakeIntoPage())
+            return;
+    }
+    SavePage();
 }
 
 void EditView::PreviewSite() {
@@ -174,8 +198,9 @@ void EditView::SaveAndPublish() {
 }
 
 void EditView::SwitchPage(int picked) {
-    const Result switched =
-        ::SwitchPage(shell_.state(), shell_.folders(), picked, screen_->isVisible());
+    const QString shownPage = shell_.state().CurrentPageFileName;
+    const bool editorShown = screen_->isVisible();
+    const Result switched = ::SwitchPage(shell_.state(), shell_.folders(), picked, editorShown);
     if (shell_.state().PendingPageSwitch) {
         question_->Ask();
         return;
@@ -183,6 +208,11 @@ void EditView::SwitchPage(int picked) {
     if (!switched) {
         header_->FillPageSelector(shell_.state());
         shell_.ShowError(switched.message);
+        return;
+    }
+    // The open page picked again stays as it is, scrolled where it was.
+    if (editorShown && shell_.state().CurrentPageFileName == shownPage) {
+        header_->FillPageSelector(shell_.state());
         return;
     }
     ShowOpenedPage();

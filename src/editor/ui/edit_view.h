@@ -33,11 +33,15 @@ public:
     Result OpenPage(const QString& fileName);
     // Shows the page the core has just opened for editing (a new site opens "index" itself).
     void ShowOpenedPage();
+    // Shows the open page afresh (its name, head or menus changed), scrolled where it was.
+    void ShowPageAgain();
 
     // The header's buttons.
     void SavePage();
     void PreviewSite();
     void SaveAndPublish();
+    // Ctrl+S: saves the page, over the region editor after taking the region into it.
+    void SaveFromKeyboard();
     // The page selector's change: row picked.
     void SwitchPage(int picked);
     // A click at viewPoint of the edit view opens the region there, if any.

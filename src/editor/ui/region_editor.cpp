@@ -2,6 +2,7 @@
 
 #include "editor/link_editing.h"
 #include "editor/region_editing.h"
+#include "editor/ui/fitted_pictures.h"
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/pasted_picture_question.h"
 #include "editor/ui/picture_dialog.h"
@@ -91,6 +92,7 @@ RegionEditor::RegionEditor(Shell& shell)
     connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
     AttachSiteSpellingMarks(*editor_, shell);
     new PastedPictureQuestion(shell, *editor_);
+    fittedPictures_ = new FittedPictures(editor_->document());
     keepTimer_.setInterval(KeepIntervalMs);
     connect(&keepTimer_, &QTimer::timeout, this, &RegionEditor::KeepContent);
     const auto changed = [this] { changedSinceKeep_ = changedSinceOpen_ = true; };
@@ -113,6 +115,7 @@ void RegionEditor::Open(int n) {
     region_ = n;
     links_.Clear();
     pictures_.clear();
+    fittedPictures_->Forget();
     OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
     AdoptImportedLinks(*editor_->document(), links_);
     sheet_.RemoveUnusedStyles(*editor_->document());
@@ -124,7 +127,8 @@ void RegionEditor::Open(int n) {
     modeLink_->setText(HtmlModeCaption);
     modeLink_->adjustSize();
     frame_->Open();
-    editor_->moveCursor(QTextCursor::End);
+    // The region is read from its beginning.
+    editor_->moveCursor(QTextCursor::Start);
     toolbar_->RegionOpened();
     editor_->setFocus();
     changedSinceKeep_ = changedSinceOpen_ = false;

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class DialogCard;
+class FittedPictures;
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
@@ -88,6 +89,8 @@ private:
     int region_ = 0;
     // The picture files the exports of the open region have written.
     WrittenPictures pictures_;
+    // Shows pictures wider than the text at the text's width.
+    FittedPictures* fittedPictures_;
     QTimer keepTimer_;
     bool changedSinceKeep_ = false;
     // Anything typed, formatted, linked or switched since the region was opened.

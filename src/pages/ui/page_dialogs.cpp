@@ -133,22 +133,26 @@ void PageDialogs::confirmName(NameDialog dialog) {
     QWidget* refused = fields.focus == PageNameFields::Field::FileName ? fileName_
                        : fields.focus == PageNameFields::Field::Label  ? label_
                                                                        : nullptr;
-    finish(nameCard_, done, shell_.state().PageSelector != before, refused);
+    // Save Page As and Rename Page show the same text under another name.
+    finish(nameCard_, done, shell_.state().PageSelector != before, dialog != NameDialog::NewPage,
+           refused);
 }
 
 void PageDialogs::confirmProperties() {
     const TPageHead head{windowTitle_->text(), description_->toPlainText(),
                          keywords_->toPlainText()};
-    finish(propertiesCard_, SetPageProperties(shell_.state(), shell_.folders(), head), false);
+    finish(propertiesCard_, SetPageProperties(shell_.state(), shell_.folders(), head), false, true);
 }
 
 void PageDialogs::confirmDelete(int row) {
     const QStringList before = shell_.state().PageSelector;
+    const QString editorPage = shell_.state().CurrentPageFileName;
     const Result deleted = DeletePageInList(shell_.state(), shell_.folders(), row);
-    finish(deleteCard_, deleted, shell_.state().PageSelector != before);
+    finish(deleteCard_, deleted, shell_.state().PageSelector != before,
+           shell_.state().CurrentPageFileName == editorPage);
 }
 
-void PageDialogs::finish(DialogCard* card, const Result& result, bool tableChanged,
+void PageDialogs::finish(DialogCard* card, const Result& result, bool tableChanged, bool samePage,
                          QWidget* refusedField) {
     if (!result && !tableChanged) {
         // Nothing has changed: the card stays up for the user to correct it or cancel.
@@ -162,7 +166,10 @@ void PageDialogs::finish(DialogCard* card, const Result& result, bool tableChang
     }
     card->Close();
     emit pagesChanged();
-    emit editorPageChanged();
+    if (samePage)
+        emit editorPageRefreshed();
+    else
+        emit editorPageChanged();
     if (!result)
         shell_.ShowError(result.message);
 }

@@ -38,6 +38,9 @@ signals:
     void pagesChanged();
     // The page open in the editor, or its editing copy, has changed: the editor shows it.
     void editorPageChanged();
+    // The editor's page is still the page it shows (its name, head or menus changed): the
+    // editor shows it again where it was scrolled to.
+    void editorPageRefreshed();
 
 private:
     enum class NameDialog { NewPage, SavePageAs, RenamePage };
@@ -48,7 +51,8 @@ private:
     void confirmDelete(int row);
     // After OK: the card closes when the operation went through or changed the page table;
     // otherwise it stays up with the message.
-    void finish(DialogCard* card, const Result& result, bool tableChanged,
+    // samePage: the editor still has the page it showed open.
+    void finish(DialogCard* card, const Result& result, bool tableChanged, bool samePage,
                 QWidget* refusedField = nullptr);
 
     Shell& shell_;
