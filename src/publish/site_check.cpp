@@ -1,6 +1,7 @@
 #include "publish/site_check.h"
 
 #include "generator/page_head.h"
+#include "publish/html_tags.h"
 #include "publish/spelling_findings.h"
 #include "site/text_file.h"
 
@@ -12,29 +13,6 @@
 namespace {
 
 const QString PlaceholderTitle = QStringLiteral("Window Title");
-
-// The value of attribute name in one tag's text, and whether the tag has it at all.
-std::optional<QString> attribute(const QString& tag, const QString& name) {
-    const QRegularExpression pattern(
-        QStringLiteral("\\s%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
-        QRegularExpression::CaseInsensitiveOption);
-    const QRegularExpressionMatch match = pattern.match(tag);
-    if (!match.hasMatch())
-        return std::nullopt;
-    for (int group = 1; group <= 3; ++group)
-        if (match.capturedStart(group) >= 0)
-            return match.captured(group);
-    return QString();
-}
-
-QStringList tags(const QString& html, const QString& tagName) {
-    const QRegularExpression pattern(QStringLiteral("<%1\\b[^>]*>").arg(tagName),
-                                     QRegularExpression::CaseInsensitiveOption);
-    QStringList found;
-    for (auto it = pattern.globalMatch(html); it.hasNext();)
-        found << it.next().captured(0);
-    return found;
-}
 
 // A link to a page of this site: relative, no scheme, ending in ".php" or ".html" once its
 // query and fragment are gone. The page's FileName, or nothing for any other link.
@@ -63,6 +41,12 @@ void checkHead(const QString& file, const QString& html, QList<CheckFinding>& fi
     else if (title == PlaceholderTitle)
         findings.append({file, CheckKind::WindowTitle,
                          QStringLiteral("The window title is still \"Window Title\".")});
+    else if (title.size() > LongestTitle)
+        findings.append({file, CheckKind::LongTitle,
+                         QStringLiteral("The window title is %1 characters long; search results "
+                                        "show about %2.")
+                             .arg(title.size())
+                             .arg(LongestTitle)});
     if (head.Description.trimmed().isEmpty())
         findings.append(
             {file, CheckKind::Description, QStringLiteral("The page has no description.")});
@@ -71,9 +55,9 @@ void checkHead(const QString& file, const QString& html, QList<CheckFinding>& fi
 void checkPictures(const QString& file, const QString& html, const QString& workDir,
                    QList<CheckFinding>& findings) {
     QSet<QString> seen;
-    for (const QString& tag : tags(html, QStringLiteral("img"))) {
-        const QString source = attribute(tag, QStringLiteral("src")).value_or(QString());
-        if (attribute(tag, QStringLiteral("alt")).value_or(QString()).trimmed().isEmpty())
+    for (const QString& tag : HtmlTags(html, QStringLiteral("img"))) {
+        const QString source = HtmlAttribute(tag, QStringLiteral("src")).value_or(QString());
+        if (HtmlAttribute(tag, QStringLiteral("alt")).value_or(QString()).trimmed().isEmpty())
             findings.append({file, CheckKind::PictureAlt,
                              QStringLiteral("The picture %1 has no alternate text.").arg(source)});
         if (source.isEmpty() || source.contains(QLatin1Char(':')) || seen.contains(source))
@@ -91,8 +75,8 @@ void checkPictures(const QString& file, const QString& html, const QString& work
 void checkLinks(const QString& file, const QString& html, const QSet<QString>& pages,
                 QList<CheckFinding>& findings) {
     QSet<QString> reported;
-    for (const QString& tag : tags(html, QStringLiteral("a"))) {
-        const QString href = attribute(tag, QStringLiteral("href")).value_or(QString());
+    for (const QString& tag : HtmlTags(html, QStringLiteral("a"))) {
+        const QString href = HtmlAttribute(tag, QStringLiteral("href")).value_or(QString());
         const std::optional<QString> page = linkedPage(href);
         if (!page || pages.contains(*page) || reported.contains(href))
             continue;

@@ -23,9 +23,12 @@ inline const QString PictureAlt = QStringLiteral("picture-alt");     // a pictur
 inline const QString BrokenLink = QStringLiteral("broken-link");     // a link to a missing page
 inline const QString LargePicture = QStringLiteral("large-picture"); // a picture over 1 MB
 inline const QString MissingPage = QStringLiteral("missing-page");   // the page's file is gone
+inline const QString LongTitle = QStringLiteral("long-title");       // over LongestTitle characters
 } // namespace CheckKind
 
 inline constexpr qint64 LargePictureBytes = 1024 * 1024;
+// About as much of a title as search results show.
+inline constexpr int LongestTitle = 60;
 
 // Checks every page file in page order, reading only. Links name pages exactly, as a web
 // server does.

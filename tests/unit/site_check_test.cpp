@@ -8,7 +8,7 @@
 
 namespace {
 
-QByteArray page(const char* title, const char* description, const char* body) {
+QByteArray page(const QByteArray& title, const char* description, const char* body) {
     return QByteArray("<html><head><title>") + title +
            "</title><meta name=\"description\" content=\"" + description + "\"></head><body>" +
            body + "</body></html>\r\n";
@@ -30,6 +30,10 @@ TEST(SiteCheck, FindsWhatAVisitorOrASearchEngineWouldStumbleOn) {
                      "<img src=\"big.jpg\" alt=\"\"><IMG SRC='tavo_img1.jpg'>"
                      "<a href=\"About-Us.php\">self</a> <a href=\"gone.php?x=1\">gone</a>"));
     AddSitePage(state, folders, QStringLiteral("empty"), page(" ", "Text", ""));
+    // Sixty characters are shown whole in search results; one more is not.
+    AddSitePage(state, folders, QStringLiteral("sixty"), page(QByteArray(60, 't'), "Text", ""));
+    AddSitePage(state, folders, QStringLiteral("long"),
+                page(" " + QByteArray(61, 't') + " ", "Text", ""));
     AddSitePage(state, folders, QStringLiteral("lost"), "");
     QFile::remove(folders.WorkDir() + QStringLiteral("lost.html"));
     WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"), QByteArray(LargePictureBytes, 'x'));
@@ -49,6 +53,8 @@ TEST(SiteCheck, FindsWhatAVisitorOrASearchEngineWouldStumbleOn) {
         {"about-us", CheckKind::BrokenLink,
          "The link to gone.php?x=1 leads to a page that does not exist."},
         {"empty", CheckKind::WindowTitle, "The window title is empty."},
+        {"long", CheckKind::LongTitle,
+         "The window title is 61 characters long; search results show about 60."},
         {"lost", CheckKind::MissingPage, "The page file lost.html is missing."},
     };
     const QList<CheckFinding> found = CheckSite(state, folders);
