@@ -1,6 +1,7 @@
 #include "cli/own_ftp_options.h"
 
 #include "publish/own_server_upload.h"
+#include "publish/public_address.h"
 
 QStringList OwnFtpOptionNames() {
     return {QStringLiteral("--host"), QStringLiteral("--user"),      QStringLiteral("--password"),
@@ -24,5 +25,23 @@ bool ApplyOwnFtpOptions(const CliOptions& options, TOwnFtpSettings& settings) {
             return false;
         settings.FTPPort = *parsed;
     }
+    return true;
+}
+
+QString SiteAddressOptionName() {
+    return QStringLiteral("--site-address");
+}
+
+bool ApplySiteAddressOption(const CliContext& c, const CliOptions& options,
+                            TOwnFtpSettings& settings, int* status) {
+    const std::optional<QString> typed = options.value("--site-address");
+    if (!typed)
+        return true;
+    const std::optional<QString> address = NormaliseSiteAddress(*typed);
+    if (!address) {
+        *status = c.fail(InvalidSiteAddressMessage());
+        return false;
+    }
+    settings.SiteAddress = *address;
     return true;
 }

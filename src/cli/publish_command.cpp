@@ -15,7 +15,7 @@ namespace {
 
 constexpr char UsageText[] = "publish [--host X] [--user X] [--password X] [--port N] "
                              "[--directory X] [--protocol ftp|ftps|sftp] [--progress] "
-                             "[--dry-run] [--replace-existing]";
+                             "[--dry-run] [--replace-existing] [--site-address URL]";
 const QString Usage = QLatin1String(UsageText);
 const QString DryRun = QStringLiteral("--dry-run");
 const QString ReplaceExisting = QStringLiteral("--replace-existing");
@@ -39,13 +39,16 @@ int printPreview(CliContext& c, const ServiceConfig& config, bool replaceExistin
 
 int runPublish(CliContext& c) {
     CliOptions options;
-    if (!ParseCliOptions(c.args, OwnFtpOptionNames(),
+    if (!ParseCliOptions(c.args, OwnFtpOptionNames() << SiteAddressOptionName(),
                          {QStringLiteral("--progress"), DryRun, ReplaceExisting}, options))
         return c.usage(Usage);
     const TOwnFtpSettings stored = c.state.OwnFtpSettings;
     TOwnFtpSettings& ftp = c.state.OwnFtpSettings;
     if (!ApplyOwnFtpOptions(options, ftp))
         return c.usage(Usage);
+    int status = CliContext::Done;
+    if (!ApplySiteAddressOption(c, options, ftp, &status))
+        return status;
 
     if (!SiteExists(c))
         return NoSiteYet(c);

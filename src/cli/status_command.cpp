@@ -29,7 +29,8 @@ QList<Field> ownFtpFields(const TOwnFtpSettings& f) {
     return {
         {"FTPHost", JsonString(f.FTPHost)},         {"FTPUsername", JsonString(f.FTPUsername)},
         {"FTPPassword", JsonString(f.FTPPassword)}, {"FTPDirectory", JsonString(f.FTPDirectory)},
-        {"FTPPort", QString::number(f.FTPPort)},    {"FTPProtocol", JsonString(f.FTPProtocol)}};
+        {"FTPPort", QString::number(f.FTPPort)},    {"FTPProtocol", JsonString(f.FTPProtocol)},
+        {"SiteAddress", JsonString(f.SiteAddress)}};
 }
 
 QList<Field> pageFields(const TSitePage& p) {

@@ -1,13 +1,12 @@
 #include "publish/export_site.h"
 
-#include "publish/image_asset_loop.h"
-#include "publish/own_server_upload.h"
+#include "publish/static_site.h"
 #include "site/folder_utils.h"
-#include "site/text_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -22,6 +21,30 @@ bool replaceCopy(const QString& source, const QString& target) {
     return QFile::copy(source, target);
 }
 
+bool writeBytes(const QByteArray& bytes, const QString& target) {
+    QSaveFile file(target);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+// The path with every link resolved, also when its last parts do not exist yet.
+QString resolvedPath(const QString& path) {
+    QString existing = QDir::cleanPath(QDir(path).absolutePath());
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != QLatin1String("/")) {
+        rest.prepend(QLatin1Char('/') + QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+}
+
+// Exporting into the working folder would copy the site into itself, "bin/" into "bin/bin/"
+// and so on.
+bool isInside(const QString& path, const QString& folder) {
+    const QString inner = resolvedPath(path);
+    const QString outer = resolvedPath(folder);
+    return inner == outer || inner.startsWith(outer + QLatin1Char('/'));
+}
+
 } // namespace
 
 QString DoneExportingMessage() {
@@ -30,32 +53,31 @@ QString DoneExportingMessage() {
 
 Result ExportSiteToFolder(const SiteState& state, const Folders& folders, const QString& folder) {
     const QString target = QDir(folder).absolutePath() + QLatin1Char('/');
+    const QString workDir = folders.WorkDir();
+    if (isInside(target, workDir))
+        return Result::failure(QStringLiteral("The site cannot be exported into its own working "
+                                              "folder %1. Please choose another folder.")
+                                   .arg(QDir::toNativeSeparators(target)));
     if (!QDir().mkpath(target))
         return unwritable(target);
 
-    const QString workDir = folders.WorkDir();
-    QStringList missing;
-    QString collected;
-    for (int i = 0; i < state.pageCount(); ++i) {
-        const QString name = state.PageSelector.at(i) + QStringLiteral(".html");
-        if (!QFileInfo(workDir + name).isFile()) {
-            missing << name;
-            continue;
-        }
-        const QString text = StaticPageText(LoadTextFile(workDir + name));
-        if (!SaveTextFile(text, target + name))
-            return unwritable(target);
-        collected += text;
-    }
-
+    UploadReport report;
     QStringList notCopied;
-    ImageAssetLoop(collected, workDir, [&](const QString& name) {
-        if (!replaceCopy(workDir + name, target + name))
-            notCopied << name;
-    });
+    for (const SiteFile& file : StaticSiteFiles(state, folders, report)) {
+        if (file.localPath.isEmpty()) {
+            if (!writeBytes(file.bytes, target + file.path))
+                return unwritable(target);
+        } else if (!replaceCopy(file.localPath, target + file.path)) {
+            notCopied << file.path;
+        }
+    }
     const Result assets =
         CopyFolder(workDir + QStringLiteral("bin/"), target + QStringLiteral("bin/"));
 
+    QStringList missing;
+    for (const UploadFailure& failure : report.failed())
+        if (failure.why == UploadFailure::Why::Missing)
+            missing << failure.name;
     if (!missing.isEmpty())
         return Result::failure(
             QStringLiteral("The site was exported without these missing page files: %1.")

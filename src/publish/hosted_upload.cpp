@@ -3,9 +3,9 @@
 QList<UploadItem> HostedUploadItems(const SiteState& state, const Folders& folders,
                                     const FtpTarget& target, const PhpPageTarget& php,
                                     UploadReport& report) {
-    const PagePutRule rule{true,
-                           [&php](const QString& html) { return PreparePhpPage(html, true, php); },
-                           QStringLiteral(".html.php")};
+    const PagePutRule rule{
+        true, [&php](const QString& html, int) { return PreparePhpPage(html, true, php); },
+        QStringLiteral(".html.php")};
     return PageUploadItems(state, folders, rule, WithTrailingSlash(target.folder), report);
 }
 

@@ -1,6 +1,6 @@
 #include "publish/own_server_publish.h"
 
-#include "publish/own_server_upload.h"
+#include "publish/static_site.h"
 #include "publish/upload_items.h"
 
 #include <QDir>
@@ -14,8 +14,7 @@ const ManifestEntry PendingEntry{0, QByteArray()};
 QList<SiteFile> ownServerFiles(const SiteState& state, const Folders& folders,
                                const QString& templateBinFolder, UploadReport& report,
                                QStringList& keptAsPublished) {
-    const PagePutRule rule{false, StaticPageText, QStringLiteral(".html")};
-    QList<SiteFile> files = PublishedPageFiles(state, folders, rule, report, &keptAsPublished);
+    QList<SiteFile> files = StaticSiteFiles(state, folders, report, &keptAsPublished);
     if (!templateBinFolder.isEmpty()) {
         const QFileInfoList assets =
             QDir(templateBinFolder).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);

@@ -6,10 +6,10 @@
 
 // One file of the site as it is published, by its path in the target folder.
 struct SiteFile {
-    QString path;       // "index.html", "bin/style.css"
-    QByteArray bytes;   // the content, for a file made in memory (a page as it is published)
-    QString localPath;  // otherwise the local file, published as it is
-    int pageIndex = -1; // the page whose Changed clears once this went up
+    QString path;           // "index.html", "bin/style.css"
+    QByteArray bytes = {};  // the content, for a file made in memory (a page as it is published)
+    QString localPath = {}; // otherwise the local file, published as it is
+    int pageIndex = -1;     // the page whose Changed clears once this went up
 };
 
 // A content's size and SHA-256 (lower-case hex).

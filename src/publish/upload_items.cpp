@@ -43,7 +43,7 @@ QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folder
                 *keptAsPublished << fileName + rule.remoteSuffix;
             continue;
         }
-        const QString text = rule.transform(page);
+        const QString text = rule.transform(page, i);
         sent += text;
         // Pages go out from memory, as their saved file would hold them.
         files.append({fileName + rule.remoteSuffix, TextFileBytes(text), QString(), i});

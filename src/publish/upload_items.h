@@ -19,9 +19,10 @@ struct UploadItem {
 };
 
 struct PagePutRule {
-    bool changedOnly = false;                              // skip pages whose Changed is clear
-    std::function<QString(const QString& html)> transform; // page text as it is sent
-    QString remoteSuffix;                                  // ".html.php" or ".html"
+    bool changedOnly = false; // skip pages whose Changed is clear
+    // The page text as it is sent, given the page's text and its index.
+    std::function<QString(const QString& html, int pageIndex)> transform;
+    QString remoteSuffix; // ".html.php" or ".html"
 };
 
 // The pages by rule, as they are sent, then the pictures those pages use. A page whose file is

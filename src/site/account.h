@@ -31,6 +31,9 @@ struct TOwnFtpSettings {
     QString FTPDirectory;
     int FTPPort = 21;
     QString FTPProtocol = QStringLiteral("ftp"); // "ftp", "ftps" or "sftp"
+    // "Your site's address" where the published files are seen ("https://www.example.com/"),
+    // for the sitemap and each page's own address; empty when none is given.
+    QString SiteAddress = {};
 
     bool operator==(const TOwnFtpSettings&) const = default;
 };

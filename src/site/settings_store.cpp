@@ -192,6 +192,7 @@ bool LoadSite(SiteState& state, const Folders& folders) {
     // Stores from before the protocol choice hold no value: they keep plain FTP.
     const QString protocol = store.read("FTPProtocol");
     ftp.FTPProtocol = protocol.isEmpty() ? QStringLiteral("ftp") : protocol;
+    ftp.SiteAddress = store.read("SiteAddress");
 
     if (store.read("UnixName").isEmpty())
         return false;
@@ -315,7 +316,8 @@ Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders) {
                                 {"FTPPassword", ftp.FTPPassword},
                                 {"FTPDirectory", ftp.FTPDirectory},
                                 {"FTPPort", QString::number(ftp.FTPPort)},
-                                {"FTPProtocol", ftp.FTPProtocol}});
+                                {"FTPProtocol", ftp.FTPProtocol},
+                                {"SiteAddress", ftp.SiteAddress}});
 }
 
 Result SaveSiteLanguage(const SiteState& state, const Folders& folders) {

@@ -384,6 +384,25 @@ TEST_F(CliService, AccountExportAndPasswordCommands) {
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     EXPECT_EQ(exported.out, "Done Exporting.\n");
     EXPECT_TRUE(QFile::exists(folder + QStringLiteral("/about-us.html")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("/sitemap.xml")));
+
+    // The site's address: refused when it is not one, else kept with the settings.
+    const QStringList withAddress{QStringLiteral("export"), folder,
+                                  QStringLiteral("--site-address")};
+    const ProcessResult notAnAddress = tavo(withAddress + QStringList{QStringLiteral("ftp://x.y")});
+    EXPECT_EQ(notAnAddress.exitCode, 1);
+    EXPECT_EQ(notAnAddress.err, "Your site's address must be a web address, for example "
+                                "https://www.example.com/.\n");
+    ASSERT_EQ(tavo(withAddress + QStringList{QStringLiteral("www.ann.example")}).exitCode, 0);
+    EXPECT_TRUE(ReadFileBytes(folder + QStringLiteral("/sitemap.xml"))
+                    .contains("<loc>https://www.ann.example/about-us.html</loc>"));
+    const QJsonObject ownFtp =
+        QJsonDocument::fromJson(tavo({QStringLiteral("status"), QStringLiteral("--json")}).out)
+            .object()["ownFtp"]
+            .toObject();
+    EXPECT_EQ(ownFtp["SiteAddress"].toString(), QStringLiteral("https://www.ann.example/"));
+    EXPECT_EQ(tavo({QStringLiteral("site-icon"), folder + QStringLiteral("/robots.txt")}).exitCode,
+              1);
 
     EXPECT_EQ(tavo({QStringLiteral("password-mail"), QStringLiteral("ann@x.test")}).out,
               "Your password has been sent to ann@x.test.\n");

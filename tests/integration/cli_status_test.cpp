@@ -20,7 +20,7 @@ TEST(CliStatus, FreshUserPrintsTheDefaults) {
             "\"basic\", \"TavoSiteStatus\": false, \"UnixCreated\": false }, "
             "\"selectedTemplateIndex\": 0, \"ownFtp\": { \"FTPHost\": \"\", \"FTPUsername\": "
             "\"\", \"FTPPassword\": \"\", \"FTPDirectory\": \"\", \"FTPPort\": 21, "
-            "\"FTPProtocol\": \"ftp\" }, "
+            "\"FTPProtocol\": \"ftp\", \"SiteAddress\": \"\" }, "
             "\"pages\": [], \"workDir\": \"%1\", \"dataDir\": \"%2\" }\n")
             .arg(home.folders().WorkDir(), BuiltDataDir());
     EXPECT_EQ(QString::fromUtf8(run.out), expected);

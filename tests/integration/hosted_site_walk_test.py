@@ -139,7 +139,11 @@ class HostedSiteWalk(unittest.TestCase):
             self.addCleanup(own.stop)
             self.tavo("publish", "--host", "127.0.0.1", "--port", str(own.port), "--user",
                       OWN_USER, "--password", OWN_PASSWORD, "--directory", "/gold/")
-            gold = StaticServer(os.path.join(own_root, "gold"))
+            gold_folder = os.path.join(own_root, "gold")
+            # The site's icon went up with the pages, as each page's head names it.
+            for icon in ("favicon.ico", "favicon.svg", "favicon-32x32.png", "apple-touch-icon.png"):
+                self.assertTrue(os.path.isfile(os.path.join(gold_folder, icon)), icon)
+            gold = StaticServer(gold_folder)
             try:
                 self.check_walk(walk(browser, gold.base_url + "/index.html"), file_page)
             finally:

@@ -16,6 +16,11 @@
 
 namespace {
 
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
 const QByteArray HomePage = "<html><body><img src=\"tavo_img1.jpg\">"
                             "<a href=\"about.php\">About</a></body></html>\r\n";
 const QByteArray AboutPage = "<html><body><p>About us</p></body></html>\r\n";
@@ -153,9 +158,14 @@ protected:
         QFile::remove(folders.WorkDir() + fileName + QStringLiteral(".html"));
     }
 
-    const QStringList wholeSite{QStringLiteral("about.html"),    QStringLiteral("bin/logo.png"),
-                                QStringLiteral("bin/style.css"), QStringLiteral("contact.html"),
-                                QStringLiteral("index.html"),    QStringLiteral("tavo_img1.jpg")};
+    const QStringList icon{QStringLiteral("apple-touch-icon.png"),
+                           QStringLiteral("favicon-32x32.png"), QStringLiteral("favicon.ico"),
+                           QStringLiteral("favicon.svg")};
+    const QStringList wholeSite =
+        sorted(QStringList{QStringLiteral("about.html"), QStringLiteral("bin/logo.png"),
+                           QStringLiteral("bin/style.css"), QStringLiteral("contact.html"),
+                           QStringLiteral("index.html"), QStringLiteral("tavo_img1.jpg")} +
+               icon);
 
     TempHome home;
     Folders folders = home.folders();
@@ -211,10 +221,11 @@ TEST_P(IncrementalPublish, DeletedAndRenamedPagesLeaveTheServerAndTheOwnersFiles
               (QStringList{QStringLiteral("about.html"), QStringLiteral("contact.html")}));
     EXPECT_TRUE(lines.contains(QStringLiteral("Deleting contact.html")));
     EXPECT_EQ(serverFiles(),
-              (QStringList{QStringLiteral("about-us.html"), QStringLiteral("bin/extra.css"),
-                           QStringLiteral("bin/logo.png"), QStringLiteral("bin/style.css"),
-                           QStringLiteral("index.html"), QStringLiteral("notes.txt"),
-                           QStringLiteral("tavo_img1.jpg")}));
+              sorted(QStringList{QStringLiteral("about-us.html"), QStringLiteral("bin/extra.css"),
+                                 QStringLiteral("bin/logo.png"), QStringLiteral("bin/style.css"),
+                                 QStringLiteral("index.html"), QStringLiteral("notes.txt"),
+                                 QStringLiteral("tavo_img1.jpg")} +
+                     icon));
     EXPECT_EQ(onServer(QStringLiteral("notes.txt")), "mine");
     EXPECT_EQ(onServer(QStringLiteral("bin/extra.css")), "mine too");
 
@@ -244,7 +255,7 @@ TEST_P(IncrementalPublish, ARunStoppedHalfwayIsFinishedByTheNext) {
     const qsizetype before = uploadCount();
     publishOk();
     EXPECT_EQ(serverFiles(), wholeSite);
-    EXPECT_EQ(uploadsSince(before).size(), 3 + 1);
+    EXPECT_EQ(uploadsSince(before).size(), wholeSite.size() - 3 + 1);
     EXPECT_EQ(ReadPublishManifest(onServer(PublishManifestName()))->keys(), wholeSite);
 }
 
@@ -265,16 +276,17 @@ TEST_P(IncrementalPublish, AMissingOrUnreadableManifestSendsEverythingAndDeletes
         else
             writeOnServer(PublishManifestName(), bytes);
         // The pages already there are no longer known as the site's: the user is asked.
-        EXPECT_EQ(publish().replaced.size(), 5);
+        const qsizetype files = wholeSite.size() - 1;
+        EXPECT_EQ(publish().replaced.size(), files);
         const qsizetype before = uploadCount();
         PublishControl yes;
         yes.replaceExisting = true;
         publishOk(yes);
         // The new manifest lists the files before they go, and once more when they went.
-        EXPECT_EQ(uploadsSince(before).size(), 5 + 2);
+        EXPECT_EQ(uploadsSince(before).size(), files + 2);
         EXPECT_TRUE(serverFiles().contains(QStringLiteral("contact.html")));
         // The new manifest lists the site as it is now.
-        EXPECT_EQ(ReadPublishManifest(onServer(PublishManifestName()))->size(), 5);
+        EXPECT_EQ(ReadPublishManifest(onServer(PublishManifestName()))->size(), files);
     }
 }
 

@@ -157,13 +157,16 @@ TEST_F(Publish, GoldSendsEverythingToTheOwnServerFolder) {
     const PublishOutcome result = PublishRun(state, folders, config);
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     EXPECT_EQ(result.addressLine, QStringLiteral("To your custom domain."));
-    EXPECT_EQ(ftp.files(),
-              (QStringList{QStringLiteral("www/.tavo-manifest.json"),
-                           QStringLiteral("www/bin/logo.png"), QStringLiteral("www/bin/style.css"),
-                           QStringLiteral("www/img.jpg"), QStringLiteral("www/index.html"),
-                           QStringLiteral("www/quiet.html"), QStringLiteral("www/tavo_img1.jpg"),
-                           QStringLiteral("www/tavo_img2.jpg"), QStringLiteral("www/tavo_img3.jpg"),
-                           QStringLiteral("www/tricky.html")}));
+    EXPECT_EQ(
+        ftp.files(),
+        (QStringList{QStringLiteral("www/.tavo-manifest.json"),
+                     QStringLiteral("www/apple-touch-icon.png"), QStringLiteral("www/bin/logo.png"),
+                     QStringLiteral("www/bin/style.css"), QStringLiteral("www/favicon-32x32.png"),
+                     QStringLiteral("www/favicon.ico"), QStringLiteral("www/favicon.svg"),
+                     QStringLiteral("www/img.jpg"), QStringLiteral("www/index.html"),
+                     QStringLiteral("www/quiet.html"), QStringLiteral("www/tavo_img1.jpg"),
+                     QStringLiteral("www/tavo_img2.jpg"), QStringLiteral("www/tavo_img3.jpg"),
+                     QStringLiteral("www/tricky.html")}));
     EXPECT_EQ(ftp.connectionCount(), 1);
     // Plain HTML: no wrapping, no escaping (the page file is written back with one more line
     // end, as every page file is).

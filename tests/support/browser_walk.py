@@ -145,8 +145,9 @@ class Browser:
         for e in self.events:
             p = e["params"]
             url = p["response"]["url"] if "response" in p else urls.get(p.get("requestId"), "?")
-            # The browser's own guess at a site icon is no part of the page.
-            if url.endswith("/favicon.ico"):
+            # The browser fetches site icons on its own schedule, often after the page's load
+            # and sometimes once it has left the page: no part of the page.
+            if os.path.basename(url.split("?")[0]).startswith(("favicon", "apple-touch-icon")):
                 continue
             if e["method"] == "Network.responseReceived" and p["response"]["status"] >= 400:
                 failures.append(f"{p['response']['status']} {url}")

@@ -76,7 +76,8 @@ TEST_F(SettingsStoreTest, FreshUserGetsTheDefaults) {
 
 TEST_F(SettingsStoreTest, SavedSiteLoadsBackWholeAndPrivate) {
     SiteState saved = threePageSite();
-    saved.OwnFtpSettings = {"ftp.example.org", "me", "secret", "/www", 2121, "sftp"};
+    saved.OwnFtpSettings = {"ftp.example.org",         "me", "secret", "/www", 2121, "sftp",
+                            "https://www.example.org/"};
     ASSERT_TRUE(SaveAccount(saved, folders));
     ASSERT_TRUE(SavePages(saved, folders));
     ASSERT_TRUE(SaveOwnFtpSettings(saved, folders));
