@@ -1,17 +1,21 @@
-// A "gold" publish of 200 pages and 50 pictures to local servers (pyftpdlib), measured in
-// pairs within one run:
-//  - over FTP, against the floor of the curl tool uploading the same files over one connection;
-//  - with the busy card's progress lines reported, against the same run without them
-//    (goal: at most 1.1x);
-//  - over FTPS, against the curl tool uploading the same files over FTPS on one connection
-//    (goal: at most 1.5x).
+// A "gold" publish of 200 pages and 50 pictures to local servers (pyftpdlib for FTP and FTPS,
+// paramiko for SFTP), measured in pairs within one run, over each protocol:
+//  - the whole site into an empty folder, against the floor: the same files sent by a plain
+//    client (Python's ftplib, or paramiko's SFTP client) over one connection, with nothing
+//    else done and no waits (bench/upload_floor.py);
+//  - a second publish after 2 pages changed, against the floor of sending just those 2 files
+//    and the manifest over one connection (goal: at most 1.5x), and against the whole-site
+//    publish it replaces;
+//  - over FTP, the whole site with the busy card's progress lines reported, against the same
+//    run without them (goal: at most 1.1x).
 #include "generator/template_library.h"
+#include "publish/publish_manifest.h"
 #include "publish/publish_run.h"
+#include "publish/static_site.h"
 #include "site/page_table.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -29,14 +33,16 @@ namespace {
 
 constexpr int PageCount = 200;
 constexpr int PictureCount = 50;
-constexpr int Rounds = 11;    // the two tavo runs, cheap
-constexpr int CurlRounds = 3; // the curl tool waits on every data connection: slow
+constexpr int WholeRounds = 5;
+constexpr int ChangeRounds = 11;
 const QString FtpUser = QStringLiteral("bench");
 const QString FtpPassword = QStringLiteral("bench-pw");
+const QString SiteFolder = QStringLiteral("/site/");
+const QString FloorFolder = QStringLiteral("/floor/");
 
-QString supportScript(const char* name) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-           QStringLiteral("/../tests/support/") + QLatin1String(name);
+QString benchFile(const char* folder, const char* name) {
+    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QLatin1String(folder) +
+           QLatin1String(name);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -50,11 +56,14 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 struct Server {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     int port = 0;
+    QString root;
 
-    Server(const char* script, const QStringList& arguments) {
+    Server(const char* script, const QString& serverRoot, const QStringList& arguments)
+        : root(serverRoot) {
+        QDir().mkpath(root);
         process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process->start(QStringLiteral("/usr/bin/python3"),
-                       QStringList{supportScript(script)} + arguments);
+                       QStringList{benchFile("/../tests/support/", script)} + arguments);
         while (process->waitForReadyRead(15000) && !process->canReadLine()) {
         }
         port = process->readLine().trimmed().toInt();
@@ -65,7 +74,20 @@ struct Server {
         process->kill();
         process->waitForFinished(5000);
     }
+    // The folder below the root, emptied (and made).
+    void empty(const QString& folder) const {
+        QDir(root + folder).removeRecursively();
+        QDir().mkpath(root + folder);
+    }
 };
+
+QByteArray pageText(int page, int version) {
+    static const QByteArray filler(6000, 'x');
+    return "<html><head><title>Page</title></head><body><a href=\"page-1.php\">next</a>"
+           "<img src=\"tavo_img" +
+           QByteArray::number(page % PictureCount + 1) + ".jpg\"><p>" + filler + " version " +
+           QByteArray::number(version) + "</p></body></html>\r\n";
+}
 
 // The site: pages of about 6 KB, each referring to pictures, and 50 pictures of 40 KB.
 SiteState buildSite(const Folders& folders) {
@@ -73,17 +95,13 @@ SiteState buildSite(const Folders& folders) {
     state.Account.UnixName = QStringLiteral("bench");
     state.Account.UnixCreated = true;
     state.Account.HostingPackage = QStringLiteral("gold");
-    const QByteArray filler(6000, 'x');
     for (int i = 0; i < PageCount; ++i) {
         const QString name = QStringLiteral("page-%1").arg(i);
         int slot = 0;
         (void)AppendPage(state, name, &slot); // far below the capacity
         state.Pages[slot].Changed = true;
-        const int picture = i % PictureCount + 1;
-        writeFile(folders.WorkDir() + name + QStringLiteral(".html"),
-                  "<html><body><a href=\"page-1.php\">next</a><img src=\"tavo_img" +
-                      QByteArray::number(picture) + ".jpg\"><p>" + filler +
-                      "</p></body></html>\r\n");
+        state.Pages[slot].ShowInMenu = true;
+        writeFile(folders.WorkDir() + name + QStringLiteral(".html"), pageText(i, 0));
     }
     QByteArray picture(40000, '\0');
     for (int n = 1; n <= PictureCount; ++n) {
@@ -94,61 +112,37 @@ SiteState buildSite(const Folders& folders) {
     return state;
 }
 
-int countLines(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? int(file.readAll().count('\n')) : 0;
-}
-
 double median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
-// The same files the publish puts, in one curl invocation (one connection); with a
-// certificate, over FTPS trusting it.
-QString curlConfig(const QString& path, const Folders& folders, const QString& binFolder, int port,
-                   const QString& certificate = {}) {
-    QString text = QStringLiteral("user = \"%1:%2\"\nftp-create-dirs\nsilent\nshow-error\n")
-                       .arg(FtpUser, FtpPassword);
-    if (!certificate.isEmpty())
-        text += QStringLiteral("ssl-reqd\ncacert = \"%1\"\n").arg(certificate);
-    const QString base = QStringLiteral("ftp://127.0.0.1:%1/%2Fcurl/").arg(port);
-    const auto add = [&](const QString& local, const QString& remote) {
-        text += QStringLiteral("upload-file = \"%1\"\nurl = \"%2%3\"\n").arg(local, base, remote);
-    };
-    for (int i = 0; i < PageCount; ++i)
-        add(folders.WorkDir() + QStringLiteral("page-%1.html").arg(i),
-            QStringLiteral("page-%1.html").arg(i));
-    for (int n = 1; n <= PictureCount; ++n)
-        add(folders.WorkDir() + QStringLiteral("tavo_img%1.jpg").arg(n),
-            QStringLiteral("tavo_img%1.jpg").arg(n));
-    for (const QFileInfo& asset : QDir(binFolder).entryInfoList(QDir::Files))
-        add(asset.absoluteFilePath(), QStringLiteral("bin/") + asset.fileName());
-    writeFile(path, text.toUtf8());
-    return path;
-}
-
-// The median and best of timed runs of a and of b, taken in turns (a b, b a, ...) so neither
-// the machine's load nor going first favours one; the server's root is emptied before each.
 struct Timing {
     double median = 0;
     double best = 0;
 };
 
-std::pair<Timing, Timing> measurePair(const QString& root, int rounds,
-                                      const std::function<void()>& a,
-                                      const std::function<void()>& b) {
+// A timed run: prepare (not timed) then run, which returns its own milliseconds or a negative
+// number to be timed from outside.
+struct Run {
+    std::function<void(int round)> prepare;
+    std::function<double()> run;
+};
+
+// The median and best of a and of b, taken in turns (a b, b a, ...) so neither the machine's
+// load nor going first favours one.
+std::pair<Timing, Timing> measurePair(int rounds, const Run& a, const Run& b) {
     std::vector<double> ms[2];
-    const std::function<void()>* runs[2] = {&a, &b};
+    const Run* runs[2] = {&a, &b};
     for (int round = 0; round < rounds; ++round) {
         for (int turn = 0; turn < 2; ++turn) {
             const int which = turn ^ (round & 1);
-            QDir(root).removeRecursively();
-            QDir().mkpath(root);
+            if (runs[which]->prepare)
+                runs[which]->prepare(round);
             QElapsedTimer timer;
             timer.start();
-            (*runs[which])();
-            ms[which].push_back(timer.nsecsElapsed() / 1e6);
+            const double own = runs[which]->run();
+            ms[which].push_back(own >= 0 ? own : timer.nsecsElapsed() / 1e6);
         }
     }
     const auto timing = [](const std::vector<double>& v) {
@@ -157,20 +151,54 @@ std::pair<Timing, Timing> measurePair(const QString& root, int rounds,
     return {timing(ms[0]), timing(ms[1])};
 }
 
-void runCurl(const QString& configFile) {
-    QProcess curl;
-    curl.start(QStringLiteral("curl"), {QStringLiteral("-K"), configFile});
-    curl.waitForFinished(300000);
-    if (curl.exitCode() != 0)
-        qFatal("curl failed: %s", curl.readAllStandardError().constData());
+void printPair(const QString& what, const char* ours, const Timing& a, const char* theirs,
+               const Timing& b, const char* goal) {
+    std::printf("%s\n  %-28s median %8.1f ms  best %8.1f ms\n  %-28s median %8.1f ms  best "
+                "%8.1f ms\n  ratio %.2f median, %.2f best (goal: %s)\n",
+                qPrintable(what), ours, a.median, a.best, theirs, b.median, b.best,
+                a.median / b.median, a.best / b.best, goal);
 }
 
-void printPair(const char* what, const char* ours, const Timing& a, const char* theirs,
-               const Timing& b, const char* goal) {
-    std::printf("%s\n  %-22s median %8.1f ms  best %8.1f ms\n  %-22s median %8.1f ms  best "
-                "%8.1f ms\n  ratio %.2f median, %.2f best (goal: %s)\n",
-                what, ours, a.median, a.best, theirs, b.median, b.best, a.median / b.median,
-                a.best / b.best, goal);
+// The files the publish sends, written out as they go (made files) or named where they lie.
+QString floorList(const QString& path, const SiteState& state, const Folders& folders,
+                  const QString& binFolder, const QString& scratch,
+                  const std::function<bool(const QString&)>& wanted) {
+    UploadReport report;
+    QList<SiteFile> files = StaticSiteFiles(state, folders, report);
+    for (const QFileInfo& asset : QDir(binFolder).entryInfoList(QDir::Files, QDir::Name))
+        files << SiteFile{QStringLiteral("bin/") + asset.fileName(), {}, asset.filePath()};
+    QString list;
+    for (const SiteFile& file : files) {
+        if (!wanted(file.path))
+            continue;
+        QString local = file.localPath;
+        if (local.isEmpty()) {
+            local = scratch + file.path;
+            writeFile(local, file.bytes);
+        }
+        list += local + QLatin1Char('\t') + file.path + QLatin1Char('\n');
+    }
+    writeFile(path, list.toUtf8());
+    return path;
+}
+
+double runFloor(const QString& protocol, const Server& server, const QString& list,
+                const QString& certificate) {
+    QStringList arguments{benchFile("/", "upload_floor.py"),
+                          protocol,
+                          QString::number(server.port),
+                          FtpUser,
+                          FtpPassword,
+                          FloorFolder,
+                          list};
+    if (!certificate.isEmpty())
+        arguments << QStringLiteral("--cert") << certificate;
+    QProcess floor;
+    floor.start(QStringLiteral("/usr/bin/python3"), arguments);
+    floor.waitForFinished(300000);
+    if (floor.exitCode() != 0)
+        qFatal("the floor failed: %s", floor.readAllStandardError().constData());
+    return floor.readAllStandardOutput().trimmed().toDouble();
 }
 
 } // namespace
@@ -178,49 +206,52 @@ void printPair(const char* what, const char* ours, const Timing& a, const char* 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    const QString root = dir.path() + QStringLiteral("/ftp-root");
-    const QString tlsRoot = dir.path() + QStringLiteral("/ftps-root");
-    const QString tlsFolder = dir.path() + QStringLiteral("/tls");
-    QDir().mkpath(root);
-    QDir().mkpath(tlsRoot);
-    QDir().mkpath(tlsFolder);
-    Folders folders{dir.path() + QStringLiteral("/temp/"), AppDataDir(),
-                    dir.path() + QStringLiteral("/settings.ini")};
+    const QString path = dir.path();
+    Folders folders{path + QStringLiteral("/temp/"), AppDataDir(),
+                    path + QStringLiteral("/settings.ini")};
     SiteState state = buildSite(folders);
     const QString binFolder = SelectedTemplateFolder(state, folders) + QStringLiteral("bin/");
     const int assetCount = int(QDir(binFolder).entryList(QDir::Files).size());
 
-    const QString connections = dir.path() + QStringLiteral("/connections.log");
-    const QStringList account{QStringLiteral("--user"),        FtpUser,
-                              QStringLiteral("--password"),    FtpPassword,
-                              QStringLiteral("--connections"), connections};
-    const Server ftp("ftp_server.py", QStringList{QStringLiteral("--root"), root} + account);
-    const Server ftps("ftp_server.py", QStringList{QStringLiteral("--root"), tlsRoot} + account +
-                                           QStringList{QStringLiteral("--tls"), tlsFolder});
-    const QString serviceRoot = dir.path() + QStringLiteral("/service");
+    const QStringList account{
+        QStringLiteral("--user"),        FtpUser,
+        QStringLiteral("--password"),    FtpPassword,
+        QStringLiteral("--connections"), path + QStringLiteral("/connections.log")};
+    const QString tlsFolder = path + QStringLiteral("/tls");
+    QDir().mkpath(tlsFolder);
+    const QString ftpRoot = path + QStringLiteral("/ftp-root");
+    const QString ftpsRoot = path + QStringLiteral("/ftps-root");
+    const QString sftpRoot = path + QStringLiteral("/sftp-root");
+    const QString knownHosts = path + QStringLiteral("/known_hosts");
+    const Server ftp("ftp_server.py", ftpRoot,
+                     QStringList{QStringLiteral("--root"), ftpRoot} + account);
+    const Server ftps("ftp_server.py", ftpsRoot,
+                      QStringList{QStringLiteral("--root"), ftpsRoot} + account +
+                          QStringList{QStringLiteral("--tls"), tlsFolder});
+    const Server sftp("sftp_server.py", sftpRoot,
+                      QStringList{QStringLiteral("--root"), sftpRoot} + account +
+                          QStringList{QStringLiteral("--known-hosts"), knownHosts});
+    const QString serviceRoot = path + QStringLiteral("/service");
     writeFile(serviceRoot + QStringLiteral("/zeb/updatepages.php"), "ok");
-    const Server http("http_service.py",
+    const Server http("http_service.py", serviceRoot,
                       {QStringLiteral("--root"), serviceRoot, QStringLiteral("--log"),
-                       dir.path() + QStringLiteral("/requests.log")});
+                       path + QStringLiteral("/requests.log")});
     ServiceConfig config;
     config.ServiceBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(http.port);
     config.Trust.certificateFile = tlsFolder + QStringLiteral("/cert.pem");
-    const QString curlFtp =
-        curlConfig(dir.path() + QStringLiteral("/curl.conf"), folders, binFolder, ftp.port);
-    const QString curlFtps = curlConfig(dir.path() + QStringLiteral("/curl-tls.conf"), folders,
-                                        binFolder, ftps.port, config.Trust.certificateFile);
+    config.Trust.knownHostsFile = knownHosts;
 
     int filesPut = 0, connectionsOpened = 0, progressLines = 0;
-    const auto publish = [&](const char* protocol, int port, const PublishControl& control) {
-        state.OwnFtpSettings = {QStringLiteral("127.0.0.1"), FtpUser, FtpPassword,
-                                QStringLiteral("/site/"),    port,    QLatin1String(protocol)};
+    const auto publish = [&](const QString& protocol, int port, const PublishControl& control) {
+        state.OwnFtpSettings = {
+            QStringLiteral("127.0.0.1"), FtpUser, FtpPassword, SiteFolder, port, protocol};
         const PublishOutcome result = PublishRun(state, folders, config, control);
         if (!result.outcome.ok)
             qFatal("publish failed: %s", qPrintable(result.outcome.message));
         filesPut = result.filesPut;
         connectionsOpened = result.connectionsOpened;
+        return -1.0;
     };
-    // What the window does with each line: hand it to the GUI thread under a lock.
     std::mutex lineLock;
     QString lastLine;
     PublishControl withProgress;
@@ -230,27 +261,79 @@ int main(int argc, char** argv) {
         ++progressLines;
     };
 
-    const int before = countLines(connections);
-    const auto [progress, plain] = measurePair(
-        root, Rounds, [&] { publish("ftp", ftp.port, withProgress); },
-        [&] { publish("ftp", ftp.port, {}); });
-    const int serverConnections = (countLines(connections) - before) / (2 * Rounds);
-    const auto [ours, curl] = measurePair(
-        root, CurlRounds, [&] { publish("ftp", ftp.port, {}); }, [&] { runCurl(curlFtp); });
-    const auto [secure, curlSecure] = measurePair(
-        tlsRoot, CurlRounds, [&] { publish("ftps", ftps.port, {}); }, [&] { runCurl(curlFtps); });
+    const QString wholeList =
+        floorList(path + QStringLiteral("/whole.list"), state, folders, binFolder,
+                  path + QStringLiteral("/made/"), [](const QString&) { return true; });
+    int version = 0;
+    const auto changeTwoPages = [&] {
+        ++version;
+        for (const int page : {7, 150})
+            writeFile(folders.WorkDir() + QStringLiteral("page-%1.html").arg(page),
+                      pageText(page, version));
+    };
 
-    std::printf("gold publish: %d pages, %d pictures, %d template assets = %d files, %d rounds "
-                "(tavo pair) and %d rounds (curl pairs); tavo used %d connection(s) per run "
-                "(server saw %d)\n",
-                PageCount, PictureCount, assetCount, filesPut, Rounds, CurlRounds,
-                connectionsOpened, serverConnections);
-    printPair("FTP, against curl:", "tavo", ours, "curl, one connection", curl,
-              "one connection, at most 1.5");
-    printPair("Progress reporting:", "tavo with progress", progress, "tavo without", plain,
-              "at most 1.1");
-    std::printf("  progress lines per run: %d\n", progressLines / Rounds);
-    printPair("FTPS, against curl:", "tavo over FTPS", secure, "curl over FTPS", curlSecure,
-              "at most 1.5");
+    std::printf("gold publish: %d pages, %d pictures, %d template assets; floor: %s\n", PageCount,
+                PictureCount, assetCount, "bench/upload_floor.py (one connection, no waits)");
+    const struct {
+        const char* protocol;
+        const Server& server;
+        QString certificate;
+    } protocols[] = {
+        {"ftp", ftp, {}}, {"ftps", ftps, config.Trust.certificateFile}, {"sftp", sftp, {}}};
+    for (const auto& p : protocols) {
+        const QString protocol = QLatin1String(p.protocol);
+        const QString upper = protocol.toUpper();
+        const auto [whole, wholeFloor] =
+            measurePair(WholeRounds,
+                        {[&](int) { p.server.empty(SiteFolder); },
+                         [&] { return publish(protocol, p.server.port, {}); }},
+                        {[&](int) { p.server.empty(FloorFolder); },
+                         [&] { return runFloor(protocol, p.server, wholeList, p.certificate); }});
+        std::printf("\n%s: the whole site into an empty folder: %d files sent, %d connection(s)\n",
+                    qPrintable(upper), filesPut, connectionsOpened);
+        printPair(upper + QStringLiteral(", whole site, against the floor:"), "tavo", whole,
+                  "floor, same files", wholeFloor, "report");
+
+        // In step: the server holds what the site is now; each round changes two pages.
+        p.server.empty(SiteFolder);
+        publish(protocol, p.server.port, {});
+        const QString changedList = path + QStringLiteral("/changed-%1.list").arg(protocol);
+        const auto [changed, changedFloor] = measurePair(
+            ChangeRounds,
+            {[&](int) { changeTwoPages(); }, [&] { return publish(protocol, p.server.port, {}); }},
+            {[&](int) {
+                 p.server.empty(FloorFolder);
+                 floorList(changedList, state, folders, binFolder,
+                           path + QStringLiteral("/made-changed/"), [](const QString& file) {
+                               return file == QLatin1String("page-7.html") ||
+                                      file == QLatin1String("page-150.html");
+                           });
+                 // The manifest as the publish writes it, as large as it is.
+                 QFile list(changedList);
+                 list.open(QIODevice::Append);
+                 list.write((p.server.root + SiteFolder + PublishManifestName() +
+                             QLatin1Char('\t') + PublishManifestName() + QLatin1Char('\n'))
+                                .toUtf8());
+             },
+             [&] { return runFloor(protocol, p.server, changedList, p.certificate); }});
+        std::printf("%s: 2 pages changed: %d files sent\n", qPrintable(upper), filesPut);
+        printPair(upper + QStringLiteral(", 2 pages changed, against the floor of 2 files and "
+                                         "the manifest:"),
+                  "tavo", changed, "floor, 3 files", changedFloor, "at most 1.5");
+        std::printf("  against the whole-site publish: %.1f ms instead of %.1f ms (%.0fx "
+                    "faster)\n",
+                    changed.median, whole.median, whole.median / changed.median);
+    }
+
+    const auto [progress, plain] =
+        measurePair(WholeRounds,
+                    {[&](int) { ftp.empty(SiteFolder); },
+                     [&] { return publish(QStringLiteral("ftp"), ftp.port, withProgress); }},
+                    {[&](int) { ftp.empty(SiteFolder); },
+                     [&] { return publish(QStringLiteral("ftp"), ftp.port, {}); }});
+    std::printf("\n");
+    printPair(QStringLiteral("Progress reporting (FTP, whole site):"), "tavo with progress",
+              progress, "tavo without", plain, "at most 1.1");
+    std::printf("  progress lines per run: %d\n", progressLines / WholeRounds);
     return 0;
 }
