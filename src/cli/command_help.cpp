@@ -41,6 +41,8 @@ const QList<CommandSummary> Summaries = {
     {"password-strength", "Prints the rating of PASSWORD, for example Strong."},
     {"publish", "Publishes the site: to the hosting service, or to the own server with the "
                 "given settings. --dry-run prints what would be sent and removed."},
+    {"site-icon", "Makes the site's icon from the picture FILE, or from the site's initials in "
+                  "the design's colour with --initials."},
     {"test-connection", "Tries the own server with the stored settings and the given fields and "
                         "prints what worked."},
     {"sites", "Prints the library of sites, the open site first; --json prints a JSON array."},
