@@ -1,5 +1,6 @@
 #include "publish/own_server_publish.h"
 
+#include "publish/site_icon.h"
 #include "publish/static_site.h"
 #include "publish/upload_items.h"
 
@@ -76,6 +77,12 @@ bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report)
     if (!keptAsPublished.isEmpty())
         plan_.remove.removeIf([&](const QString& path) {
             return keptAsPublished.contains(path) || !path.endsWith(QLatin1String(".html"));
+        });
+    // So does the icon already there: it may be a picture chosen where the site was made, which
+    // the login could not bring here. One chosen here goes.
+    if (!keptAsPublished.isEmpty() && manifest_ && !HasChosenSiteIcon(folders_))
+        plan_.send.removeIf([&](const SiteFile& file) {
+            return IsSiteIconFile(file.path) && manifest_->contains(file.path);
         });
 
     // Only a file no publish of the site put there can meet one of the server's own.

@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <algorithm>
 
 namespace {
 
@@ -140,6 +141,10 @@ QByteArray icoBytes(const QList<QByteArray>& pngs, const QList<int>& sizes) {
     return ico;
 }
 
+const QString IconFileNames[] = {QStringLiteral("favicon.ico"), QStringLiteral("favicon.svg"),
+                                 QStringLiteral("favicon-32x32.png"),
+                                 QStringLiteral("apple-touch-icon.png")};
+
 QImage chosenPicture(const Folders& folders) {
     QImageReader reader(SiteIconPicturePath(folders));
     return reader.read();
@@ -184,6 +189,15 @@ std::optional<QColor> linkColour(const QString& css) {
 
 QString SiteIconPicturePath(const Folders& folders) {
     return folders.WorkDir() + QStringLiteral("site-icon.png");
+}
+
+bool HasChosenSiteIcon(const Folders& folders) {
+    return QFileInfo::exists(SiteIconPicturePath(folders));
+}
+
+bool IsSiteIconFile(const QString& path) {
+    return std::find(std::begin(IconFileNames), std::end(IconFileNames), path) !=
+           std::end(IconFileNames);
 }
 
 Result ChooseSiteIcon(const Folders& folders, const QString& picturePath) {
@@ -260,18 +274,16 @@ SiteIcon MakeSiteIcon(const SiteState& state, const Folders& folders) {
         icoImages << pngBytes(DrawSiteIcon(state, folders, size));
         icoSizes << size;
     }
-    icon.files << SiteFile{QStringLiteral("favicon.ico"), icoBytes(icoImages, icoSizes)};
+    icon.files << SiteFile{IconFileNames[0], icoBytes(icoImages, icoSizes)};
     icon.headLinks = QStringLiteral("<link rel=\"icon\" href=\"favicon.ico\" sizes=\"any\">\r\n");
     if (chosenPicture(folders).isNull()) {
-        icon.files << SiteFile{QStringLiteral("favicon.svg"),
+        icon.files << SiteFile{IconFileNames[1],
                                initialsSvg(SiteInitials(state), DesignColour(folders))};
         icon.headLinks +=
             QStringLiteral("<link rel=\"icon\" href=\"favicon.svg\" type=\"image/svg+xml\">\r\n");
     }
-    icon.files << SiteFile{QStringLiteral("favicon-32x32.png"),
-                           pngBytes(DrawSiteIcon(state, folders, 32))}
-               << SiteFile{QStringLiteral("apple-touch-icon.png"),
-                           pngBytes(DrawSiteIcon(state, folders, 180))};
+    icon.files << SiteFile{IconFileNames[2], pngBytes(DrawSiteIcon(state, folders, 32))}
+               << SiteFile{IconFileNames[3], pngBytes(DrawSiteIcon(state, folders, 180))};
     icon.headLinks += QStringLiteral("<link rel=\"icon\" href=\"favicon-32x32.png\" "
                                      "sizes=\"32x32\" type=\"image/png\">\r\n"
                                      "<link rel=\"apple-touch-icon\" "

@@ -25,6 +25,10 @@ SiteIcon MakeSiteIcon(const SiteState& state, const Folders& folders);
 
 // Where the chosen picture is kept with the site's files.
 QString SiteIconPicturePath(const Folders& folders);
+// Whether the person chose a picture for the icon of the site in this working folder.
+bool HasChosenSiteIcon(const Folders& folders);
+// Whether path (inside the published folder) is one of the icon's files.
+bool IsSiteIconFile(const QString& path);
 // Takes the picture at picturePath as the site's icon: its middle square, at most 512 pixels,
 // kept as PNG. A file that is not a picture is refused.
 Result ChooseSiteIcon(const Folders& folders, const QString& picturePath);

@@ -1,5 +1,6 @@
 #include "generator/unrestored_page.h"
 #include "publish/publish_run.h"
+#include "publish/site_icon.h"
 #include "service/account_reply.h"
 #include "service/account_save.h"
 #include "service/login.h"
@@ -13,6 +14,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMap>
 #include <gtest/gtest.h>
 
@@ -214,6 +216,16 @@ TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
             EXPECT_EQ(ftp.file(file), before[file]) << file.toStdString();
         }
     }
+
+    // An icon chosen on this computer is the person's word: it goes.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    const QString chosen = home.path() + QStringLiteral("/mark.png");
+    ASSERT_TRUE(picture.save(chosen));
+    ASSERT_TRUE(ChooseSiteIcon(home.folders(), chosen).ok);
+    ASSERT_TRUE(PublishRun(state, home.folders(), config).outcome.ok);
+    EXPECT_NE(ftp.file(QStringLiteral("www/favicon.ico")), before["www/favicon.ico"]);
+    EXPECT_EQ(ftp.file(QStringLiteral("www/index.html")), before["www/index.html"]);
 }
 
 TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
