@@ -9,5 +9,5 @@ int RunPageNameDialog(CliContext& c, const QString& usage, PageNameOperation ope
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
     PageNameFields fields{c.args.at(1), c.args.at(2)};
-    return Finish(c, operation(c.state, c.folders, fields));
+    return Finish(c, operation(c.state, c.folders, fields, {}));
 }

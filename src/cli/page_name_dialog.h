@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cli/cli_command.h"
+#include "generator/menus.h"
 #include "pages/page_name_fields.h"
 
-using PageNameOperation = Result (*)(SiteState&, const Folders&, PageNameFields&);
+using PageNameOperation = Result (*)(SiteState&, const Folders&, PageNameFields&,
+                                     const MenuProgress&);
 
 // SRC FILE LABEL: page SRC is opened, then the dialog's OK runs with FILE and LABEL typed.
 int RunPageNameDialog(CliContext& c, const QString& usage, PageNameOperation operation);

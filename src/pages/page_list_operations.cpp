@@ -33,14 +33,15 @@ Result TogglePageMenuVisibility(SiteState& state, const Folders& folders, int k,
     return op.finish(FirstFailure(FirstFailure(shown, saved), RefreshEditingCopy(state, folders)));
 }
 
-Result DeletePageInList(SiteState& state, const Folders& folders, int k) {
+Result DeletePageInList(SiteState& state, const Folders& folders, int k,
+                        const MenuProgress& progress) {
     if (!isRow(state, k))
         return noSuchRow(k);
     const QString open = state.CurrentPageFileName;
     const int selected = state.SelectedPageIndex;
     const int count = state.pageCount();
     SelectPage(state, k);
-    const Result deleted = DeletePage(state, folders);
+    const Result deleted = DeletePage(state, folders, progress);
     if (!deleted && state.pageCount() == count) {
         state.CurrentPageFileName = open;
         state.SelectedPageIndex = selected;

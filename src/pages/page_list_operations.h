@@ -20,4 +20,5 @@ Result MovePageInList(SiteState& state, const Folders& folders, int from, int to
 
 // The delete icon of row k, confirmed: page k is deleted as the open page is, and page 0
 // opened. A deletion that is refused leaves the editor on the page it had.
-Result DeletePageInList(SiteState& state, const Folders& folders, int k);
+Result DeletePageInList(SiteState& state, const Folders& folders, int k,
+                        const MenuProgress& progress = {});

@@ -130,11 +130,25 @@ Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders,
     return FirstFailure(FirstFailure(saved, regenerated), RefreshEditingCopy(state, folders));
 }
 
-Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields) {
+Result CheckNewPageFields(const SiteState& state, PageNameFields& fields) {
     if (const Result checked = CheckPageNameFields(state, fields); !checked)
         return checked;
-    if (const Result room = checkRoom(state); !room)
-        return room;
+    return checkRoom(state);
+}
+
+Result CheckRenamePageFields(const SiteState& state, PageNameFields& fields) {
+    const int d = openPageIndex(state);
+    if (d < 0)
+        return noOpenPage();
+    if (state.Pages[d].IsHomePage)
+        fields.FileName = state.Pages[d].FileName; // its file-name field cannot be edited
+    return CheckPageNameFields(state, fields, d);
+}
+
+Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields,
+               const MenuProgress& progress) {
+    if (const Result checked = CheckNewPageFields(state, fields); !checked)
+        return checked;
     QString templateFolder;
     if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
         return found;
@@ -150,17 +164,16 @@ Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields)
 
     setHead(appendNewPage(state, fields), ReadPageHead(text));
     const Result opened = LoadPageForEditing(state, folders, fields.FileName);
-    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders)));
+    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
 }
 
-Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields) {
+Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields,
+                  const MenuProgress& progress) {
     const int source = openPageIndex(state);
     if (source < 0)
         return noOpenPage();
-    if (const Result checked = CheckPageNameFields(state, fields); !checked)
+    if (const Result checked = CheckNewPageFields(state, fields); !checked)
         return checked;
-    if (const Result room = checkRoom(state); !room)
-        return room;
     QString edited;
     if (const Result read = readEditingCopy(folders, edited); !read)
         return read;
@@ -179,18 +192,15 @@ Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fiel
     const TPageHead head{original.WindowTitle, original.Description, original.Keywords};
     setHead(appendNewPage(state, fields), head);
     MarkPageModified(state, folders);
-    return op.finish(RegenerateMenusAndSavePages(state, folders));
+    return op.finish(RegenerateMenusAndSavePages(state, folders, progress));
 }
 
-Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields) {
-    const int d = openPageIndex(state);
-    if (d < 0)
-        return noOpenPage();
-    TSitePage& page = state.Pages[d];
-    if (page.IsHomePage)
-        fields.FileName = page.FileName; // its file-name field cannot be edited
-    if (const Result checked = CheckPageNameFields(state, fields, d); !checked)
+Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields,
+                  const MenuProgress& progress) {
+    if (const Result checked = CheckRenamePageFields(state, fields); !checked)
         return checked;
+    const int d = openPageIndex(state);
+    TSitePage& page = state.Pages[d];
 
     // The menus are rebuilt from the design: without it nothing is begun.
     if (const Result design = CheckSiteDesign(state, folders); !design)
@@ -217,10 +227,10 @@ Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fiel
     // Unsaved changes kept against a crash now belong to the page's new name.
     if (state.PageModified)
         MarkPageModified(state, folders);
-    return op.finish(RegenerateMenusAndSavePages(state, folders));
+    return op.finish(RegenerateMenusAndSavePages(state, folders, progress));
 }
 
-Result DeletePage(SiteState& state, const Folders& folders) {
+Result DeletePage(SiteState& state, const Folders& folders, const MenuProgress& progress) {
     const int d = openPageIndex(state);
     if (d < 0)
         return noOpenPage();
@@ -239,7 +249,7 @@ Result DeletePage(SiteState& state, const Folders& folders) {
     QFile::remove(PreviewFilePath(folders, name));
     QFile::remove(PageFilePath(folders, name));
     const Result opened = LoadPageForEditing(state, folders, state.CurrentPageFileName);
-    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders)));
+    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
 }
 
 TPageHead OpenPageHead(const SiteState& state, const Folders& folders) {

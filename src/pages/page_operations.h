@@ -21,21 +21,33 @@ Result RefreshEditingCopy(const SiteState& state, const Folders& folders);
 Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders,
                                    const MenuProgress& progress = {});
 
+// The quick checks of New Page's and Save Page As's fields (CheckPageNameFields, and room for
+// one more page), which the operations make first; the window makes them before it hands a
+// large site's operation to the worker.
+Result CheckNewPageFields(const SiteState& state, PageNameFields& fields);
+// The same for Rename Page's fields, of the open page: the home page keeps its file name.
+Result CheckRenamePageFields(const SiteState& state, PageNameFields& fields);
+
+// These rewrite every page's menu and tell progress of each page.
+
 // A new page from the template's "index.html", opened for editing. Its record starts fresh,
 // with the head values of its file.
-Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields);
+Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields,
+               const MenuProgress& progress = {});
 
 // A copy of the open page, unsaved changes included, under a new name; the editor goes on
 // with the copy. The record takes New Page's flags and the copied page's head values.
-Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields);
+Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields,
+                  const MenuProgress& progress = {});
 
 // New file name (the home page keeps its own) and label of the open page. A file left over
 // under the new name by an earlier site is replaced; a page file that cannot be renamed is
 // reported and nothing changes.
-Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields);
+Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields,
+                  const MenuProgress& progress = {});
 
 // Deletes the open page and its files and opens page 0. The home page is refused.
-Result DeletePage(SiteState& state, const Folders& folders);
+Result DeletePage(SiteState& state, const Folders& folders, const MenuProgress& progress = {});
 
 // The open page's head as its file has it, for the Page Properties fields.
 TPageHead OpenPageHead(const SiteState& state, const Folders& folders);

@@ -8,6 +8,7 @@
 #include "editor/ui/editor_header.h"
 #include "generator/page_head.h"
 #include "generator/regions.h"
+#include "pages/ui/menus_on_worker.h"
 #include "shell/site_screens.h"
 #include "ui/dialog_card.h"
 
@@ -150,6 +151,56 @@ TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("index"));
     EXPECT_EQ(w.rows()->rowCount(), 3);
     EXPECT_EQ(w.menuOf(QStringLiteral("about-us")), withHtml({"index", "about-us", "contact-us"}));
+}
+
+// On a large site a new page, a rename and a deletion rewrite the menus on the worker: the
+// window answers behind the busy card's count, and the menus follow at the end. A refused name
+// is refused at once, with the card kept up.
+TEST(PageDialogsOnALargeSite, RunOnTheWorkerBehindACountingBusyCard) {
+    DialogWindow w(PageListWindow::BigSite{WorkerMenuPages + 10});
+    ModalAnswers answers;
+    const int pages = w.state.pageCount();
+    auto* count = w.child<QLabel>(QStringLiteral("BusyProgress"));
+    ASSERT_TRUE(count);
+    // Runs the card's OK, checks that the worker took it while the window went on answering,
+    // and waits for its end.
+    const auto okOnTheWorker = [&] {
+        count->clear();
+        w.clickOk();
+        EXPECT_TRUE(w.form().Worker().running());
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return count->text().startsWith("Updating menus: "); }, 10000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !w.form().Worker().running(); }, 30000));
+        EXPECT_FALSE(w.overlayShown());
+    };
+
+    w.click(w.child(QStringLiteral("Image55")));
+    w.fill(QStringLiteral("About-Us"), QStringLiteral("Again"));
+    w.clickOk();
+    EXPECT_FALSE(w.form().Worker().running());
+    EXPECT_TRUE(w.shown(w.nameCard()));
+    EXPECT_EQ(answers.messages.size(), 1);
+
+    w.fill(QStringLiteral("news"), QStringLiteral("News"));
+    okOnTheWorker();
+    EXPECT_EQ(w.state.PageSelector.last(), QStringLiteral("news"));
+    EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("news"));
+    EXPECT_EQ(w.stored().pageCount(), pages + 1);
+    EXPECT_EQ(w.menuOf(QStringLiteral("page-20")).last(), QStringLiteral("news.html"));
+
+    w.click(w.row("_rename_", 1));
+    w.fill(QStringLiteral("our-story"), QStringLiteral("Our Story"));
+    okOnTheWorker();
+    EXPECT_EQ(w.state.PageSelector[1], QStringLiteral("our-story"));
+    EXPECT_EQ(w.stored().PageSelector[1], QStringLiteral("our-story"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 1))->text(), QStringLiteral("Our Story"));
+    EXPECT_EQ(w.menuOf(QStringLiteral("news"))[1], QStringLiteral("our-story.html"));
+
+    w.click(w.row("_delete_", 1));
+    okOnTheWorker();
+    EXPECT_EQ(w.stored().pageCount(), pages);
+    EXPECT_FALSE(w.menuOf(QStringLiteral("index")).contains(QStringLiteral("our-story.html")));
+    EXPECT_EQ(answers.messages.size(), 1) << answers.messages.join('\n').toStdString();
 }
 
 TEST(OpenPageDialogs, SavePageAsCopiesTheEditedPageAndPropertiesWriteTheHead) {

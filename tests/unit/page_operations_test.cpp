@@ -74,12 +74,12 @@ const RefusedName RefusedNames[] = {
 
 TEST_F(PageOps, RefusedNamesChangeNothing) {
     const QString about = page(QStringLiteral("about-us"));
-    using Operation = Result (*)(SiteState&, const Folders&, PageNameFields&);
+    using Operation = Result (*)(SiteState&, const Folders&, PageNameFields&, const MenuProgress&);
     for (const Operation op : {Operation(NewPage), Operation(SavePageAs)}) {
         for (const RefusedName& c : RefusedNames) {
             SCOPED_TRACE(c.fileName);
             PageNameFields fields{QString::fromUtf8(c.fileName), QString::fromUtf8(c.label)};
-            const Result r = op(state, folders(), fields);
+            const Result r = op(state, folders(), fields, {});
             EXPECT_EQ(r.message, QString::fromUtf8(c.message));
             EXPECT_EQ(fields.focus, c.focus);
             EXPECT_EQ(state.pageCount(), 4);

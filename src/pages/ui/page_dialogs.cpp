@@ -2,6 +2,7 @@
 
 #include "pages/page_list_operations.h"
 #include "pages/page_operations.h"
+#include "pages/ui/menus_on_worker.h"
 #include "pages/ui/page_dialog_card.h"
 #include "site/page_table.h"
 #include "ui/overlay.h"
@@ -122,20 +123,54 @@ void PageDialogs::OpenDeletePageDialog(int row) {
 }
 
 void PageDialogs::confirmName(NameDialog dialog) {
-    static constexpr Result (*operations[])(SiteState&, const Folders&,
-                                            PageNameFields&) = {NewPage, SavePageAs, RenamePage};
+    static constexpr Result (*operations[])(SiteState&, const Folders&, PageNameFields&,
+                                            const MenuProgress&) = {NewPage, SavePageAs,
+                                                                    RenamePage};
+    const auto operation = operations[int(dialog)];
     const QStringList before = shell_.state().PageSelector;
+    // Save Page As and Rename Page show the same text under another name.
+    const bool samePage = dialog != NameDialog::NewPage;
     PageNameFields fields{fileName_->text(), label_->text()};
-    const Result done = operations[int(dialog)](shell_.state(), shell_.folders(), fields);
-    // The user sees the names as they were taken: trimmed, cleaned.
+    if (MenusGoToWorker(shell_.state())) {
+        // The quick checks first, so a refused name keeps the card up without the busy card.
+        const Result checked = dialog == NameDialog::RenamePage
+                                   ? CheckRenamePageFields(shell_.state(), fields)
+                                   : CheckNewPageFields(shell_.state(), fields);
+        showNameFields(fields);
+        if (!checked) {
+            finish(nameCard_, checked, false, samePage, refusedField(fields));
+            return;
+        }
+        RunMenuOperationOnWorker(
+            shell_, this,
+            [operation, fields](SiteState& state, const Folders& folders,
+                                const MenuProgress& progress) mutable {
+                return operation(state, folders, fields, progress);
+            },
+            [this, before, samePage](const Result& done) {
+                const bool changed = shell_.state().PageSelector != before;
+                // Nothing changed: the card comes back, as typed, to be corrected or cancelled.
+                if (!done && !changed)
+                    nameCard_->Open();
+                finish(nameCard_, done, changed, samePage);
+            });
+        return;
+    }
+    const Result done = operation(shell_.state(), shell_.folders(), fields, {});
+    showNameFields(fields);
+    finish(nameCard_, done, shell_.state().PageSelector != before, samePage, refusedField(fields));
+}
+
+// The user sees the names as they were taken: trimmed, cleaned.
+void PageDialogs::showNameFields(const PageNameFields& fields) {
     fileName_->setText(fields.FileName);
     label_->setText(fields.Label);
-    QWidget* refused = fields.focus == PageNameFields::Field::FileName ? fileName_
-                       : fields.focus == PageNameFields::Field::Label  ? label_
-                                                                       : nullptr;
-    // Save Page As and Rename Page show the same text under another name.
-    finish(nameCard_, done, shell_.state().PageSelector != before, dialog != NameDialog::NewPage,
-           refused);
+}
+
+QWidget* PageDialogs::refusedField(const PageNameFields& fields) const {
+    return fields.focus == PageNameFields::Field::FileName ? fileName_
+           : fields.focus == PageNameFields::Field::Label  ? label_
+                                                           : nullptr;
 }
 
 void PageDialogs::confirmProperties() {
@@ -147,6 +182,18 @@ void PageDialogs::confirmProperties() {
 void PageDialogs::confirmDelete(int row) {
     const QStringList before = shell_.state().PageSelector;
     const QString editorPage = shell_.state().CurrentPageFileName;
+    if (MenusGoToWorker(shell_.state())) {
+        RunMenuOperationOnWorker(
+            shell_, this,
+            [row](SiteState& state, const Folders& folders, const MenuProgress& progress) {
+                return DeletePageInList(state, folders, row, progress);
+            },
+            [this, editorPage](const Result& deleted) {
+                finish(deleteCard_, deleted, true,
+                       shell_.state().CurrentPageFileName == editorPage);
+            });
+        return;
+    }
     const Result deleted = DeletePageInList(shell_.state(), shell_.folders(), row);
     finish(deleteCard_, deleted, shell_.state().PageSelector != before,
            shell_.state().CurrentPageFileName == editorPage);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "pages/page_name_fields.h"
 #include "site/result.h"
 
 #include <QObject>
@@ -46,7 +47,12 @@ private:
     enum class NameDialog { NewPage, SavePageAs, RenamePage };
 
     void openNameDialog(NameDialog dialog);
+    // OK of the name card; on a large site the operation runs on the worker, behind the busy
+    // card (menus_on_worker.h), and so does a confirmed deletion.
     void confirmName(NameDialog dialog);
+    void showNameFields(const PageNameFields& fields);
+    // The field a refusal of the name checks belongs to, if any.
+    QWidget* refusedField(const PageNameFields& fields) const;
     void confirmProperties();
     void confirmDelete(int row);
     // After OK: the card closes when the operation went through or changed the page table;

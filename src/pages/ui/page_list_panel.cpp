@@ -16,7 +16,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -159,43 +158,23 @@ void PageListPanel::RebuildIfShown() {
         BuildPageList();
 }
 
-bool PageListPanel::menusOnWorker() const {
-    return shell_.state().pageCount() > WorkerMenuPages;
-}
-
 void PageListPanel::runMenusOnWorker(const std::function<void(SiteState&)>& shown,
                                      MenuOperation operation) {
-    if (shell_.Worker().running())
-        return;
-    auto site = std::make_shared<SiteState>(shell_.state());
-    // Before the busy card: its dimmed picture of the window shows the list as it will be.
-    shown(shell_.state());
-    BuildPageList();
-    // Told of every page on the worker; the busy card changes on the GUI thread, every few
-    // pages, as a thousand changes of the line would only cost time.
-    auto progress = [this](int done, int total) {
-        if (done % 10 != 0 && done != total)
-            return;
-        const QString line = QStringLiteral("Updating menus: %1 of %2 pages").arg(done).arg(total);
-        QMetaObject::invokeMethod(
-            this, [this, line] { shell_.UpdateBusy(line); }, Qt::QueuedConnection);
-    };
-    shell_.Worker().Run<Result>(
-        QStringLiteral("Saving"),
-        [site, folders = shell_.folders(), operation = std::move(operation), progress] {
-            return operation(*site, folders, progress);
-        },
-        [this, site](const Result& result) {
-            shell_.state() = std::move(*site);
-            shell_.HideOverlay();
+    RunMenuOperationOnWorker(
+        shell_, this, std::move(operation),
+        [this](const Result& result) {
             BuildPageList();
             if (!result)
                 shell_.ShowError(result.message);
+        },
+        [this, &shown](SiteState& state) {
+            shown(state);
+            BuildPageList();
         });
 }
 
 void PageListPanel::TickClick(int k) {
-    if (menusOnWorker() && k >= 0 && k < shell_.state().pageCount()) {
+    if (MenusGoToWorker(shell_.state()) && k >= 0 && k < shell_.state().pageCount()) {
         runMenusOnWorker(
             [k](SiteState& state) { state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu; },
             [k](SiteState& state, const Folders& folders, const MenuProgress& progress) {
@@ -236,7 +215,8 @@ void PageListPanel::RenameClick(int k) {
 
 void PageListPanel::MoveRow(int from, int to) {
     const int count = shell_.state().pageCount();
-    if (menusOnWorker() && from != to && from >= 0 && from < count && to >= 0 && to < count) {
+    if (MenusGoToWorker(shell_.state()) && from != to && from >= 0 && from < count && to >= 0 &&
+        to < count) {
         runMenusOnWorker(
             [from, to](SiteState& state) {
                 MovePage(state, from, to);

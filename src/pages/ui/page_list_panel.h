@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generator/menus.h"
+#include "pages/ui/menus_on_worker.h"
 #include "pages/ui/page_rows.h"
 #include "site/result.h"
 #include "ui/shell.h"
@@ -24,10 +24,6 @@ class PageListPanel : public QObject, public ShellScreen {
 public:
     // Opens a page in the editor, which shows it.
     using PageOpener = std::function<Result(const QString& fileName)>;
-
-    // A site of more pages than this has its menus rewritten on the worker, behind the busy
-    // card; a smaller one is rewritten at once, quicker than the card could be read.
-    static constexpr int WorkerMenuPages = 50;
 
     PageListPanel(Shell& shell, PageDialogs& dialogs, PageOpener openPage);
 
@@ -55,13 +51,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    using MenuOperation =
-        std::function<Result(SiteState& state, const Folders& folders, const MenuProgress&)>;
-    // Whether an operation rewriting every page's menu goes to the worker.
-    bool menusOnWorker() const;
-    // Runs operation on a copy of the site on the worker, behind the busy card with a count of
-    // the pages; the list shows at once the site as shown leaves it, and the copy becomes the
-    // site when the operation has ended (rolled back when it failed).
+    // Runs operation on the worker (menus_on_worker.h); the list shows at once the site as
+    // shown leaves it, and the site as the operation left it when it has ended.
     void runMenusOnWorker(const std::function<void(SiteState&)>& shown, MenuOperation operation);
 
     // Opens row k's page in the editor; false, with the message shown, when it cannot be.
