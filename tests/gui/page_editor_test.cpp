@@ -5,6 +5,8 @@
 #include "shown_child.h"
 
 #include "browser/web_browser.h"
+#include "editor/site_language.h"
+#include "editor/spell_dictionary.h"
 #include "editor/ui/edit_view.h"
 #include "editor/ui/editor_header.h"
 #include "editor/ui/region_editor.h"
@@ -299,6 +301,37 @@ TEST(RegionEditingCycle, APastedPictureAsksForADescriptionThatCanBeSkipped) {
     const QString region = w.regionOfCopy(1);
     EXPECT_EQ(region.count(QLatin1String("src=\"tavo_img")), 2) << region.toStdString();
     EXPECT_EQ(region.count(QLatin1String("alt=\"Fresh loaves\"")), 1) << region.toStdString();
+}
+
+// The region editor's "Spelling:" box lists the installed dictionaries with the site's language
+// selected; a choice is stored with the site and the marks follow it at once.
+TEST(RegionEditingCycle, TheSpellingBoxChoosesTheSitesLanguage) {
+    const QStringList installed = AvailableLanguages(DictionaryFolders());
+    if (!installed.contains(QStringLiteral("en_US")) ||
+        !installed.contains(QStringLiteral("de_DE")))
+        GTEST_SKIP() << "the English and German dictionaries are not installed";
+    EditorWindow w;
+    w.state.SiteLanguage = QStringLiteral("en_US");
+    ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
+    auto* box = w.child<QComboBox>(QStringLiteral("SpellingLanguage"));
+    ASSERT_TRUE(box && box->isVisible());
+    EXPECT_EQ(box->count(), installed.size());
+    EXPECT_EQ(box->currentText(), LanguageDisplayName(QStringLiteral("en_US")));
+    RichTextEdit* text = w.regionEditor()->editor();
+    text->setPlainText(QStringLiteral("Das Brot ist frisch"));
+    const auto marked = [&] {
+        QStringList words;
+        for (const QTextEdit::ExtraSelection& mark : text->extraSelections())
+            words << mark.cursor.selectedText();
+        return words;
+    };
+    ASSERT_TRUE(WaitUntil([&] { return !marked().isEmpty(); }, 5000));
+
+    box->setCurrentIndex(int(installed.indexOf(QStringLiteral("de_DE"))));
+    emit box->activated(box->currentIndex());
+    EXPECT_TRUE(marked().isEmpty()) << marked().join(' ').toStdString();
+    EXPECT_EQ(w.state.SiteLanguage, QStringLiteral("de_DE"));
+    EXPECT_EQ(StoredSite(w.home).SiteLanguage, QStringLiteral("de_DE"));
 }
 
 TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {

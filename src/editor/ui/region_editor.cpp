@@ -8,6 +8,7 @@
 #include "editor/ui/picture_dialog.h"
 #include "editor/ui/region_toolbar.h"
 #include "editor/ui/rich_text_edit.h"
+#include "editor/ui/spelling_language_box.h"
 #include "editor/ui/spelling_marks.h"
 #include "generator/edit_copies.h"
 #include "generator/kept_changes.h"
@@ -29,6 +30,8 @@ constexpr int ButtonRow = 80;
 constexpr int ToolbarHeight = 40;
 constexpr int ToolbarGap = 6;
 constexpr int CloseButtonRoom = 38;
+// Past the mode link's longer caption ("WYSIWYG Mode").
+constexpr int LanguageBoxLeft = 170;
 
 // A crash or a kill loses at most the typing of this long.
 constexpr int KeepIntervalMs = 3000;
@@ -90,7 +93,9 @@ RegionEditor::RegionEditor(Shell& shell)
     connect(toolbar_, &RegionToolbar::addLinkClicked, linkDialog_, &LinkDialog::OpenForSelection);
     connect(toolbar_, &RegionToolbar::addImageClicked, pictureDialog_, &PictureDialog::Open);
     connect(editor_, &RichTextEdit::linkClicked, linkDialog_, &LinkDialog::OpenForClickedLink);
-    AttachSiteSpellingMarks(*editor_, shell);
+    SpellingMarks* marks = AttachSiteSpellingMarks(*editor_, shell);
+    languageBox_ = new SpellingLanguageBox(
+        shell, [marks] { marks->MarkVisibleWords(); }, frame_);
     new PastedPictureQuestion(shell, *editor_);
     fittedPictures_ = new FittedPictures(editor_->document());
     keepTimer_.setInterval(KeepIntervalMs);
@@ -101,6 +106,13 @@ RegionEditor::RegionEditor(Shell& shell)
     // A link's target changes in the link table, not in the text.
     connect(linkDialog_->card(), &DialogCard::confirmed, this, changed);
     connect(linkDialog_->card(), &DialogCard::linkClicked, this, changed);
+}
+
+// Right of the mode link, on the button row; filled afresh, as the site may have changed.
+void RegionEditor::placeLanguageBox() {
+    languageBox_->Fill();
+    languageBox_->move(LanguageBoxLeft,
+                       FrameSize.height() - ButtonRow / 2 - languageBox_->height() / 2);
 }
 
 bool RegionEditor::isOpen() const {
@@ -126,6 +138,7 @@ void RegionEditor::Open(int n) {
     toolbar_->show();
     modeLink_->setText(HtmlModeCaption);
     modeLink_->adjustSize();
+    placeLanguageBox();
     frame_->Open();
     // The region is read from its beginning.
     editor_->moveCursor(QTextCursor::Start);

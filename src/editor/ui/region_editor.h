@@ -13,6 +13,7 @@ class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class RichTextEdit;
+class SpellingLanguageBox;
 class LinkDialog;
 class PictureDialog;
 class RegionToolbar;
@@ -52,6 +53,7 @@ public:
     RichTextEdit* editor() const { return editor_; }
     QPlainTextEdit* memo() const { return memo_; }
     QLabel* modeLink() const { return modeLink_; }
+    SpellingLanguageBox* languageBox() const { return languageBox_; }
     RegionToolbar* toolbar() const { return toolbar_; }
     LinkDialog* linkDialog() const { return linkDialog_; }
     PictureDialog* pictureDialog() const { return pictureDialog_; }
@@ -71,6 +73,7 @@ private:
     void discard();
     // The editor has closed: its autosave stops and what it kept goes.
     void closed();
+    void placeLanguageBox();
     // The region's HTML as it stands, in either mode.
     QString currentHtml();
 
@@ -84,6 +87,7 @@ private:
     RegionToolbar* toolbar_;
     QPlainTextEdit* memo_;
     QLabel* modeLink_;
+    SpellingLanguageBox* languageBox_ = nullptr;
     LinkDialog* linkDialog_;
     PictureDialog* pictureDialog_;
     int region_ = 0;
