@@ -1,8 +1,10 @@
 #include "publish/phone_fit.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 
 QString PhoneFitScript() {
     // An element spills when its own box reaches past the page's width while its parent's box
@@ -93,5 +95,18 @@ QList<CheckFinding> PhoneFitFindings(const QString& file, const QString& answer)
             detail += QStringLiteral(": \"%1\"").arg(text);
         findings << CheckFinding{file, CheckKind::PhoneWidth, detail};
     }
+    return findings;
+}
+
+QList<CheckFinding> WithPhoneFindings(const QStringList& pageOrder, QList<CheckFinding> findings,
+                                      const QList<CheckFinding>& phone) {
+    QHash<QString, qsizetype> place;
+    for (qsizetype i = 0; i < pageOrder.size(); ++i)
+        place.insert(pageOrder.at(i), i);
+    findings << phone;
+    std::stable_sort(
+        findings.begin(), findings.end(), [&place](const CheckFinding& a, const CheckFinding& b) {
+            return place.value(a.file, place.size()) < place.value(b.file, place.size());
+        });
     return findings;
 }

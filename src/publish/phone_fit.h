@@ -23,3 +23,8 @@ QString PhoneFitScript();
 // The findings of one page from the script's answer; an answer that is not such an array
 // gives none.
 QList<CheckFinding> PhoneFitFindings(const QString& file, const QString& answer);
+
+// The site check's findings with the phone's in one list: each page's together, pages in
+// pageOrder, a page's phone findings after its others.
+QList<CheckFinding> WithPhoneFindings(const QStringList& pageOrder, QList<CheckFinding> findings,
+                                      const QList<CheckFinding>& phone);

@@ -133,7 +133,7 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     auto window = openScreen(c.tier);
     panel(*window)->SetAddressLine(QStringLiteral("as it was"));
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Publishing"));
     ASSERT_TRUE(panelShown(*window, c.height));
     EXPECT_TRUE(window->answers.messages.isEmpty())
@@ -168,7 +168,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate) {
     auto window = openScreen();
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     // The overlay stays a second after the run, with its last line.
     ASSERT_TRUE(WaitUntil([&] {
         return window->text(QStringLiteral("BusyProgress"))
@@ -195,20 +195,30 @@ TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate)
 
     window->click(QStringLiteral("PublishedClose"));
     ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(messageAfterRun(*window),
               QStringLiteral("information: Your site is already up to date."));
     QTest::qWait(2200); // Timer7 and its second would have shown it by now
     EXPECT_FALSE(panel(*window)->isVisible());
 }
 
+// The check runs behind "Checking", which Cancel ends with nothing sent; what does not fit a
+// phone's screen is listed with the page's other findings.
 TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyway) {
     auto window = openScreen();
     WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"),
                   "<html><head><title>Window Title</title></head><body>"
-                  "<a href=\"gone.html\">x</a></body></html>");
+                  "<a href=\"gone.html\">x</a>"
+                  "<table style=\"width: 1200px\"><tr><td>Prices</td></tr></table></body></html>");
     typeOwnServer(*window, ftp.password(), ftp.port());
     window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Checking"));
+    window->click(QStringLiteral("BusyCancel"));
+    EXPECT_FALSE(window->busy());
+    QTest::qWait(300);
+    EXPECT_FALSE(window->busy()) << "a cancelled check publishes nothing";
+
+    ASSERT_TRUE(window->saveAndPublish());
     auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
     ASSERT_TRUE(card->isVisible());
     EXPECT_EQ(
@@ -216,12 +226,13 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
         (QStringList{
             QStringLiteral("about: The window title is still \"Window Title\"."),
             QStringLiteral("about: The page has no description."),
-            QStringLiteral("about: The link to gone.html leads to a page that does not exist.")}));
+            QStringLiteral("about: The link to gone.html leads to a page that does not exist."),
+            QStringLiteral("about: A table is wider than a phone's screen: \"Prices\"")}));
     window->click(QStringLiteral("Label11")); // go back and fix them
     EXPECT_FALSE(window->busy());
     EXPECT_TRUE(changed(*window, 0));
 
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     ASSERT_TRUE(card->isVisible());
     window->click(QStringLiteral("Image43")); // publish anyway
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
@@ -235,7 +246,7 @@ TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
     auto window = openScreen("gold");
     addPages(*window, 150);
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 3); }));
     window->click(QStringLiteral("BusyCancel"));
     EXPECT_EQ(window->child<QPushButton>(QStringLiteral("BusyCancel"))->text(),
@@ -264,7 +275,7 @@ TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSend
     auto window = openScreen("gold");
     addPages(*window, 150);
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     // Some pages have gone up when the server goes away.
     ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 5); }));
     ftp.stop();
@@ -277,7 +288,7 @@ TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSend
 
     window->answers.messages.clear();
     ASSERT_TRUE(ftp.start());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight))
         << window->answers.messages.join('|').toStdString();
     const QRegularExpression pageFile(QStringLiteral("^www/[^/]+\\.html$"));
@@ -289,7 +300,7 @@ TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSend
 TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
     auto window = openScreen("gold");
     typeOwnServer(*window, QStringLiteral("wrong"), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     const QString refused = messageAfterRun(*window);
     EXPECT_TRUE(
         refused.startsWith(QStringLiteral("error: There was a problem publishing your site")))
@@ -299,7 +310,7 @@ TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
     window->answers.messages.clear();
     hosting.stop();
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(messageAfterRun(*window),
               QStringLiteral("error: There was a problem publishing your site. Please check your "
                              "internet connection."));
@@ -312,14 +323,14 @@ TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
     auto window = openScreen();
     typeOwnServer(*window, QStringLiteral("  "), ftp.port());
     window->type(QStringLiteral("Edit23"), QStringLiteral("localhost"));
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_TRUE(window->shown(QStringLiteral("Label147")));
     EXPECT_EQ(window->text(QStringLiteral("Label147")),
               QStringLiteral("Invalid. Please try again."));
     EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit23"))->selectedText(),
               QStringLiteral("localhost"));
     window->type(QStringLiteral("Edit23"), QStringLiteral("10.0.0.1"));
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_FALSE(window->shown(QStringLiteral("Label147")));
     EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
     EXPECT_FALSE(window->busy());
@@ -399,7 +410,7 @@ TEST_F(PublishingFlow, PublishesOverFtpsAndSftpToTheUsersOwnServer) {
         auto window = openScreen("gold");
         window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(c.choice);
         typeOwnServer(*window, c.server.password(), c.server.port());
-        window->click(QStringLiteral("Image120"));
+        ASSERT_TRUE(window->saveAndPublish());
         ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight)) << c.stored;
         EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/index.html"))) << c.stored;
         EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/about.html"))) << c.stored;
@@ -419,7 +430,7 @@ TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) 
     window->state().OwnFtpSettings.FTPUsername = ftp.user();
     window->click(QStringLiteral("Image52"));
 
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_FALSE(window->busy());
     ASSERT_EQ(window->answers.messages.size(), 1);
     EXPECT_EQ(window->answers.messages.first(),
@@ -443,7 +454,7 @@ TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) 
     EXPECT_TRUE(window->answers.messages.last().contains(
         QStringLiteral("no password for your FTP server")));
     EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
-    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(window->answers.messages.size(), 4);
     EXPECT_FALSE(window->busy());
     EXPECT_TRUE(ftp.files().isEmpty()) << "nothing was sent";

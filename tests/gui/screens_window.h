@@ -8,9 +8,12 @@
 #include "publish/ui/publishing_screen.h"
 #include "shell/site_screens.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 // The program's window with every site screen plugged in and a site stored by an earlier run
@@ -42,6 +45,28 @@ struct ScreensWindow {
     bool busy() { return shown(QStringLiteral("Panel7")); }
     PublishedPanel* publishedPanel() {
         return form().findChild<PublishingScreen*>()->publishedPanel();
+    }
+    // "Save && Publish", then the wait for its check, which lays every page out in the browser
+    // ("Checking"): in an event loop of its own, as a wait that sleeps between its rounds
+    // starves the browser's work on this thread. False when the check has not ended in time.
+    bool saveAndPublish(int timeoutMs = 20000) {
+        click(QStringLiteral("Image120"));
+        const auto checking = [this] {
+            return shown(QStringLiteral("BusyCaption")) &&
+                   text(QStringLiteral("BusyCaption")) == QStringLiteral("Checking");
+        };
+        QEventLoop loop;
+        QTimer poll;
+        QElapsedTimer waited;
+        waited.start();
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!checking() || waited.elapsed() > timeoutMs)
+                loop.quit();
+        });
+        poll.start(10);
+        if (checking())
+            loop.exec();
+        return !checking();
     }
     // Waits until the worker's run has ended and the busy card is gone.
     bool waitUntilIdle(int timeoutMs = 20000) {

@@ -24,11 +24,13 @@ PhoneFitCheck::~PhoneFitCheck() {
     delete view_;
 }
 
-void PhoneFitCheck::Run(const QList<Page>& pages, Done done) {
+void PhoneFitCheck::Run(const QList<Page>& pages, Done done, Progress progress) {
     ++run_;
     waiting_ = pages;
+    total_ = int(pages.size());
     findings_.clear();
     done_ = std::move(done);
+    progress_ = std::move(progress);
     if (!view_) {
         // A window of its own that is laid out as if shown but never appears.
         view_ = new QWebEngineView;
@@ -37,11 +39,28 @@ void PhoneFitCheck::Run(const QList<Page>& pages, Done done) {
         view_->show();
         connect(view_, &QWebEngineView::loadFinished, this, &PhoneFitCheck::loaded);
     }
+    // A page of a run given up may still be loading: its end would pass for this run's first
+    // page's, so this run begins after it (or after the timeout).
+    if (loading_) {
+        startWhenLoaded_ = true;
+        timeout_.start();
+        return;
+    }
     next();
+}
+
+// The page loading now finishes unheeded: its answer finds no run to take it.
+void PhoneFitCheck::Cancel() {
+    ++run_;
+    timeout_.stop();
+    waiting_.clear();
+    done_ = {};
+    progress_ = {};
 }
 
 void PhoneFitCheck::next() {
     timeout_.stop();
+    startWhenLoaded_ = false;
     if (waiting_.isEmpty()) {
         const Done done = std::move(done_);
         done_ = {};
@@ -49,12 +68,20 @@ void PhoneFitCheck::next() {
             done(findings_);
         return;
     }
+    if (progress_)
+        progress_(total_ - int(waiting_.size()), total_);
     current_ = waiting_.takeFirst();
     timeout_.start();
+    loading_ = true;
     view_->load(QUrl::fromLocalFile(current_.second));
 }
 
 void PhoneFitCheck::loaded(bool ok) {
+    loading_ = false;
+    if (startWhenLoaded_) {
+        next();
+        return;
+    }
     if (!done_ || !timeout_.isActive())
         return;
     if (!ok) {

@@ -18,6 +18,8 @@ public:
     // A page's FileName and the file to lay out.
     using Page = std::pair<QString, QString>;
     using Done = std::function<void(const QList<CheckFinding>& findings)>;
+    // Before each page: how many are done, of how many.
+    using Progress = std::function<void(int done, int total)>;
 
     // How long one page may take to load and answer; a page that takes longer is passed over.
     static constexpr int PageTimeoutMs = 15000;
@@ -27,8 +29,10 @@ public:
 
     // Checks pages in order; done gets the findings, page after page. A run still going is
     // given up for the new one.
-    void Run(const QList<Page>& pages, Done done);
+    void Run(const QList<Page>& pages, Done done, Progress progress = {});
     bool running() const { return bool(done_); }
+    // Gives the run up: its done is never called.
+    void Cancel();
 
 private:
     void next();
@@ -40,8 +44,12 @@ private:
     Page current_;
     QList<CheckFinding> findings_;
     Done done_;
+    Progress progress_;
+    int total_ = 0;
     QTimer timeout_;
     int run_ = 0;
+    bool loading_ = false;
+    bool startWhenLoaded_ = false;
 };
 
 // The site's pages as the check lays them out: each page's file in the site's folder.

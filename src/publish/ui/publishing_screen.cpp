@@ -2,6 +2,7 @@
 
 #include "publish/connection_test.h"
 #include "publish/missing_password.h"
+#include "publish/phone_fit.h"
 #include "publish/site_check.h"
 #include "publish/ui/publish_form.h"
 #include "publish/ui/published_panel.h"
@@ -104,7 +105,7 @@ void PublishingScreen::Entered() {
 
 void PublishingScreen::SaveAndPublish() {
     // Enter in a box must not start a second run behind the busy card.
-    if (shell_.Worker().running())
+    if (shell_.Worker().running() || phoneCheck_.running())
         return;
     if (askForMissingPassword(PasswordMissingToPublish(shell_.folders(), shell_.state().Account,
                                                        shell_.state().OwnFtpSettings,
@@ -124,17 +125,39 @@ void PublishingScreen::SaveAndPublish() {
         shell_.ShowError(saved.message);
         return;
     }
+    checkBeforePublishing();
+}
+
+// The site check, then every page laid out at a phone's width in the real browser, which takes
+// a while on a large site: behind "Checking", with a count and a Cancel, the window answering.
+void PublishingScreen::checkBeforePublishing() {
     const QList<CheckFinding> findings = CheckSite(shell_.state(), shell_.folders());
-    if (findings.isEmpty()) {
-        StartPublishRun();
-        return;
-    }
-    checkCard_->setContent(
-        QStringLiteral("Before you publish"),
-        QStringLiteral("A visitor or a search engine would stumble on these. Click OK to publish "
-                       "anyway, or go back and fix them first."),
-        findingLines(findings));
-    checkCard_->Open();
+    shell_.ShowBusy(QStringLiteral("Checking"));
+    shell_.ShowBusyCancel([this] {
+        phoneCheck_.Cancel();
+        shell_.HideOverlay();
+    });
+    phoneCheck_.Run(
+        PhoneFitPages(shell_.state(), shell_.folders()),
+        [this, findings](const QList<CheckFinding>& phone) {
+            shell_.HideOverlay();
+            const QList<CheckFinding> all =
+                WithPhoneFindings(shell_.state().PageSelector, findings, phone);
+            if (all.isEmpty()) {
+                StartPublishRun();
+                return;
+            }
+            checkCard_->setContent(QStringLiteral("Before you publish"),
+                                   QStringLiteral("A visitor or a search engine would stumble on "
+                                                  "these. Click OK to publish anyway, or go back "
+                                                  "and fix them first."),
+                                   findingLines(all));
+            checkCard_->Open();
+        },
+        [this](int done, int total) {
+            shell_.UpdateBusy(
+                QStringLiteral("How the pages fit a phone: %1 of %2").arg(done).arg(total));
+        });
 }
 
 void PublishingScreen::StartPublishRun() {

@@ -2,6 +2,7 @@
 
 #include "publish/missing_password.h"
 #include "publish/publish_run.h"
+#include "publish/ui/phone_fit_check.h"
 #include "ui/shell.h"
 
 #include <QObject>
@@ -16,10 +17,11 @@ class PublishedPanel;
 class TextListCard;
 
 // The publishing screen (Panel14): the user's own server in its form; "Save && Publish"
-// checks and stores it, lists what the site check finds (the user may go back or publish
-// anyway) and runs the publish on the worker behind "Publishing", the busy card following
-// each file with a Cancel; Timer7 then shows the published-site panel. "Test Connection" tries
-// the server as typed; the hosting link opens the shop in the user's browser.
+// checks and stores it, lists what the site check finds, what does not fit a phone's screen
+// included (the user may go back or publish anyway) and runs the publish on the worker behind
+// "Publishing", the busy card following each file with a Cancel; Timer7 then shows the
+// published-site panel. "Test Connection" tries the server as typed; the hosting link opens the
+// shop in the user's browser.
 class PublishingScreen : public QObject, public ShellScreen {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
     void StartPublishRun();
 
 private:
+    void checkBeforePublishing();
     bool askForMissingPassword(MissingPassword missing);
     void published(const PublishOutcome& result);
     void Timer7Timer();
@@ -53,6 +56,7 @@ private:
     TextListCard* checkCard_;  // PublishCheckCard
     TextListCard* reportCard_; // PublishReportCard
     QTimer Timer7;
+    PhoneFitCheck phoneCheck_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     // The finished run Timer7 shows.
     PublishOutcome last_;
