@@ -64,10 +64,13 @@ TForm1::TForm1(SiteState& state, const Folders& folders, ServiceConfig config,
     if (install)
         install(*this);
 
-    resize(1202, 617);
+    // At least the smallest size FormResize allows, so no screen makes the window grow.
+    const QSize first(1202, 640);
+    resize(first);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect desk = screen->availableGeometry();
-        move(desk.left() + desk.width() / 2 - 1202 / 2, desk.top() + desk.height() / 2 - 617 / 2);
+        move(desk.left() + desk.width() / 2 - first.width() / 2,
+             desk.top() + desk.height() / 2 - first.height() / 2);
     }
     FormCreate();
     FormResize();

@@ -8,8 +8,9 @@
 namespace {
 
 constexpr int MinimumWidth = 1156;
-constexpr int MinimumHeight = 610;
-constexpr int MinimumPublishHeight = 640;
+// The publishing screen needs 640; every screen keeps to it, so that choosing Publish never
+// makes the window taller or moves it.
+constexpr int MinimumHeight = 640;
 constexpr int StripTop = 127;
 constexpr int StartFrameTop = 253;
 
@@ -30,10 +31,9 @@ void TForm1::FormResize() {
         return;
     QScopedValueRollback<bool> once(inFormResize_, true);
 
-    const int minimumHeight = ScreenMode == PublishScreen ? MinimumPublishHeight : MinimumHeight;
-    setMinimumSize(MinimumWidth, minimumHeight);
+    setMinimumSize(MinimumWidth, MinimumHeight);
     const int W = qMax(width(), MinimumWidth);
-    const int H = qMax(height(), minimumHeight);
+    const int H = qMax(height(), MinimumHeight);
     if (W != width() || H != height())
         resize(W, H);
 

@@ -4,7 +4,6 @@
 #include "ui/accessible_controls.h"
 
 #include <QGuiApplication>
-#include <QScreen>
 
 namespace {
 
@@ -73,7 +72,6 @@ void TForm1::EnterScreen(int mode) {
     }
     if (!screenPanel(mode))
         return;
-    const int heightBefore = height();
     ScreenMode = mode;
     siteOpen_ = true;
     growTimer_->stop();
@@ -86,15 +84,14 @@ void TForm1::EnterScreen(int mode) {
     FormResize();
     for (int m = StartScreen; m <= PublishScreen; ++m)
         panels_[size_t(m)]->setVisible(m == mode);
-    if (mode == PublishScreen && height() > heightBefore) {
-        if (const QScreen* s = screen())
-            move(x(), s->geometry().height() / 2 - height() / 2 - 20);
-    }
     if (ShellScreen* entered = screenFor(mode))
         entered->Entered();
 }
 
 void TForm1::EnterGalleryForNewSite() {
+    // The keyboard leaves the start panel for the frame, not for the next control in the tab
+    // chain (the window's minimise button), and goes to the gallery when it shows.
+    frame_->setFocus();
     panels_[StartScreen]->hide();
     startClose_->hide();
     ScreenMode = GalleryScreen;
@@ -117,6 +114,8 @@ void TForm1::growStep() {
         return;
     growTimer_->stop();
     FormResize();
+    if (ScreenMode == GalleryScreen)
+        panels_[GalleryScreen]->setFocus();
 }
 
 // The start screen as the New Site tab and Back show it: with the close button and the second

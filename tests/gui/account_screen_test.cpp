@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
+#include <QScrollArea>
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,6 +45,32 @@ TEST_P(AccountRows, ShowTheRowsOfTheTierWithSaveTwentyPixelsBelowTheLast) {
             lastBottom = qMax(lastBottom, row->y() + row->height());
     EXPECT_EQ(window.child(QStringLiteral("Image61"))->y(), lastBottom + 20);
     EXPECT_TRUE(window.shown(QStringLiteral("AccountReset")));
+    if (!c.ftpRows) {
+        // Without the FTP rows, Save is in sight at the window's first size, unscrolled.
+        auto* scroll = window.child<QScrollArea>(QStringLiteral("ScrollBox3"));
+        QWidget* save = window.child(QStringLiteral("Image61"));
+        EXPECT_LE(save->mapTo(scroll->viewport(), QPoint(0, save->height())).y(),
+                  scroll->viewport()->height());
+    }
+}
+
+// A long hosting domain pushes the site row's hints right instead of running "Enable" into them.
+TEST(AccountScreen, EnableKeepsClearOfTheHintsWhateverTheDomain) {
+    ServiceConfig config;
+    config.SiteDomain = QStringLiteral("sites.a-rather-long-hosting-name.example.com");
+    ScreensWindow window{config};
+    window.state().Account.HostingPackage = QStringLiteral("basic");
+    window.click(QStringLiteral("Image49"));
+    QWidget* enable = window.child(QStringLiteral("CheckBox1"));
+    QWidget* row = enable->parentWidget()->parentWidget();
+    const QRect enableInRow(enable->mapTo(row, QPoint(0, 0)), enable->size());
+    EXPECT_EQ(enable->visibleRegion().boundingRect(), enable->rect()) << "not clipped";
+    for (QLabel* hint : row->findChildren<QLabel*>()) {
+        if (hint->text().contains(QStringLiteral("live web address")) ||
+            hint->text() == QStringLiteral("Publish")) {
+            EXPECT_GE(hint->x(), enableInRow.right() + 16) << hint->text().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiers, AccountRows,

@@ -33,8 +33,8 @@ TEST(FormResize, SnapsBackToTheMinimumSizeOfTheScreen) {
         QSize got;
     };
     const Case cases[] = {
-        {&TForm1::Image51Click, {800, 400}, {1156, 610}},
-        {&TForm1::Image51Click, {1300, 605}, {1300, 610}},
+        {&TForm1::Image51Click, {800, 400}, {1156, 640}},
+        {&TForm1::Image51Click, {1300, 605}, {1300, 640}},
         {&TForm1::Image49Click, {1100, 900}, {1156, 900}},
         {&TForm1::Image52Click, {1156, 610}, {1156, 640}},
         {&TForm1::Image52Click, {1400, 700}, {1400, 700}},
@@ -47,16 +47,21 @@ TEST(FormResize, SnapsBackToTheMinimumSizeOfTheScreen) {
     }
 }
 
-TEST(FormResize, EnteringThePublishScreenGrowsTheWindowTo640) {
+// The window is never lower than the publishing screen needs, so choosing it (or leaving it)
+// neither moves the window nor changes its size.
+TEST(FormResize, ThePublishScreenNeitherMovesNorResizesTheWindow) {
     ShellRun run("bakery");
     TForm1& form = run.form();
     form.show();
-    form.resize(1200, 615);
     Settle();
-    form.Image52Click();
-    Settle();
-    EXPECT_EQ(form.height(), 640);
-    EXPECT_EQ(form.y(), form.screen()->geometry().height() / 2 - 640 / 2 - 20);
+    const QRect first = form.geometry();
+    EXPECT_GE(first.height(), 640);
+    for (void (TForm1::*enter)() :
+         {&TForm1::Image52Click, &TForm1::Image49Click, &TForm1::Image52Click}) {
+        (form.*enter)();
+        Settle();
+        EXPECT_EQ(form.geometry(), first);
+    }
 }
 
 TEST(FormResize, PlacesTheFramePartsByTheWindowSize) {
@@ -133,7 +138,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
     ShellRun run;
     TForm1& form = run.form();
     form.show();
-    form.setGeometry(40, 30, 1202, 617);
+    form.setGeometry(40, 30, 1202, 640);
     Settle();
 
     // The grip follows the pointer on its timer while the button is held; too small snaps back.
@@ -141,7 +146,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
     const struct {
         QPoint pulled;
         QSize got;
-    } pulls[] = {{{60, 40}, {1262, 657}}, {{-300, -200}, {1156, 610}}};
+    } pulls[] = {{{60, 40}, {1262, 680}}, {{-300, -200}, {1156, 640}}};
     for (const auto& pull : pulls) {
         const QSize before = form.size();
         QCursor::setPos(grip->mapToGlobal(QPoint(2, 2)));

@@ -74,7 +74,7 @@ TEST(StartUp, AFreshUserLandsOnTheStartScreenAtStepOne) {
     ShellRun run;
     TForm1& form = run.form();
     EXPECT_EQ(form.screenMode(), StartScreen);
-    EXPECT_EQ(form.size(), QSize(1202, 617));
+    EXPECT_EQ(form.size(), QSize(1202, 640));
     EXPECT_TRUE(shownIn(form, "Panel1"));
     EXPECT_TRUE(shownIn(form, "StepPicture1"));
     EXPECT_FALSE(shownIn(form, "StepPicture2"));

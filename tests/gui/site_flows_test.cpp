@@ -14,6 +14,7 @@
 #include "support/local_servers.h"
 #include "ui/worker_runner.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -98,6 +99,12 @@ TEST_P(StartScreenChecks, ShowTheirMessageBesideTheBoxOrMoveOnToTheGallery) {
     EXPECT_TRUE(w.shown(QStringLiteral("StepPicture2")));
     EXPECT_TRUE(w.shown(QStringLiteral("Image31")) && w.shown(QStringLiteral("Image122")));
     EXPECT_FALSE(w.shown(QStringLiteral("Image54")));
+    // The keyboard follows into the gallery; it never lands on the window's buttons.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_TRUE(focus);
+    QWidget* gallery = w.child(QStringLiteral("Panel2"));
+    EXPECT_TRUE(focus == gallery || gallery->isAncestorOf(focus))
+        << focus->objectName().toStdString();
     EXPECT_FALSE(w.tabsShown()) << "no site is open yet";
     // The gallery has grown to the frame of a site screen.
     EXPECT_EQ(w.child(QStringLiteral("Image3"))->y(), 127);

@@ -81,7 +81,7 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
         addRow(QStringLiteral("Password"), password_,
                QStringLiteral("Great passwords use upper and lower case characters, numbers\n"
                               "and symbols like ! @ # $ % & * ? -"),
-               72);
+               RowHeight + 16);
     QLabel* strengthCaption = MakeFormText(passwordRow, QStringLiteral("PasswordStrengthCaption"),
                                            QStringLiteral("Password Strength:"), FormText::Hint);
     strengthCaption->move(HintLeft, 38);
@@ -101,15 +101,14 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
     domain_->move(156, 7);
     enable_ = new QCheckBox(QStringLiteral("Enable"), siteBox);
     enable_->setObjectName(QStringLiteral("CheckBox1"));
-    siteBox->resize(BoxWidth + 60, 30);
-    siteRow_ = addRow(QStringLiteral("Site Url"), siteBox,
-                      QStringLiteral("Your site's live web address."));
+    siteRow_ = addRow(QStringLiteral("Site Url"), siteBox, {});
+    siteHint_ = hintText(siteRow_, QStringLiteral("Your site's live web address."));
     // "Publish your site for more options." with "Publish" as the link.
     publishLink_ =
         new LinkLabel(siteRow_, QStringLiteral("PublishLink"), QStringLiteral("Publish"));
-    publishLink_->move(HintLeft, 22);
-    MakeFormText(siteRow_, {}, QStringLiteral("your site for more options."), FormText::Hint)
-        ->move(publishLink_->geometry().right() + 5, 22);
+    publishText_ =
+        MakeFormText(siteRow_, {}, QStringLiteral("your site for more options."), FormText::Hint);
+    placeSiteRowHints();
     connect(publishLink_, &LinkLabel::clicked, this, [this] { shell_.EnterScreen(PublishScreen); });
 
     ftpHost_ = MakeFormEdit(rows_, QStringLiteral("Edit14"), BoxWidth);
@@ -204,8 +203,20 @@ void AccountSettingsScreen::fill(const AccountForm& form) {
     ftpPath_->setText(form.FtpPath);
     domain_->setText(QLatin1Char('.') + shell_.serviceConfig().SiteDomain);
     domain_->adjustSize();
-    enable_->move(domain_->geometry().right() + 12, 5);
     showPasswordStrength();
+    placeSiteRowHints();
+}
+
+void AccountSettingsScreen::placeSiteRowHints() {
+    enable_->adjustSize();
+    enable_->move(domain_->geometry().right() + 12, 5);
+    QWidget* siteBox = enable_->parentWidget();
+    siteBox->resize(enable_->geometry().right() + 1, 30);
+    const int left = qMax(HintLeft, BoxLeft + siteBox->width() + 16);
+    siteHint_->move(left, 0);
+    publishLink_->move(left, 22);
+    publishText_->move(publishLink_->geometry().right() + 5, 22);
+    siteRow_->resize(left + HintWidth, siteRow_->height());
 }
 
 AccountForm AccountSettingsScreen::typedForm() const {

@@ -39,14 +39,19 @@ signals:
     void siteAddressSaved(const QString& address);
 
 private:
+    // Rows close enough for the basic tier's Save to be in sight at the window's first size.
+    static constexpr int RowHeight = 50;
     struct Row {
         QWidget* holder;
         int height;
     };
-    QWidget* addRow(const QString& caption, QWidget* box, const QString& hint, int height = 56);
+    QWidget* addRow(const QString& caption, QWidget* box, const QString& hint,
+                    int height = RowHeight);
     void fill(const AccountForm& form);
     void showRowsOfTier();
     void showPasswordStrength();
+    // The site row's hints move right when the address and "Enable" need the room.
+    void placeSiteRowHints();
     void saved(const ServiceOutcome& outcome);
     void scrollToTop();
 
@@ -73,4 +78,6 @@ private:
     ImageButton* save_; // Image61
     LinkLabel* reset_;
     LinkLabel* publishLink_;
+    QLabel* siteHint_;
+    QLabel* publishText_;
 };
