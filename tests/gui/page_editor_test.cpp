@@ -532,8 +532,8 @@ TEST(RegionEditorPictures, AWidePictureIsShownAtTheTextsWidth) {
         << w.regionOfCopy(1).toStdString();
 }
 
-// The page selector's own page, Page Properties and Rename Page keep the page where it was
-// scrolled to, with its changes (Save Page As takes the same way).
+// The page selector's own page, Page Properties, Rename Page and Save Page As keep the page
+// where it was scrolled to, with its changes.
 TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
     EditorWindow w;
     ModalAnswers answers;
@@ -554,6 +554,15 @@ TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
          [&] {
              dialogs->OpenRenamePageDialog();
              dialogs->labelField()->setText(QStringLiteral("Home page"));
+             w.click(QStringLiteral("Image43"));
+         }},
+        {"save page as",
+         [&] {
+             // A made site has its preview folder; this small one gets it here.
+             QDir().mkpath(w.folders().WorkDir() + QStringLiteral("preview"));
+             dialogs->OpenSavePageAsDialog();
+             dialogs->fileNameField()->setText(QStringLiteral("draft-copy"));
+             dialogs->labelField()->setText(QStringLiteral("Draft copy"));
              w.click(QStringLiteral("Image43"));
          }},
     };

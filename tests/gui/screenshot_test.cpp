@@ -230,7 +230,10 @@ TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
     ASSERT_TRUE(w.capture(QStringLiteral("scrolled")));
     const QImage scrolled = w.screen();
 
-    // The region editor: everything around its card is the window halved, the page too.
+    // The region editor, opened within the four seconds after Save: everything around its card
+    // is the window as it is now halved, the page too.
+    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Image35")), Qt::LeftButton);
+    ASSERT_TRUE(form.saveLocked());
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form.findChild<QWidget*>(QStringLiteral("Image107"))->isVisible(); }, 5000));
