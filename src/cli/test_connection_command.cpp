@@ -2,7 +2,7 @@
 // own-FTP settings and the given fields. Stores nothing.
 #include "cli/cli_arguments.h"
 #include "cli/own_ftp_options.h"
-#include "publish/connection_test.h"
+#include "publish/connection_check.h"
 #include "publish/missing_password.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "publish/connection_test.h"
+#include "publish/connection_check.h"
 #include "publish/publish_run.h"
 #include "site/settings_store.h"
 #include "support/local_servers.h"

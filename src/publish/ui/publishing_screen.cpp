@@ -1,6 +1,6 @@
 #include "publish/ui/publishing_screen.h"
 
-#include "publish/connection_test.h"
+#include "publish/connection_check.h"
 #include "publish/missing_password.h"
 #include "publish/phone_fit.h"
 #include "publish/site_check.h"

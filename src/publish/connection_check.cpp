@@ -1,4 +1,4 @@
-#include "publish/connection_test.h"
+#include "publish/connection_check.h"
 
 namespace {
 
