@@ -1,10 +1,9 @@
 #include "generator/edit_copies.h"
 
-#include "generator/unrestored_page.h"
-
 #include "generator/kept_changes.h"
 #include "generator/link_rewriting.h"
 #include "generator/regions.h"
+#include "generator/unrestored_page.h"
 #include "library/site_operation.h"
 #include "site/page_table.h"
 #include "site/settings_store.h"
@@ -13,18 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
-QString EditingCopyPath(const Folders& folders) {
-    return folders.WorkDir() + QStringLiteral("editpage_.html");
-}
-
-QString PageFilePath(const Folders& folders, const QString& fileName) {
-    return folders.WorkDir() + fileName + QStringLiteral(".html");
-}
-
-QString PreviewFilePath(const Folders& folders, const QString& fileName) {
-    return folders.PreviewDir() + fileName + QStringLiteral(".html");
-}
 
 Result LoadPageForEditing(SiteState& state, const Folders& folders, const QString& fileName) {
     if (fileName.isEmpty())

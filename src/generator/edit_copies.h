@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/copy_paths.h"
 #include "site/folders.h"
 #include "site/result.h"
 #include "site/site_state.h"
@@ -7,10 +8,6 @@
 // The editor never shows a page file itself: it shows the editing copy "editpage_.html" with
 // inert links, and saving writes that copy back with real links. The preview makes a third
 // set of copies in "preview/" with local links.
-
-QString EditingCopyPath(const Folders& folders);
-QString PageFilePath(const Folders& folders, const QString& fileName);
-QString PreviewFilePath(const Folders& folders, const QString& fileName);
 
 // Opens page fileName in the editor: selects it and makes its editing copy. An empty name does
 // nothing. A page that is not in the site, or whose file is missing, is reported and nothing

@@ -1,6 +1,6 @@
 #include "generator/kept_changes.h"
 
-#include "generator/edit_copies.h"
+#include "generator/copy_paths.h"
 #include "generator/regions.h"
 #include "site/page_table.h"
 #include "site/text_file.h"
