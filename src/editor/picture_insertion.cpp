@@ -4,7 +4,7 @@
 #include "editor/item_tags.h"
 #include "editor/picture_local_name.h"
 #include "editor/web_address.h"
-#include "service/service_request.h"
+#include "net/http_download.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/http_download.h"
 #include "net/network_timeouts.h"
 #include "service/service_config.h"
 #include "service/service_urls.h"
@@ -7,7 +8,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <optional>
 
 // What the hosting service answered to one request.
 struct ServiceReply {
@@ -41,12 +41,9 @@ inline constexpr int LongestGetUrl = 8000;
 QString FetchServiceReply(const QString& url, const Folders& folders,
                           const NetworkTimeouts& timeouts = {}, bool* reached = nullptr);
 
-// Writes the body of url to path. True only for a complete, successful download; on failure
-// path is left as it was (no partial file). proof, when given, goes in the Authorization
-// header (a site switched off shows its pages to its owner only).
-bool DownloadUrlToFile(const QString& url, const QString& path,
-                       const NetworkTimeouts& timeouts = {},
-                       const std::optional<ServiceProof>& proof = std::nullopt);
+// The owner's proof as the service reads it in the Authorization header (a site switched off
+// shows its pages to its owner only).
+HttpLogin ProofLogin(const ServiceProof& proof);
 
 // The query encoding of one 8-bit value: letters, digits and !$'()*-.@_ stay, a space becomes
 // "+", every other byte becomes %XX.

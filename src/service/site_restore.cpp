@@ -41,7 +41,7 @@ Result FetchHostedSite(const SiteState& site, const ServiceConfig& config,
         const QString name = site.PageSelector.at(i) + QStringLiteral(".html");
         const QString path = folder + name;
         if (!DownloadUrlToFile(PublishedPageUrl(config, unixName, site.PageSelector.at(i)), path,
-                               config.Timeouts, proof)) {
+                               config.Timeouts, ProofLogin(proof))) {
             restored.pagesNotRestored << site.PageSelector.at(i);
             continue;
         }
@@ -58,7 +58,7 @@ Result FetchHostedSite(const SiteState& site, const ServiceConfig& config,
     }
     for (const QString& picture : pictures) {
         if (DownloadUrlToFile(HostedPictureUrl(config, unixName, picture), folder + picture,
-                              config.Timeouts, proof))
+                              config.Timeouts, ProofLogin(proof)))
             restored.files << picture;
         else
             restored.picturesNotRestored << picture;

@@ -1,3 +1,4 @@
+#include "net/http_download.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"
 #include "support/local_servers.h"
