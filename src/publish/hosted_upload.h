@@ -1,9 +1,9 @@
 #pragma once
 
 #include "net/upload_report.h"
+#include "publish/php_page.h"
 #include "publish/publish_control.h"
 #include "publish/upload_items.h"
-#include "service/php_page.h"
 #include "site/folders.h"
 #include "site/site_state.h"
 

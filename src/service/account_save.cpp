@@ -1,6 +1,6 @@
 #include "service/account_save.h"
 
-#include "service/hosted_file.h"
+#include "publish/hosted_file.h"
 #include "service/service_refusal.h"
 #include "service/service_request.h"
 #include "service/service_urls.h"

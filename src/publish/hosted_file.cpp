@@ -1,4 +1,4 @@
-#include "service/hosted_file.h"
+#include "publish/hosted_file.h"
 
 #include "site/text_file.h"
 

@@ -1,4 +1,4 @@
-#include "service/php_page.h"
+#include "publish/php_page.h"
 
 namespace {
 
