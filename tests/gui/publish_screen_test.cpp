@@ -14,13 +14,16 @@
 #include "support/site_fixture.h"
 #include "ui/form_parts.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -99,6 +102,14 @@ protected:
         return line.hasMatch() && line.captured(1).toInt() >= n;
     }
 
+    // Save & Publish: after the check, OK on the card that shows what the run will do.
+    static void saveAndPublish(ScreensWindow& window) {
+        ASSERT_TRUE(window.saveAndPublish());
+        auto* card = window.child<TextListCard>(QStringLiteral("PublishCheckCard"));
+        if (card->isVisible())
+            window.click(QStringLiteral("Image43"));
+    }
+
     PublishedPanel* panel(ScreensWindow& window) { return window.publishedPanel(); }
     bool panelShown(ScreensWindow& window, int height) {
         return WaitUntil(
@@ -123,7 +134,8 @@ struct TierCase {
     const char* tier;
     const char* addressLine;
     int height;
-    QStringList uploaded; // below the FTP root
+    QStringList uploaded;  // below the FTP root
+    QStringList cardLines; // the check card's first lines: what the run will send
 };
 
 class PublishTiers : public PublishingFlow, public ::testing::WithParamInterface<TierCase> {};
@@ -132,9 +144,26 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     const TierCase c = GetParam();
     auto window = openScreen(c.tier);
     panel(*window)->SetAddressLine(QStringLiteral("as it was"));
-    typeOwnServer(*window, ftp.password(), ftp.port());
-    ASSERT_TRUE(window->saveAndPublish());
-    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Publishing"));
+    // Only the tier that publishes to the user's own server asks for it.
+    const bool own = std::string(c.tier) == "gold";
+    EXPECT_EQ(window->shown(QStringLiteral("Edit23")), own);
+    EXPECT_EQ(window->shown(QStringLiteral("TestConnection")), own);
+    EXPECT_EQ(window->shown(QStringLiteral("PublishTierNote")), !own);
+    if (own)
+        typeOwnServer(*window, ftp.password(), ftp.port());
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Checking"));
+    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
+    ASSERT_TRUE(WaitUntil([&] {
+        return card->isVisible() || !window->busy() ||
+               window->text(QStringLiteral("BusyCaption")) == QStringLiteral("Publishing");
+    }));
+    // What goes is named before it goes; "silver" sends no files, so nothing is asked.
+    EXPECT_EQ(card->isVisible(), !c.cardLines.isEmpty());
+    if (card->isVisible()) {
+        EXPECT_EQ(card->lines().mid(0, c.cardLines.size()), c.cardLines);
+        window->click(QStringLiteral("Image43"));
+    }
     ASSERT_TRUE(panelShown(*window, c.height));
     EXPECT_TRUE(window->answers.messages.isEmpty())
         << window->answers.messages.join('|').toStdString();
@@ -142,8 +171,10 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     EXPECT_FALSE(window->shown(QStringLiteral("PublishedAddressIcon")));
     for (const QString& file : c.uploaded)
         EXPECT_TRUE(ftp.files().contains(file)) << file.toStdString();
-    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit27"))->text(), QStringLiteral("/www/"));
-    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPDirectory, QStringLiteral("/www/"));
+    if (own) {
+        EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPDirectory,
+                  QStringLiteral("/www/"));
+    }
 
     // The close button shrinks it away.
     window->click(QStringLiteral("PublishedClose"));
@@ -156,19 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
                                "annsite.sites.test",
                                PublishedPanel::HostedHeight,
                                {QStringLiteral("tavosites/annsite/index.html.php"),
-                                QStringLiteral("tavosites/annsite/about.html.php")}},
-                      TierCase{
-                          "gold",
-                          "To your custom domain.",
-                          PublishedPanel::OtherHeight,
-                          {QStringLiteral("www/index.html"), QStringLiteral("www/about.html")}},
-                      TierCase{"silver", "as it was", PublishedPanel::OtherHeight, {}}),
+                                QStringLiteral("tavosites/annsite/about.html.php")},
+                               {QStringLiteral("Sends: index.html.php"),
+                                QStringLiteral("Sends: about.html.php")}},
+                      TierCase{"gold",
+                               "To your custom domain.",
+                               PublishedPanel::OtherHeight,
+                               {QStringLiteral("www/index.html"), QStringLiteral("www/about.html")},
+                               {QStringLiteral("Sends: index.html"),
+                                QStringLiteral("Sends: about.html")}},
+                      TierCase{"silver", "as it was", PublishedPanel::OtherHeight, {}, {}}),
     [](const ::testing::TestParamInfo<TierCase>& info) { return std::string(info.param.tier); });
 
 TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate) {
     auto window = openScreen();
     typeOwnServer(*window, ftp.password(), ftp.port());
-    ASSERT_TRUE(window->saveAndPublish());
+    saveAndPublish(*window);
     // The overlay stays a second after the run, with its last line.
     ASSERT_TRUE(WaitUntil([&] {
         return window->text(QStringLiteral("BusyProgress"))
@@ -220,10 +254,11 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
 
     ASSERT_TRUE(window->saveAndPublish());
     auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
-    ASSERT_TRUE(card->isVisible());
+    ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(
         card->lines(),
         (QStringList{
+            QStringLiteral("Sends: index.html.php"), QStringLiteral("Sends: about.html.php"),
             QStringLiteral("about: The window title is still \"Window Title\"."),
             QStringLiteral("about: The page has no description."),
             QStringLiteral("about: The link to gone.html leads to a page that does not exist."),
@@ -246,7 +281,7 @@ TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
     auto window = openScreen("gold");
     addPages(*window, 150);
     typeOwnServer(*window, ftp.password(), ftp.port());
-    ASSERT_TRUE(window->saveAndPublish());
+    saveAndPublish(*window);
     ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 3); }));
     window->click(QStringLiteral("BusyCancel"));
     EXPECT_EQ(window->child<QPushButton>(QStringLiteral("BusyCancel"))->text(),
@@ -275,7 +310,7 @@ TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSend
     auto window = openScreen("gold");
     addPages(*window, 150);
     typeOwnServer(*window, ftp.password(), ftp.port());
-    ASSERT_TRUE(window->saveAndPublish());
+    saveAndPublish(*window);
     // Some pages have gone up when the server goes away.
     ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 5); }));
     ftp.stop();
@@ -288,7 +323,7 @@ TEST_F(PublishingFlow, AServerThatStopsMidRunEndsWithItsMessageAndTheNextRunSend
 
     window->answers.messages.clear();
     ASSERT_TRUE(ftp.start());
-    ASSERT_TRUE(window->saveAndPublish());
+    saveAndPublish(*window);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight))
         << window->answers.messages.join('|').toStdString();
     const QRegularExpression pageFile(QStringLiteral("^www/[^/]+\\.html$"));
@@ -310,7 +345,7 @@ TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
     window->answers.messages.clear();
     hosting.stop();
     typeOwnServer(*window, ftp.password(), ftp.port());
-    ASSERT_TRUE(window->saveAndPublish());
+    saveAndPublish(*window);
     EXPECT_EQ(messageAfterRun(*window),
               QStringLiteral("error: There was a problem publishing your site. Please check your "
                              "internet connection."));
@@ -320,7 +355,7 @@ TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
 }
 
 TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
-    auto window = openScreen();
+    auto window = openScreen("gold");
     typeOwnServer(*window, QStringLiteral("  "), ftp.port());
     window->type(QStringLiteral("Edit23"), QStringLiteral("localhost"));
     ASSERT_TRUE(window->saveAndPublish());
@@ -347,7 +382,7 @@ TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
 }
 
 TEST_F(PublishingFlow, TheProtocolChoiceMovesTheUsualPortAndWarnsAboutPlainFtp) {
-    auto window = openScreen();
+    auto window = openScreen("gold");
     auto* protocol = window->child<QComboBox>(QStringLiteral("ProtocolChoice"));
     auto* port = window->child<QSpinBox>(QStringLiteral("SpinEdit2"));
     EXPECT_EQ(protocol->currentIndex(), 0);
@@ -373,7 +408,7 @@ TEST_F(PublishingFlow, TheHostingLinkOpensTheShopInTheBrowser) {
 }
 
 TEST_F(PublishingFlow, TestConnectionSaysWhatWorkedOrWhatFailedAndStoresNothing) {
-    auto window = openScreen();
+    auto window = openScreen("gold");
     typeOwnServer(*window, ftp.password(), ftp.port());
     window->click(QStringLiteral("TestConnection"));
     EXPECT_EQ(messageAfterRun(*window),
@@ -410,7 +445,7 @@ TEST_F(PublishingFlow, PublishesOverFtpsAndSftpToTheUsersOwnServer) {
         auto window = openScreen("gold");
         window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(c.choice);
         typeOwnServer(*window, c.server.password(), c.server.port());
-        ASSERT_TRUE(window->saveAndPublish());
+        saveAndPublish(*window);
         ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight)) << c.stored;
         EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/index.html"))) << c.stored;
         EXPECT_TRUE(c.server.files().contains(QStringLiteral("www/about.html"))) << c.stored;
@@ -458,6 +493,118 @@ TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) 
     EXPECT_EQ(window->answers.messages.size(), 4);
     EXPECT_FALSE(window->busy());
     EXPECT_TRUE(ftp.files().isEmpty()) << "nothing was sent";
+}
+
+// The new user's round: a first publish into a folder with a page of the host's own, one page
+// changed, one page deleted, and nothing left to do.
+TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServersOwnFiles) {
+    QFile own(ftp.root() + QStringLiteral("www/index.html"));
+    ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+    own.write("the host's welcome page");
+    own.close();
+    auto window = openScreen("gold");
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
+    EXPECT_EQ(card->lines().value(0),
+              QStringLiteral("Replaces your server's own file: index.html"));
+    EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
+                    .contains(QStringLiteral("It replaces 1 file already on your server")))
+        << window->text(QStringLiteral("PublishCheckCardSentence")).toStdString();
+    window->click(QStringLiteral("Label11")); // go back
+    EXPECT_EQ(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
+
+    saveAndPublish(*window);
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight))
+        << window->answers.messages.join('|').toStdString();
+    EXPECT_NE(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
+    window->click(QStringLiteral("PublishedClose"));
+
+    // One page changed: only it goes.
+    WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"), CleanPage("About us"));
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
+    EXPECT_EQ(card->lines(), QStringList{QStringLiteral("Sends: about.html")});
+    EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
+                    .startsWith(QStringLiteral("Publishing sends 1 file.")));
+    window->click(QStringLiteral("Image43"));
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
+    window->click(QStringLiteral("PublishedClose"));
+
+    // A deleted page leaves the server.
+    SelectPage(window->state(), FindPage(window->state(), QStringLiteral("about")));
+    DeleteCurrentPage(window->state());
+    QFile::remove(window->run.home.folders().WorkDir() + QStringLiteral("about.html"));
+    window->click(QStringLiteral("Image120"));
+    ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
+    EXPECT_EQ(card->lines(), QStringList{QStringLiteral("Deletes: about.html")});
+    window->click(QStringLiteral("Image43"));
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
+    EXPECT_FALSE(ftp.files().contains(QStringLiteral("www/about.html")));
+
+    window->click(QStringLiteral("Image120"));
+    EXPECT_EQ(messageAfterRun(*window),
+              QStringLiteral("information: Your site is already up to date."));
+}
+
+// Answers the open-file dialog with path.
+class FileAnswer {
+public:
+    explicit FileAnswer(QString path) : path_(std::move(path)) {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            dialog->selectFile(path_);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        timer_.start();
+    }
+
+private:
+    QString path_;
+    QTimer timer_;
+};
+
+TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKeptAndTheIconIsAPictureOrTheInitials) {
+    auto window = openScreen("gold");
+    typeOwnServer(*window, ftp.password(), ftp.port());
+    window->type(QStringLiteral("SiteAddress"), QStringLiteral("not an address"));
+    window->click(QStringLiteral("Image120"));
+    EXPECT_TRUE(window->shown(QStringLiteral("SiteAddressError")));
+    EXPECT_FALSE(window->busy());
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
+
+    window->type(QStringLiteral("SiteAddress"), QStringLiteral("www.example.com"));
+    saveAndPublish(*window);
+    ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
+    EXPECT_FALSE(window->shown(QStringLiteral("SiteAddressError")));
+    EXPECT_EQ(window->text(QStringLiteral("SiteAddress")),
+              QStringLiteral("https://www.example.com/"));
+    EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.SiteAddress,
+              QStringLiteral("https://www.example.com/"));
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/sitemap.xml")));
+
+    // The initials at first; a chosen picture replaces them until "Use Initials".
+    auto* preview = window->child<QLabel>(QStringLiteral("SiteIconPreview"));
+    const QImage initials = preview->pixmap().toImage();
+    EXPECT_FALSE(initials.isNull());
+    EXPECT_FALSE(window->shown(QStringLiteral("UseInitials")));
+    QImage photo(64, 64, QImage::Format_RGB32);
+    photo.fill(QColor(10, 200, 10));
+    const QString photoPath = window->run.home.path() + QStringLiteral("/photo.png");
+    ASSERT_TRUE(photo.save(photoPath));
+    {
+        const FileAnswer answer(photoPath);
+        window->click(QStringLiteral("ChooseSiteIcon"));
+    }
+    EXPECT_TRUE(window->shown(QStringLiteral("UseInitials")));
+    EXPECT_NE(preview->pixmap().toImage(), initials);
+    window->click(QStringLiteral("UseInitials"));
+    EXPECT_FALSE(window->shown(QStringLiteral("UseInitials")));
+    EXPECT_EQ(preview->pixmap().toImage(), initials);
 }
 
 } // namespace

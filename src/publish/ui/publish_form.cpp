@@ -38,10 +38,24 @@ QLabel* caption(QWidget* form, int row, const QString& text, QWidget* buddy) {
     return label;
 }
 
+// The quieter buttons beside "Save && Publish": white, in the accent colour.
+void styleQuietButton(QPushButton* button, int height) {
+    button->setCursor(Qt::PointingHandCursor);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1;"
+                       " border-radius: 4px; font-weight: bold; padding: 0 14px; }"
+                       "QPushButton:hover { background: %2; }")
+            .arg(ShellPalette::Accent.name(), ShellPalette::Toolbar.name()));
+    button->setFixedHeight(height);
+    button->adjustSize();
+}
+
+constexpr int IconPreview = 32;
+
 } // namespace
 
 PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
-    form->resize(BoxLeft + BoxWidth + 200, 8 * RowStep);
+    form->resize(BoxLeft + BoxWidth + 200, 10 * RowStep);
 
     protocol_ = new QComboBox(form);
     protocol_->setObjectName(QStringLiteral("ProtocolChoice"));
@@ -94,7 +108,34 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     MakeFormText(form, {}, QStringLiteral("(Optional)"), FormText::Hint)
         ->move(SideLeft, 5 * RowStep + 7);
 
-    const int buttonsTop = 6 * RowStep + 10;
+    address_ = MakeFormEdit(form, QStringLiteral("SiteAddress"), BoxWidth,
+                            QStringLiteral("e.g. https://www.example.com/"));
+    address_->move(BoxLeft, 6 * RowStep);
+    address_->setToolTip(QStringLiteral("Where visitors find the published site. With it, "
+                                        "search engines get a sitemap and every page its "
+                                        "address."));
+    caption(form, 6, QStringLiteral("Your site's address"), address_);
+    addressError_ = MakeFormText(form, QStringLiteral("SiteAddressError"),
+                                 QStringLiteral("Not a web address."), FormText::Error);
+    addressError_->move(SideLeft, 6 * RowStep + 7);
+    addressError_->hide();
+    MakeFormText(form, {}, QStringLiteral("(Optional)"), FormText::Hint)
+        ->move(SideLeft, 6 * RowStep + 7);
+
+    icon_ = new QLabel(form);
+    icon_->setObjectName(QStringLiteral("SiteIconPreview"));
+    icon_->setGeometry(BoxLeft, 7 * RowStep, IconPreview, IconPreview);
+    icon_->setAccessibleName(QStringLiteral("Site icon"));
+    caption(form, 7, QStringLiteral("Site icon"), icon_);
+    choose_ = new QPushButton(QStringLiteral("Choose Picture..."), form);
+    choose_->setObjectName(QStringLiteral("ChooseSiteIcon"));
+    choose_->setToolTip(QStringLiteral("The picture browsers show beside your site's name"));
+    styleQuietButton(choose_, 30);
+    choose_->move(BoxLeft + IconPreview + 12, 7 * RowStep + 1);
+    initials_ = new LinkLabel(form, QStringLiteral("UseInitials"), QStringLiteral("Use Initials"));
+    initials_->move(choose_->x() + choose_->width() + 14, 7 * RowStep + 8);
+
+    const int buttonsTop = 8 * RowStep + 10;
     publish_ =
         shell.MakeButton(form, QStringLiteral("Image120"), 22, ImageButton::ReleaseTo::Normal);
     // Its pictures load later, at start-up; the caption is laid over the size they have.
@@ -106,19 +147,22 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     // A second, quieter button: it checks, it does not publish.
     test_ = new QPushButton(QStringLiteral("Test Connection"), form);
     test_->setObjectName(QStringLiteral("TestConnection"));
-    test_->setCursor(Qt::PointingHandCursor);
     test_->setToolTip(QStringLiteral("Connect, log in and find the folder, without uploading"));
-    test_->setStyleSheet(
-        QStringLiteral("QPushButton { color: %1; background: white; border: 1px solid %1;"
-                       " border-radius: 4px; font-weight: bold; padding: 0 14px; }"
-                       "QPushButton:hover { background: %2; }")
-            .arg(ShellPalette::Accent.name(), ShellPalette::Toolbar.name()));
-    test_->setFixedHeight(publish_->height());
-    test_->adjustSize();
+    styleQuietButton(test_, publish_->height());
     test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
     hosting_ = new LinkLabel(form, QStringLiteral("Label139"),
                              QStringLiteral("Need Your Own Domain and Web Hosting?"));
     hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
+    note_ = MakeFormText(form, QStringLiteral("PublishTierNote"), {}, FormText::Subtitle);
+    note_->setWordWrap(true);
+    note_->setGeometry(0, 0, form->width(), RowStep);
+    note_->hide();
+
+    // Everything above the buttons belongs to the own server.
+    for (QObject* child : form->children())
+        if (auto* widget = qobject_cast<QWidget*>(child);
+            widget && widget->y() < buttonsTop - 5 && widget != note_)
+            ownServerRows_ << widget;
 
     QWidget::setTabOrder(protocol_, host_);
     QWidget::setTabOrder(host_, user_);
@@ -126,7 +170,10 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     QWidget::setTabOrder(password_, ownPort_);
     QWidget::setTabOrder(ownPort_, port_);
     QWidget::setTabOrder(port_, directory_);
-    QWidget::setTabOrder(directory_, publish_);
+    QWidget::setTabOrder(directory_, address_);
+    QWidget::setTabOrder(address_, choose_);
+    QWidget::setTabOrder(choose_, initials_);
+    QWidget::setTabOrder(initials_, publish_);
     QWidget::setTabOrder(publish_, test_);
     QWidget::setTabOrder(test_, hosting_);
 
@@ -135,8 +182,10 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     connect(publish_, &ImageButton::clicked, this, &PublishForm::saveAndPublishClicked);
     connect(test_, &QPushButton::clicked, this, &PublishForm::testConnectionClicked);
     connect(hosting_, &LinkLabel::clicked, this, &PublishForm::hostingLinkClicked);
+    connect(choose_, &QPushButton::clicked, this, &PublishForm::choosePictureClicked);
+    connect(initials_, &LinkLabel::clicked, this, &PublishForm::useInitialsClicked);
     // Enter in a box is "Save && Publish".
-    for (QLineEdit* box : {host_, user_, password_, directory_})
+    for (QLineEdit* box : {host_, user_, password_, directory_, address_})
         connect(box, &QLineEdit::returnPressed, this, &PublishForm::saveAndPublishClicked);
 }
 
@@ -145,6 +194,7 @@ void PublishForm::fill(const TOwnFtpSettings& settings) {
     user_->setText(settings.FTPUsername);
     password_->setText(settings.FTPPassword);
     directory_->setText(settings.FTPDirectory);
+    address_->setText(settings.SiteAddress);
     shownProtocol_ = FtpProtocolName(StoredFtpProtocol(settings.FTPProtocol));
     {
         const QSignalBlocker quiet(protocol_);
@@ -160,18 +210,56 @@ TOwnFtpSettings PublishForm::typed() const {
     settings.FTPUsername = user_->text();
     settings.FTPPassword = password_->text();
     settings.FTPDirectory = directory_->text();
+    settings.SiteAddress = address_->text();
     settings.FTPPort = port_->value();
     settings.FTPProtocol = FtpProtocolName(Protocols[qBound(0, protocol_->currentIndex(), 2)]);
     return settings;
 }
 
-void PublishForm::showFolder(const QString& folder) {
-    directory_->setText(folder);
-}
-
 void PublishForm::hideErrors() {
     for (QLabel* error : errors_)
         error->hide();
+    showAddressRefused(false);
+}
+
+void PublishForm::showAddressRefused(bool refused) {
+    addressError_->setVisible(refused);
+    SetFormEditRefused(address_, refused);
+    if (!refused)
+        return;
+    address_->selectAll();
+    address_->setFocus();
+}
+
+void PublishForm::showOwnServer(bool shown, const QString& note) {
+    for (QWidget* row : ownServerRows_)
+        row->setVisible(shown);
+    ownServerShown_ = shown;
+    if (shown)
+        showProtocolWarning();
+    initials_->setVisible(shown && chosenPicture_);
+    // The errors show only when a check refuses a box.
+    hideErrors();
+    note_->setText(note);
+    note_->setVisible(!shown);
+    test_->setVisible(shown);
+    const int buttonsTop = shown ? 8 * RowStep + 10 : RowStep + 10;
+    publish_->move(BoxLeft, buttonsTop);
+    test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
+    hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
+}
+
+void PublishForm::showSiteIcon(const QImage& icon, bool chosenPicture) {
+    QPixmap preview = QPixmap::fromImage(icon).scaled(
+        IconPreview * icon_->devicePixelRatioF(), IconPreview * icon_->devicePixelRatioF(),
+        Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    preview.setDevicePixelRatio(icon_->devicePixelRatioF());
+    icon_->setPixmap(preview);
+    icon_->setToolTip(chosenPicture ? QStringLiteral("Your chosen picture")
+                                    : QStringLiteral("Your site's initials in the design's "
+                                                     "colour"));
+    chosenPicture_ = chosenPicture;
+    initials_->setVisible(chosenPicture && ownServerShown_);
 }
 
 void PublishForm::showRefused(OwnFtpField field) {

@@ -10,6 +10,7 @@ class LinkLabel;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QImage;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
@@ -17,8 +18,9 @@ class Shell;
 
 // The form of the publishing screen (Panel33): the user's own server, the protocol, the
 // port, the folder, with an error line beside each box the check may refuse, the warning
-// that plain FTP sends the password unencrypted, and the buttons "Save && Publish" and
-// "Test Connection" and the hosting link.
+// that plain FTP sends the password unencrypted, the site's address and its icon, and the
+// buttons "Save && Publish" and "Test Connection" and the hosting link. A tier that does not
+// publish to a server of the user's own sees only a note, the button and the link.
 class PublishForm : public QObject {
     Q_OBJECT
 public:
@@ -28,8 +30,12 @@ public:
     void fill(const TOwnFtpSettings& settings);
     // The boxes as they stand: texts untrimmed, the port as the box holds it.
     TOwnFtpSettings typed() const;
-    // Only the folder box, after the check normalised it.
-    void showFolder(const QString& folder);
+    // The own server's rows, or instead of them the note saying where the tier publishes.
+    void showOwnServer(bool shown, const QString& note);
+    // The site icon's preview, and whether it is a chosen picture (else the initials).
+    void showSiteIcon(const QImage& icon, bool chosenPicture);
+    // The address box's error line.
+    void showAddressRefused(bool refused);
 
     void hideErrors();
     // The refused box's error line shows; its text is selected and it takes the keyboard.
@@ -39,18 +45,29 @@ signals:
     void saveAndPublishClicked();
     void testConnectionClicked();
     void hostingLinkClicked();
+    void choosePictureClicked();
+    void useInitialsClicked();
 
 private:
     void chooseProtocol(int index);
     void changeDefaultPort(bool checked);
     void showProtocolWarning();
 
-    QLineEdit* host_;       // Edit23
-    QLineEdit* user_;       // Edit24
-    QLineEdit* password_;   // Edit25
-    QSpinBox* port_;        // SpinEdit2
-    QCheckBox* ownPort_;    // CheckBox4
-    QLineEdit* directory_;  // Edit27
+    QLineEdit* host_;      // Edit23
+    QLineEdit* user_;      // Edit24
+    QLineEdit* password_;  // Edit25
+    QSpinBox* port_;       // SpinEdit2
+    QCheckBox* ownPort_;   // CheckBox4
+    QLineEdit* directory_; // Edit27
+    QLineEdit* address_;   // SiteAddress
+    QLabel* addressError_; // SiteAddressError
+    QLabel* icon_;         // SiteIconPreview
+    QPushButton* choose_;  // ChooseSiteIcon
+    LinkLabel* initials_;  // UseInitials
+    QLabel* note_;         // PublishTierNote
+    QList<QWidget*> ownServerRows_;
+    bool ownServerShown_ = true;
+    bool chosenPicture_ = false;
     QComboBox* protocol_;   // ProtocolChoice
     QLabel* plainWarning_;  // PlainFtpWarning
     QLabel* errors_[3];     // Label147, Label148, Label149

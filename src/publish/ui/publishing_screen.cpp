@@ -3,15 +3,20 @@
 #include "publish/connection_check.h"
 #include "publish/missing_password.h"
 #include "publish/phone_fit.h"
+#include "publish/public_address.h"
 #include "publish/site_check.h"
+#include "publish/site_icon.h"
 #include "publish/ui/publish_form.h"
 #include "publish/ui/published_panel.h"
 #include "publish/ui/text_list_card.h"
+#include "service/site_address.h"
 #include "site/settings_store.h"
 #include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QUrl>
 
@@ -28,6 +33,38 @@ QStringList findingLines(const QList<CheckFinding>& findings) {
     QStringList lines;
     for (const CheckFinding& finding : findings)
         lines << QStringLiteral("%1: %2").arg(finding.file, finding.detail);
+    return lines;
+}
+
+QString files(qsizetype count) {
+    return count == 1 ? QStringLiteral("1 file") : QStringLiteral("%1 files").arg(count);
+}
+
+// The check card's sentence: what the run will do, in counts.
+QString planSentence(const PublishPreview& preview) {
+    QString sentence;
+    if (preview.send.isEmpty() && preview.remove.isEmpty())
+        sentence = QStringLiteral("Nothing has changed since you last published.");
+    else if (preview.remove.isEmpty())
+        sentence = QStringLiteral("Publishing sends %1.").arg(files(preview.send.size()));
+    else
+        sentence = QStringLiteral("Publishing sends %1 and deletes %2 your site no longer has.")
+                       .arg(files(preview.send.size()), files(preview.remove.size()));
+    if (!preview.replaced.isEmpty())
+        sentence += QStringLiteral(" It replaces %1 already on your server that it did not put "
+                                   "there.")
+                        .arg(files(preview.replaced.size()));
+    return sentence + QStringLiteral(" Click OK to publish.");
+}
+
+QStringList planLines(const PublishPreview& preview) {
+    QStringList lines;
+    for (const QString& path : preview.replaced)
+        lines << QStringLiteral("Replaces your server's own file: %1").arg(path);
+    for (const QString& path : preview.send)
+        lines << QStringLiteral("Sends: %1").arg(path);
+    for (const QString& path : preview.remove)
+        lines << QStringLiteral("Deletes: %1").arg(path);
     return lines;
 }
 
@@ -57,12 +94,14 @@ PublishingScreen::PublishingScreen(Shell& shell)
     connect(form_, &PublishForm::testConnectionClicked, this,
             &PublishingScreen::TestConnectionClicked);
     connect(form_, &PublishForm::hostingLinkClicked, this, &PublishingScreen::OpenHostingShop);
+    connect(form_, &PublishForm::choosePictureClicked, this, &PublishingScreen::choosePicture);
+    connect(form_, &PublishForm::useInitialsClicked, this, &PublishingScreen::useInitials);
 
     checkCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishCheckCard"));
-    checkCard_->setCancelCaption(QStringLiteral("Go back and fix them"));
+    // OK on the card that named the server's own files is the yes to replacing them.
     connect(checkCard_, &DialogCard::confirmed, this, [this] {
         checkCard_->Close();
-        StartPublishRun();
+        StartPublishRun(replaceExisting_);
     });
     reportCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishReportCard"));
     connect(reportCard_, &DialogCard::confirmed, reportCard_, &DialogCard::Close);
@@ -94,6 +133,14 @@ void PublishingScreen::Layout() {
 }
 
 void PublishingScreen::Entered() {
+    const TAccount& account = shell_.state().Account;
+    const bool own = PublishesToOwnServer(account);
+    form_->showOwnServer(
+        own, account.HostingPackage == QLatin1String("basic")
+                 ? QStringLiteral("Your site is published to %1 by our hosting service.")
+                       .arg(SiteAddress(account, shell_.serviceConfig()))
+                 : QStringLiteral("Publishing keeps your site's page list with our service."));
+    showSiteIcon();
     form_->hideErrors();
     // What was typed and not yet published stays while the user looks at another screen; the
     // boxes follow the settings only when those changed.
@@ -115,11 +162,18 @@ void PublishingScreen::SaveAndPublish() {
     settings = form_->typed();
     filled_ = settings;
     form_->hideErrors();
-    if (const OwnFtpField refused = CheckOwnFtpSettings(settings); refused != OwnFtpField::None) {
+    if (const OwnFtpField refused = CheckPublishSettings(shell_.state().Account, settings);
+        refused != OwnFtpField::None) {
         form_->showRefused(refused);
         return;
     }
-    form_->showFolder(settings.FTPDirectory);
+    const std::optional<QString> address = NormaliseSiteAddress(settings.SiteAddress);
+    if (!address) {
+        form_->showAddressRefused(true);
+        return;
+    }
+    settings.SiteAddress = *address;
+    form_->fill(settings);
     filled_ = settings;
     if (const Result saved = SaveOwnFtpSettings(shell_.state(), shell_.folders()); !saved) {
         shell_.ShowError(saved.message);
@@ -130,6 +184,8 @@ void PublishingScreen::SaveAndPublish() {
 
 // The site check, then every page laid out at a phone's width in the real browser, which takes
 // a while on a large site: behind "Checking", with a count and a Cancel, the window answering.
+// Then what the run will send and delete, asked of the server on the worker behind the same
+// card; one check card shows it all.
 void PublishingScreen::checkBeforePublishing() {
     const QList<CheckFinding> findings = CheckSite(shell_.state(), shell_.folders());
     shell_.ShowBusy(QStringLiteral("Checking"));
@@ -140,19 +196,7 @@ void PublishingScreen::checkBeforePublishing() {
     phoneCheck_.Run(
         PhoneFitPages(shell_.state(), shell_.folders()),
         [this, findings](const QList<CheckFinding>& phone) {
-            shell_.HideOverlay();
-            const QList<CheckFinding> all =
-                WithPhoneFindings(shell_.state().PageSelector, findings, phone);
-            if (all.isEmpty()) {
-                StartPublishRun();
-                return;
-            }
-            checkCard_->setContent(QStringLiteral("Before you publish"),
-                                   QStringLiteral("A visitor or a search engine would stumble on "
-                                                  "these. Click OK to publish anyway, or go back "
-                                                  "and fix them first."),
-                                   findingLines(all));
-            checkCard_->Open();
+            previewPublishRun(WithPhoneFindings(shell_.state().PageSelector, findings, phone));
         },
         [this](int done, int total) {
             shell_.UpdateBusy(
@@ -160,7 +204,67 @@ void PublishingScreen::checkBeforePublishing() {
         });
 }
 
-void PublishingScreen::StartPublishRun() {
+void PublishingScreen::previewPublishRun(const QList<CheckFinding>& findings) {
+    const bool started = shell_.Worker().Run<PublishPreview>(
+        QStringLiteral("Checking"),
+        [site = shell_.state(), folders = shell_.folders(), config = shell_.serviceConfig()] {
+            return PreviewPublishRun(site, folders, config);
+        },
+        [this, findings](const PublishPreview& preview) {
+            shell_.HideOverlay();
+            if (!preview.outcome.ok) {
+                shell_.ShowError(preview.outcome.message);
+                return;
+            }
+            if (findings.isEmpty() && preview.send.isEmpty() && preview.remove.isEmpty()) {
+                StartPublishRun();
+                return;
+            }
+            showCheckCard(findings, preview);
+        });
+    if (!started)
+        shell_.HideOverlay();
+}
+
+void PublishingScreen::showCheckCard(const QList<CheckFinding>& findings,
+                                     const PublishPreview& preview) {
+    QString sentence = planSentence(preview);
+    if (!findings.isEmpty())
+        sentence.prepend(QStringLiteral("A visitor or a search engine would stumble on what is "
+                                        "listed last. "));
+    checkCard_->setContent(QStringLiteral("Before you publish"), sentence,
+                           planLines(preview) + findingLines(findings));
+    checkCard_->setCancelCaption(findings.isEmpty() ? QStringLiteral("Go back")
+                                                    : QStringLiteral("Go back and fix them"));
+    replaceExisting_ = !preview.replaced.isEmpty();
+    checkCard_->Open();
+}
+
+void PublishingScreen::showSiteIcon() {
+    const Folders& folders = shell_.folders();
+    form_->showSiteIcon(DrawSiteIcon(shell_.state(), folders, 64),
+                        QFileInfo::exists(SiteIconPicturePath(folders)));
+}
+
+void PublishingScreen::choosePicture() {
+    const QString chosen = QFileDialog::getOpenFileName(
+        shell_.screenPanel(PublishScreen)->window(),
+        QStringLiteral("Choose A Picture For Your Site's Icon"), {},
+        QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
+    if (chosen.isEmpty())
+        return;
+    if (const Result taken = ChooseSiteIcon(shell_.folders(), chosen); !taken)
+        shell_.ShowError(taken.message);
+    showSiteIcon();
+}
+
+void PublishingScreen::useInitials() {
+    if (const Result taken = UseInitialsForSiteIcon(shell_.folders()); !taken)
+        shell_.ShowError(taken.message);
+    showSiteIcon();
+}
+
+void PublishingScreen::StartPublishRun(bool replaceExisting) {
     cancel_ = std::make_shared<std::atomic<bool>>(false);
     // Progress comes from the worker; the busy card changes on the GUI thread.
     auto progress = [this](const QString& line) {
@@ -170,11 +274,12 @@ void PublishingScreen::StartPublishRun() {
     const bool started = shell_.Worker().Run<PublishProduct>(
         QStringLiteral("Publishing"),
         [site = shell_.state(), folders = shell_.folders(), config = shell_.serviceConfig(),
-         cancel = cancel_, progress] {
+         cancel = cancel_, progress, replaceExisting] {
             PublishProduct product{{}, site};
             PublishControl control;
             control.progress = progress;
             control.cancel = cancel.get();
+            control.replaceExisting = replaceExisting;
             product.result = PublishRun(product.site, folders, config, control);
             return product;
         },

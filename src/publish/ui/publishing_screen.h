@@ -2,6 +2,7 @@
 
 #include "publish/missing_password.h"
 #include "publish/publish_run.h"
+#include "publish/site_check.h"
 #include "publish/ui/phone_fit_check.h"
 #include "ui/shell.h"
 
@@ -38,12 +39,21 @@ public:
     void SaveAndPublish();
     void TestConnectionClicked();
     void OpenHostingShop();
-    // The run itself, once the user has seen the check's findings.
-    void StartPublishRun();
+    // The run itself, once the user has seen what it will do; replaceExisting is the user's
+    // yes to replacing files of the server's own.
+    void StartPublishRun(bool replaceExisting = false);
 
 private:
-    void checkBeforePublishing();
     bool askForMissingPassword(MissingPassword missing);
+    // What the run will do and what the site check finds, on the check card; nothing to show
+    // starts the run at once.
+    void checkBeforePublishing();
+    // The second half of the check, given the findings of the first.
+    void previewPublishRun(const QList<CheckFinding>& findings);
+    void showCheckCard(const QList<CheckFinding>& findings, const PublishPreview& preview);
+    void choosePicture();
+    void useInitials();
+    void showSiteIcon();
     void published(const PublishOutcome& result);
     void Timer7Timer();
     void showReport();
@@ -55,6 +65,8 @@ private:
     PublishedPanel* panel_ = nullptr;
     TextListCard* checkCard_;  // PublishCheckCard
     TextListCard* reportCard_; // PublishReportCard
+    // The check card named files of the server's own: its OK is the yes to replacing them.
+    bool replaceExisting_ = false;
     QTimer Timer7;
     PhoneFitCheck phoneCheck_;
     std::shared_ptr<std::atomic<bool>> cancel_;
