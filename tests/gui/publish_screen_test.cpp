@@ -581,7 +581,7 @@ TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKeptAndTheIconIsAPictureOrTheIn
     saveAndPublish(*window);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
     EXPECT_FALSE(window->shown(QStringLiteral("SiteAddressError")));
-    EXPECT_EQ(window->text(QStringLiteral("SiteAddress")),
+    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("SiteAddress"))->text(),
               QStringLiteral("https://www.example.com/"));
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.SiteAddress,
               QStringLiteral("https://www.example.com/"));
