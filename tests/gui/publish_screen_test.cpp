@@ -585,7 +585,12 @@ TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKeptAndTheIconIsAPictureOrTheIn
               QStringLiteral("https://www.example.com/"));
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.SiteAddress,
               QStringLiteral("https://www.example.com/"));
-    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/sitemap.xml")));
+    // The address went with the run: each page names its own address. (The fixture's pages
+    // are not in the menu, so no sitemap lists them and robots.txt has none to point to.)
+    EXPECT_TRUE(
+        ftp.file(QStringLiteral("www/about.html"))
+            .contains("<link rel=\"canonical\" href=\"https://www.example.com/about.html\">"));
+    EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/robots.txt")));
 
     // The initials at first; a chosen picture replaces them until "Use Initials".
     auto* preview = window->child<QLabel>(QStringLiteral("SiteIconPreview"));
