@@ -149,6 +149,11 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     EXPECT_EQ(window->shown(QStringLiteral("Edit23")), own);
     EXPECT_EQ(window->shown(QStringLiteral("TestConnection")), own);
     EXPECT_EQ(window->shown(QStringLiteral("PublishTierNote")), !own);
+    EXPECT_EQ(window->shown(QStringLiteral("PlainFtpWarning")), own);
+    // The button's caption stays on the button wherever the tier puts it.
+    EXPECT_TRUE(window->child<QWidget>(QStringLiteral("Image120"))
+                    ->geometry()
+                    .intersects(window->child<QLabel>(QStringLiteral("Label138"))->geometry()));
     if (own)
         typeOwnServer(*window, ftp.password(), ftp.port());
     window->click(QStringLiteral("Image120"));

@@ -244,6 +244,11 @@ void PublishForm::showOwnServer(bool shown, const QString& note) {
     note_->setVisible(!shown);
     test_->setVisible(shown);
     const int buttonsTop = shown ? 8 * RowStep + 10 : RowStep + 10;
+    // The button's caption is laid on the form over it, so it moves with it.
+    const QPoint by(0, buttonsTop - publish_->y());
+    for (const char* caption : {"Label137", "Label138"})
+        if (auto* label = publish_->parentWidget()->findChild<QLabel*>(QLatin1String(caption)))
+            label->move(label->pos() + by);
     publish_->move(BoxLeft, buttonsTop);
     test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
     hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
@@ -292,5 +297,5 @@ void PublishForm::changeDefaultPort(bool checked) {
 }
 
 void PublishForm::showProtocolWarning() {
-    plainWarning_->setVisible(protocol_->currentIndex() == 0);
+    plainWarning_->setVisible(ownServerShown_ && protocol_->currentIndex() == 0);
 }
