@@ -3,8 +3,8 @@
 // QTextDocument::toHtml of the same document. In a build with the window it also times the
 // whole cycle in the page editor: from the click that opens the region until the editor shows
 // it, and from OK until the edit view has reloaded the page and fitted itself to it.
-#include "editor/clean_html_export.h"
 #include "editor/region_editing.h"
+#include "editor/richtext/clean_html_export.h"
 #include "site/folders.h"
 
 #ifdef TAVO_BENCH_WITH_WINDOW

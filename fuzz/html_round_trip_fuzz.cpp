@@ -2,8 +2,8 @@
 // as a region opened and closed again goes through them.
 #include "fuzz_input.h"
 
-#include "editor/clean_html_export.h"
-#include "editor/html_import.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/html_import.h"
 
 #include <QTemporaryDir>
 #include <QTextDocument>

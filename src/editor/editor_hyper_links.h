@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/clean_html_export.h"
+#include "editor/richtext/clean_html_export.h"
 
 #include <QString>
 #include <QtGlobal>

@@ -1,8 +1,8 @@
 #include "editor/link_editing.h"
 
-#include "editor/edit_step.h"
-#include "editor/html_import.h"
-#include "editor/item_tags.h"
+#include "editor/richtext/edit_step.h"
+#include "editor/richtext/html_import.h"
+#include "editor/richtext/item_tags.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 
 #include "editor/editor_hyper_links.h"
 #include "editor/link_choice.h"
-#include "editor/rich_text_style_sheet.h"
+#include "editor/richtext/rich_text_style_sheet.h"
 #include "site/result.h"
 
 #include <QTextCharFormat>

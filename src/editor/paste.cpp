@@ -1,8 +1,8 @@
 #include "editor/paste.h"
 
-#include "editor/clean_html_export.h"
-#include "editor/edit_step.h"
-#include "editor/html_import.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/edit_step.h"
+#include "editor/richtext/html_import.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>

@@ -1,9 +1,9 @@
 #include "editor/pasted_pictures.h"
 
-#include "editor/edit_step.h"
-#include "editor/html_import.h"
 #include "editor/picture_files.h"
 #include "editor/picture_reading.h"
+#include "editor/richtext/edit_step.h"
+#include "editor/richtext/html_import.h"
 
 #include <QFileInfo>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "editor/picture_insertion.h"
 
-#include "editor/edit_step.h"
-#include "editor/item_tags.h"
 #include "editor/picture_local_name.h"
+#include "editor/richtext/edit_step.h"
+#include "editor/richtext/item_tags.h"
 #include "editor/web_address.h"
 #include "net/http_download.h"
 

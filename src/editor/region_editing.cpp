@@ -1,7 +1,7 @@
 #include "editor/region_editing.h"
 
-#include "editor/html_import.h"
 #include "editor/picture_files.h"
+#include "editor/richtext/html_import.h"
 #include "generator/edit_copies.h"
 #include "generator/kept_changes.h"
 #include "generator/regions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/clean_html_export.h"
+#include "editor/richtext/clean_html_export.h"
 #include "site/folders.h"
 #include "site/result.h"
 #include "site/site_state.h"

@@ -1,6 +1,6 @@
 #include "publish/spelling_findings.h"
 
-#include "editor/html_import.h"
+#include "editor/richtext/html_import.h"
 #include "editor/site_language.h"
 #include "generator/regions.h"
 

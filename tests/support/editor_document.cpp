@@ -1,6 +1,6 @@
 #include "support/editor_document.h"
 
-#include "editor/html_import.h"
+#include "editor/richtext/html_import.h"
 
 #include <gtest/gtest.h>
 

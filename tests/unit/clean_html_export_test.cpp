@@ -1,5 +1,5 @@
-#include "editor/clean_html_export.h"
-#include "editor/html_import.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/html_import.h"
 
 #include <QTextDocument>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "editor/clean_html_export.h"
-#include "editor/item_tags.h"
 #include "editor/link_editing.h"
-#include "editor/toolbar_conversions.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/item_tags.h"
+#include "editor/richtext/toolbar_conversions.h"
 #include "support/editor_document.h"
 
 #include <QTextBlock>

@@ -1,6 +1,6 @@
-#include "editor/clean_html_export.h"
-#include "editor/html_import.h"
 #include "editor/paste.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/html_import.h"
 
 #include <QFile>
 #include <QTextCursor>

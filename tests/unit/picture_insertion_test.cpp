@@ -1,7 +1,7 @@
-#include "editor/html_import.h"
 #include "editor/picture_insertion.h"
 #include "editor/picture_local_name.h"
 #include "editor/region_editing.h"
+#include "editor/richtext/html_import.h"
 #include "editor/web_address.h"
 #include "support/picture_fixture.h"
 #include "support/site_fixture.h"

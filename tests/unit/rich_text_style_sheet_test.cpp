@@ -1,8 +1,8 @@
-#include "editor/clean_html_export.h"
-#include "editor/html_import.h"
-#include "editor/item_tags.h"
-#include "editor/rich_text_style_sheet.h"
-#include "editor/style_conversion.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/html_import.h"
+#include "editor/richtext/item_tags.h"
+#include "editor/richtext/rich_text_style_sheet.h"
+#include "editor/richtext/style_conversion.h"
 
 #include <QTextCursor>
 #include <QTextDocument>

@@ -1,7 +1,7 @@
-#include "editor/clean_html_export.h"
-#include "editor/toolbar_caret_state.h"
-#include "editor/toolbar_conversions.h"
-#include "editor/toolbar_lists.h"
+#include "editor/richtext/clean_html_export.h"
+#include "editor/richtext/toolbar_caret_state.h"
+#include "editor/richtext/toolbar_conversions.h"
+#include "editor/richtext/toolbar_lists.h"
 #include "support/editor_document.h"
 
 #include <QTextBlock>

@@ -2,7 +2,7 @@
 
 #include "editor/editor_hyper_links.h"
 #include "editor/region_editing.h"
-#include "editor/rich_text_style_sheet.h"
+#include "editor/richtext/rich_text_style_sheet.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/toolbar_conversions.h"
+#include "editor/richtext/toolbar_conversions.h"
 #include "editor/ui/toolbar_icons.h"
 
 #include <QColor>

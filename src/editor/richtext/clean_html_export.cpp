@@ -1,8 +1,8 @@
-#include "editor/clean_html_export.h"
+#include "editor/richtext/clean_html_export.h"
 
-#include "editor/html_import.h"
-#include "editor/item_tags.h"
 #include "editor/picture_alignment.h"
+#include "editor/richtext/html_import.h"
+#include "editor/richtext/item_tags.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/toolbar_conversions.h"
+#include "editor/richtext/toolbar_conversions.h"
 
 #include <QString>
 #include <QTextCursor>

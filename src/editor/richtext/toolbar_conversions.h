@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/rich_text_style_sheet.h"
+#include "editor/richtext/rich_text_style_sheet.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/toolbar_caret_state.h"
+#include "editor/richtext/toolbar_caret_state.h"
 
 #include <QTextBlock>
 

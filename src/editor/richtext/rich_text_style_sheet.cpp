@@ -1,6 +1,6 @@
-#include "editor/rich_text_style_sheet.h"
+#include "editor/richtext/rich_text_style_sheet.h"
 
-#include "editor/item_tags.h"
+#include "editor/richtext/item_tags.h"
 
 #include <QFont>
 #include <QTextBlock>

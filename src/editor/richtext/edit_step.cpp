@@ -1,4 +1,4 @@
-#include "editor/edit_step.h"
+#include "editor/richtext/edit_step.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

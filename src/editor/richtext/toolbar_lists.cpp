@@ -1,6 +1,6 @@
-#include "editor/toolbar_lists.h"
+#include "editor/richtext/toolbar_lists.h"
 
-#include "editor/edit_step.h"
+#include "editor/richtext/edit_step.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

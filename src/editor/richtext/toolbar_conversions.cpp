@@ -1,7 +1,7 @@
-#include "editor/toolbar_conversions.h"
+#include "editor/richtext/toolbar_conversions.h"
 
 #include "editor/link_editing.h"
-#include "editor/style_conversion.h"
+#include "editor/richtext/style_conversion.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "editor/html_import.h"
+#include "editor/richtext/html_import.h"
 
 #include "editor/picture_alignment.h"
-#include "editor/rich_text_style_sheet.h"
+#include "editor/richtext/rich_text_style_sheet.h"
 
 #include <QRegularExpression>
 #include <QTextCharFormat>

@@ -1,7 +1,7 @@
-#include "editor/style_conversion.h"
+#include "editor/richtext/style_conversion.h"
 
-#include "editor/edit_step.h"
-#include "editor/item_tags.h"
+#include "editor/richtext/edit_step.h"
+#include "editor/richtext/item_tags.h"
 
 #include <QTextBlock>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
-#include "editor/item_tags.h"
+#include "editor/richtext/item_tags.h"
 
-#include "editor/edit_step.h"
+#include "editor/richtext/edit_step.h"
 
 int ItemTag(const QTextFormat& format) {
     return format.intProperty(ItemTagProperty);
