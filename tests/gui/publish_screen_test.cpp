@@ -133,6 +133,7 @@ protected:
 
 struct TierCase {
     const char* tier;
+    const char* subtitle; // under the heading: where the tier puts the site
     const char* addressLine;
     int height;
     QStringList uploaded;  // below the FTP root
@@ -149,7 +150,7 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     const bool own = std::string(c.tier) == "gold";
     EXPECT_EQ(window->shown(QStringLiteral("Edit23")), own);
     EXPECT_EQ(window->shown(QStringLiteral("TestConnection")), own);
-    EXPECT_EQ(window->shown(QStringLiteral("PublishTierNote")), !own);
+    EXPECT_EQ(window->text(QStringLiteral("PublishSubtitle")), QLatin1String(c.subtitle));
     EXPECT_EQ(window->shown(QStringLiteral("PlainFtpWarning")), own);
     // The button's caption stays on the button wherever the tier puts it.
     EXPECT_TRUE(window->child<QWidget>(QStringLiteral("Image120"))
@@ -190,6 +191,8 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
 INSTANTIATE_TEST_SUITE_P(
     Tiers, PublishTiers,
     ::testing::Values(TierCase{"basic",
+                               "Your site is published to annsite.sites.test by our hosting "
+                               "service.",
                                "annsite.sites.test",
                                PublishedPanel::HostedHeight,
                                {QStringLiteral("tavosites/annsite/index.html.php"),
@@ -197,13 +200,75 @@ INSTANTIATE_TEST_SUITE_P(
                                {QStringLiteral("Sends: index.html.php"),
                                 QStringLiteral("Sends: about.html.php")}},
                       TierCase{"gold",
+                               "Put your pages on your own web server.",
                                "To your custom domain.",
                                PublishedPanel::OtherHeight,
                                {QStringLiteral("www/index.html"), QStringLiteral("www/about.html")},
                                {QStringLiteral("Sends: index.html"),
                                 QStringLiteral("Sends: about.html")}},
-                      TierCase{"silver", "as it was", PublishedPanel::OtherHeight, {}, {}}),
+                      TierCase{"silver",
+                               "Publishing keeps your site's page list with our service.",
+                               "as it was",
+                               PublishedPanel::OtherHeight,
+                               {},
+                               {}}),
     [](const ::testing::TestParamInfo<TierCase>& info) { return std::string(info.param.tier); });
+
+// What overlaps another part or is cut by its own size or the screen's edge, by name.
+QStringList LayoutFaults(QWidget* screen) {
+    QList<QWidget*> parts;
+    for (QWidget* part : screen->findChildren<QWidget*>())
+        if (part->isVisibleTo(screen) &&
+            (part->parentWidget() == screen || part->parentWidget()->objectName() == "Panel33"))
+            parts << part;
+    const auto where = [screen](const QWidget* part) {
+        return QRect(part->mapTo(screen, QPoint()), part->size());
+    };
+    const auto name = [](const QWidget* part) {
+        const auto* label = qobject_cast<const QLabel*>(part);
+        return part->objectName() + QLatin1Char('"') + (label ? label->text() : QString()) +
+               QLatin1Char('"');
+    };
+    QStringList faults;
+    for (QWidget* part : parts) {
+        if (!screen->rect().contains(where(part)))
+            faults << name(part) + QStringLiteral(" is cut by the screen's edge");
+        const auto* label = qobject_cast<const QLabel*>(part);
+        if (label && !label->text().isEmpty() &&
+            (label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                               : label->sizeHint().width() > label->width()))
+            faults << name(part) + QStringLiteral(" is clipped");
+    }
+    // Save & Publish's caption lies on the button by design.
+    const auto onTheButton = [](const QWidget* part) {
+        return part->objectName() == "Label137" || part->objectName() == "Label138";
+    };
+    for (int i = 0; i < parts.size(); ++i)
+        for (int j = i + 1; j < parts.size(); ++j)
+            if (!onTheButton(parts[i]) && !onTheButton(parts[j]) &&
+                !parts[i]->isAncestorOf(parts[j]) && !parts[j]->isAncestorOf(parts[i]) &&
+                where(parts[i]).intersects(where(parts[j])))
+                faults << name(parts[i]) + QStringLiteral(" overlaps ") + name(parts[j]);
+    return faults;
+}
+
+// Whole and unclipped on the window's smallest size, and on a larger one.
+TEST_F(PublishingFlow, EveryTiersScreenIsWholeOnTheSmallestWindow) {
+    const struct {
+        const char* tier;
+        QSize size;
+    } cases[] = {{"basic", {1202, 640}},
+                 {"silver", {1202, 640}},
+                 {"gold", {1202, 640}},
+                 {"gold", {1400, 900}}};
+    for (const auto& c : cases) {
+        auto window = openScreen(c.tier);
+        window->form().resize(c.size);
+        ASSERT_TRUE(WaitUntil([&] { return window->form().size() == c.size; }));
+        EXPECT_EQ(LayoutFaults(window->child(QStringLiteral("Panel14"))), QStringList())
+            << c.tier << " at " << c.size.width() << "x" << c.size.height();
+    }
+}
 
 TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate) {
     auto window = openScreen();

@@ -241,7 +241,6 @@ void WriteWindowPictures(PictureWriter& out) {
     out.save(QStringLiteral("busy_card.png"), busyCard());
     out.save(QStringLiteral("grip.png"), grip());
     out.save(QStringLiteral("publish_heading.png"),
-             banner(600, 64, QStringLiteral("Publish your site"), 24,
-                    QStringLiteral("Put your pages on your own web server.")));
+             banner(600, 40, QStringLiteral("Publish your site"), 24, {}));
     out.save(QStringLiteral("splash.png"), splash());
 }

@@ -11,14 +11,19 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
-constexpr int CaptionWidth = 130;
-constexpr int BoxLeft = 140;
+constexpr int CaptionGap = 12;
 constexpr int BoxWidth = 300;
-constexpr int SideLeft = BoxLeft + BoxWidth + 12;
-constexpr int RowStep = 44;
+constexpr int SideGap = 12;
+constexpr int SideWidth = 190;
+// Boxes of 30 pixels, 10 apart: the own server's eight rows and the buttons fit the window at
+// its smallest, under the screen's heading.
+constexpr int RowStep = 40;
+constexpr int ButtonsTop = 8 * RowStep + 6;
 
 // The choices in their order in the box.
 constexpr FtpProtocol Protocols[] = {FtpProtocol::Ftp, FtpProtocol::Ftps, FtpProtocol::Sftp};
@@ -31,11 +36,25 @@ int protocolIndex(const QString& name) {
     return 0;
 }
 
-QLabel* caption(QWidget* form, int row, const QString& text, QWidget* buddy) {
-    QLabel* label = MakeFormText(form, {}, text, FormText::Caption);
-    label->setGeometry(0, row * RowStep + 6, CaptionWidth, label->height());
-    label->setBuddy(buddy);
-    return label;
+// The captions of the own server's rows, top to bottom.
+const char* const Captions[] = {
+    "Connection",          "Host",     "Username", "Password", "Port (Optional)", "Directory",
+    "Your site's address", "Site icon"};
+constexpr int RowCount = int(std::size(Captions));
+
+// The caption column, as wide as its widest caption in the font it has here: a caption is
+// never cut, whatever the desktop's font.
+QList<QLabel*> makeCaptions(QWidget* form) {
+    QList<QLabel*> captions;
+    int widest = 0;
+    for (const char* text : Captions) {
+        captions << MakeFormText(form, {}, QLatin1String(text), FormText::Caption);
+        widest = std::max(widest, captions.last()->sizeHint().width());
+    }
+    for (int row = 0; row < RowCount; ++row)
+        captions[row]->setGeometry(0, row * RowStep + 6, widest,
+                                   captions[row]->sizeHint().height());
+    return captions;
 }
 
 // The quieter buttons beside "Save && Publish": white, in the accent colour.
@@ -55,21 +74,24 @@ constexpr int IconPreview = 32;
 } // namespace
 
 PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
-    form->resize(BoxLeft + BoxWidth + 200, 10 * RowStep);
+    const QList<QLabel*> captions = makeCaptions(form);
+    boxLeft_ = captions.first()->width() + CaptionGap;
+    const int boxLeft = boxLeft_;
+    const int sideLeft = boxLeft + BoxWidth + SideGap;
 
     protocol_ = new QComboBox(form);
     protocol_->setObjectName(QStringLiteral("ProtocolChoice"));
     protocol_->addItems({QStringLiteral("FTP"), QStringLiteral("FTPS (FTP with TLS)"),
                          QStringLiteral("SFTP (over SSH)")});
-    protocol_->setGeometry(BoxLeft, 0, BoxWidth, 30);
+    protocol_->setGeometry(boxLeft, 0, BoxWidth, 30);
     protocol_->setToolTip(QStringLiteral("How the files travel to your server. Choose FTPS or "
                                          "SFTP when your host offers it."));
-    caption(form, 0, QStringLiteral("Connection"), protocol_);
+    captions[0]->setBuddy(protocol_);
     plainWarning_ = MakeFormText(
         form, QStringLiteral("PlainFtpWarning"),
         QStringLiteral("With plain FTP your password travels unencrypted."), FormText::Warning);
     plainWarning_->setWordWrap(true);
-    plainWarning_->setGeometry(SideLeft, 0, 190, 32);
+    plainWarning_->setGeometry(sideLeft, 0, SideWidth, 32);
 
     host_ = MakeFormEdit(form, QStringLiteral("Edit23"), BoxWidth,
                          QStringLiteral("FTP Server (e.g. ftp.example.com)"));
@@ -77,14 +99,13 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     password_ =
         MakeFormEdit(form, QStringLiteral("Edit25"), BoxWidth, QStringLiteral("FTP Password"));
     MaskWithAsterisks(password_);
-    const char* captions[3] = {"Host", "Username", "Password"};
     QLineEdit* boxes[3] = {host_, user_, password_};
     for (int i = 0; i < 3; ++i) {
-        boxes[i]->move(BoxLeft, (i + 1) * RowStep);
-        caption(form, i + 1, QLatin1String(captions[i]), boxes[i]);
+        boxes[i]->move(boxLeft, (i + 1) * RowStep);
+        captions[i + 1]->setBuddy(boxes[i]);
         errors_[i] = MakeFormText(form, QStringLiteral("Label%1").arg(147 + i),
                                   InvalidFieldMessage(), FormText::Error);
-        errors_[i]->move(SideLeft, (i + 1) * RowStep + 7);
+        errors_[i]->move(sideLeft, (i + 1) * RowStep + 7);
         errors_[i]->hide();
     }
 
@@ -94,53 +115,52 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     port_->setValue(21);
     port_->setEnabled(false);
     port_->setToolTip(QStringLiteral("Don't Change If Unsure"));
-    port_->setGeometry(BoxLeft, 4 * RowStep, 90, 30);
-    caption(form, 4, QStringLiteral("Port (Optional)"), port_);
+    port_->setGeometry(boxLeft, 4 * RowStep, 90, 30);
+    captions[4]->setBuddy(port_);
     ownPort_ = new QCheckBox(QStringLiteral("Change Default Port"), form);
     ownPort_->setObjectName(QStringLiteral("CheckBox4"));
     ownPort_->adjustSize();
-    ownPort_->move(BoxLeft + 104, 4 * RowStep + 6);
+    ownPort_->move(boxLeft + 104, 4 * RowStep + 6);
 
     directory_ = MakeFormEdit(form, QStringLiteral("Edit27"), BoxWidth,
                               QStringLiteral("Destination Folder (e.g. httpdocs, www, etc.)"));
-    directory_->move(BoxLeft, 5 * RowStep);
-    caption(form, 5, QStringLiteral("Directory"), directory_);
+    directory_->move(boxLeft, 5 * RowStep);
+    captions[5]->setBuddy(directory_);
     MakeFormText(form, {}, QStringLiteral("(Optional)"), FormText::Hint)
-        ->move(SideLeft, 5 * RowStep + 7);
+        ->move(sideLeft, 5 * RowStep + 7);
 
     address_ = MakeFormEdit(form, QStringLiteral("SiteAddress"), BoxWidth,
                             QStringLiteral("e.g. https://www.example.com/"));
-    address_->move(BoxLeft, 6 * RowStep);
+    address_->move(boxLeft, 6 * RowStep);
     address_->setToolTip(QStringLiteral("Where visitors find the published site. With it, "
                                         "search engines get a sitemap and every page its "
                                         "address."));
-    caption(form, 6, QStringLiteral("Your site's address"), address_);
+    captions[6]->setBuddy(address_);
     addressError_ = MakeFormText(form, QStringLiteral("SiteAddressError"),
                                  QStringLiteral("Not a web address."), FormText::Error);
-    addressError_->move(SideLeft, 6 * RowStep + 7);
+    addressError_->move(sideLeft, 6 * RowStep + 7);
     addressError_->hide();
     MakeFormText(form, {}, QStringLiteral("(Optional)"), FormText::Hint)
-        ->move(SideLeft, 6 * RowStep + 7);
+        ->move(sideLeft, 6 * RowStep + 7);
 
     icon_ = new QLabel(form);
     icon_->setObjectName(QStringLiteral("SiteIconPreview"));
-    icon_->setGeometry(BoxLeft, 7 * RowStep, IconPreview, IconPreview);
+    icon_->setGeometry(boxLeft, 7 * RowStep, IconPreview, IconPreview);
     icon_->setAccessibleName(QStringLiteral("Site icon"));
-    caption(form, 7, QStringLiteral("Site icon"), icon_);
+    captions[7]->setBuddy(icon_);
     choose_ = new QPushButton(QStringLiteral("Choose Picture..."), form);
     choose_->setObjectName(QStringLiteral("ChooseSiteIcon"));
     choose_->setToolTip(QStringLiteral("The picture browsers show beside your site's name"));
     styleQuietButton(choose_, 30);
-    choose_->move(BoxLeft + IconPreview + 12, 7 * RowStep + 1);
+    choose_->move(boxLeft + IconPreview + 12, 7 * RowStep + 1);
     initials_ = new LinkLabel(form, QStringLiteral("UseInitials"), QStringLiteral("Use Initials"));
     initials_->move(choose_->x() + choose_->width() + 14, 7 * RowStep + 8);
 
-    const int buttonsTop = 8 * RowStep + 10;
     publish_ =
         shell.MakeButton(form, QStringLiteral("Image120"), 22, ImageButton::ReleaseTo::Normal);
     // Its pictures load later, at start-up; the caption is laid over the size they have.
     publish_->resize(QPixmap(shell.folders().appDataDir + QStringLiteral("22a.png")).size());
-    publish_->move(BoxLeft, buttonsTop);
+    publish_->move(boxLeft, ButtonsTop);
     publish_->addCaption(QStringLiteral("Save & Publish"), QStringLiteral("Label137"),
                          QStringLiteral("Label138"));
     publish_->setAccessibleName(QStringLiteral("Save & Publish"));
@@ -149,20 +169,15 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     test_->setObjectName(QStringLiteral("TestConnection"));
     test_->setToolTip(QStringLiteral("Connect, log in and find the folder, without uploading"));
     styleQuietButton(test_, publish_->height());
-    test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
     hosting_ = new LinkLabel(form, QStringLiteral("Label139"),
                              QStringLiteral("Need Your Own Domain and Web Hosting?"));
-    hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
-    note_ = MakeFormText(form, QStringLiteral("PublishTierNote"), {}, FormText::Subtitle);
-    note_->setWordWrap(true);
-    note_->setGeometry(0, 0, form->width(), RowStep);
-    note_->hide();
 
     // Everything above the buttons belongs to the own server.
     for (QObject* child : form->children())
         if (auto* widget = qobject_cast<QWidget*>(child);
-            widget && widget->y() < buttonsTop - 5 && widget != note_)
+            widget && widget != hosting_ && widget->y() < ButtonsTop - 5)
             ownServerRows_ << widget;
+    placeButtons();
 
     QWidget::setTabOrder(protocol_, host_);
     QWidget::setTabOrder(host_, user_);
@@ -231,7 +246,7 @@ void PublishForm::showAddressRefused(bool refused) {
     address_->setFocus();
 }
 
-void PublishForm::showOwnServer(bool shown, const QString& note) {
+void PublishForm::showOwnServer(bool shown) {
     for (QWidget* row : ownServerRows_)
         row->setVisible(shown);
     ownServerShown_ = shown;
@@ -240,18 +255,31 @@ void PublishForm::showOwnServer(bool shown, const QString& note) {
     initials_->setVisible(shown && chosenPicture_);
     // The errors show only when a check refuses a box.
     hideErrors();
-    note_->setText(note);
-    note_->setVisible(!shown);
     test_->setVisible(shown);
-    const int buttonsTop = shown ? 8 * RowStep + 10 : RowStep + 10;
+    placeButtons();
+}
+
+// The buttons under the own server's rows, or alone at the top; the hosting link beside them.
+// The form is as large as what it shows, so the screen centres what is there.
+void PublishForm::placeButtons() {
+    QWidget* form = publish_->parentWidget();
+    const int top = ownServerShown_ ? ButtonsTop : 0;
     // The button's caption is laid on the form over it, so it moves with it.
-    const QPoint by(0, buttonsTop - publish_->y());
+    const QPoint by(boxLeft_ - publish_->x(), top - publish_->y());
     for (const char* caption : {"Label137", "Label138"})
-        if (auto* label = publish_->parentWidget()->findChild<QLabel*>(QLatin1String(caption)))
+        if (auto* label = form->findChild<QLabel*>(QLatin1String(caption)))
             label->move(label->pos() + by);
-    publish_->move(BoxLeft, buttonsTop);
-    test_->move(BoxLeft + publish_->width() + 12, buttonsTop);
-    hosting_->move(BoxLeft, buttonsTop + publish_->height() + 14);
+    publish_->move(boxLeft_, top);
+    int right = publish_->geometry().right();
+    if (ownServerShown_) {
+        test_->move(right + 1 + SideGap, top);
+        right = test_->geometry().right();
+    }
+    hosting_->adjustSize();
+    hosting_->move(right + 1 + 2 * SideGap, top + (publish_->height() - hosting_->height()) / 2);
+    const int width =
+        std::max(boxLeft_ + BoxWidth + SideGap + SideWidth, hosting_->geometry().right() + 1);
+    form->resize(width, top + publish_->height());
 }
 
 void PublishForm::showSiteIcon(const QImage& icon, bool chosenPicture) {

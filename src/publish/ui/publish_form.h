@@ -20,7 +20,7 @@ class Shell;
 // port, the folder, with an error line beside each box the check may refuse, the warning
 // that plain FTP sends the password unencrypted, the site's address and its icon, and the
 // buttons "Save && Publish" and "Test Connection" and the hosting link. A tier that does not
-// publish to a server of the user's own sees only a note, the button and the link.
+// publish to a server of the user's own sees only the button and the link.
 class PublishForm : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +30,9 @@ public:
     void fill(const TOwnFtpSettings& settings);
     // The boxes as they stand: texts untrimmed, the port as the box holds it.
     TOwnFtpSettings typed() const;
-    // The own server's rows, or instead of them the note saying where the tier publishes.
-    void showOwnServer(bool shown, const QString& note);
+    // The own server's rows, or only the button and the link; the form takes the size of
+    // what it shows.
+    void showOwnServer(bool shown);
     // The site icon's preview, and whether it is a chosen picture (else the initials).
     void showSiteIcon(const QImage& icon, bool chosenPicture);
     // The address box's error line.
@@ -52,6 +53,7 @@ private:
     void chooseProtocol(int index);
     void changeDefaultPort(bool checked);
     void showProtocolWarning();
+    void placeButtons();
 
     QLineEdit* host_;      // Edit23
     QLineEdit* user_;      // Edit24
@@ -64,8 +66,8 @@ private:
     QLabel* icon_;         // SiteIconPreview
     QPushButton* choose_;  // ChooseSiteIcon
     LinkLabel* initials_;  // UseInitials
-    QLabel* note_;         // PublishTierNote
     QList<QWidget*> ownServerRows_;
+    int boxLeft_ = 0; // where the boxes begin, right of the widest caption
     bool ownServerShown_ = true;
     bool chosenPicture_ = false;
     QComboBox* protocol_;   // ProtocolChoice

@@ -11,6 +11,7 @@
 #include "publish/ui/text_list_card.h"
 #include "service/site_address.h"
 #include "site/settings_store.h"
+#include "ui/form_parts.h"
 #include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
 
@@ -19,6 +20,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QUrl>
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +89,8 @@ PublishingScreen::PublishingScreen(Shell& shell)
     heading_->setPixmap(
         QPixmap(shell.folders().appDataDir + QStringLiteral("publish_heading.png")));
     heading_->adjustSize();
+    subtitle_ = MakeFormText(screen, QStringLiteral("PublishSubtitle"), {}, FormText::Subtitle);
+    subtitle_->setAlignment(Qt::AlignCenter);
     formPanel_ = new QWidget(screen);
     formPanel_->setObjectName(QStringLiteral("Panel33"));
     form_ = new PublishForm(shell, formPanel_);
@@ -123,23 +127,41 @@ PublishedPanel* PublishingScreen::publishedPanel() {
     return panel_;
 }
 
-// The form centred, then 45 pixels down, under the heading.
+// The heading, its subtitle and the form under them, centred as one; never higher than a
+// margin from the top, so on the smallest window nothing covers the heading.
 void PublishingScreen::Layout() {
+    constexpr int Margin = 16;
+    constexpr int SubtitleGap = 2;
+    constexpr int FormGap = 22;
     const QWidget* screen = formPanel_->parentWidget();
     const int pw = screen->width();
-    const int ph = screen->height();
-    formPanel_->move(pw / 2 - formPanel_->width() / 2, ph / 2 - formPanel_->height() / 2 + 45);
-    heading_->move(pw / 2 - heading_->width() / 2, 24);
+    subtitle_->setFixedSize(std::min(pw - 2 * Margin, subtitle_->sizeHint().width() + 20),
+                            subtitle_->sizeHint().height());
+    const int height =
+        heading_->height() + SubtitleGap + subtitle_->height() + FormGap + formPanel_->height();
+    const int top = std::max(Margin, (screen->height() - height) / 2);
+    heading_->move(pw / 2 - heading_->width() / 2, top);
+    subtitle_->move(pw / 2 - subtitle_->width() / 2,
+                    heading_->geometry().bottom() + 1 + SubtitleGap);
+    formPanel_->move(pw / 2 - formPanel_->width() / 2,
+                     subtitle_->geometry().bottom() + 1 + FormGap);
+}
+
+// Where this tier's run puts the site.
+QString PublishingScreen::subtitle() const {
+    const TAccount& account = shell_.state().Account;
+    if (PublishesToOwnServer(account))
+        return QStringLiteral("Put your pages on your own web server.");
+    if (account.HostingPackage == QLatin1String("basic"))
+        return QStringLiteral("Your site is published to %1 by our hosting service.")
+            .arg(SiteAddress(account, shell_.serviceConfig()));
+    return QStringLiteral("Publishing keeps your site's page list with our service.");
 }
 
 void PublishingScreen::Entered() {
-    const TAccount& account = shell_.state().Account;
-    const bool own = PublishesToOwnServer(account);
-    form_->showOwnServer(
-        own, account.HostingPackage == QLatin1String("basic")
-                 ? QStringLiteral("Your site is published to %1 by our hosting service.")
-                       .arg(SiteAddress(account, shell_.serviceConfig()))
-                 : QStringLiteral("Publishing keeps your site's page list with our service."));
+    form_->showOwnServer(PublishesToOwnServer(shell_.state().Account));
+    subtitle_->setText(subtitle());
+    Layout();
     showSiteIcon();
     form_->hideErrors();
     // What was typed and not yet published stays while the user looks at another screen; the

@@ -51,6 +51,7 @@ private:
     // The second half of the check, given the findings of the first.
     void previewPublishRun(const QList<CheckFinding>& findings);
     void showCheckCard(const QList<CheckFinding>& findings, const PublishPreview& preview);
+    QString subtitle() const;
     void choosePicture();
     void useInitials();
     void showSiteIcon();
@@ -60,6 +61,7 @@ private:
 
     Shell& shell_;
     QLabel* heading_;    // PublishHeading
+    QLabel* subtitle_;   // PublishSubtitle: where the tier puts the site
     QWidget* formPanel_; // Panel33
     PublishForm* form_;
     PublishedPanel* panel_ = nullptr;
