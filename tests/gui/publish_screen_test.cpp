@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -619,30 +620,55 @@ TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServers
               QStringLiteral("information: Your site is already up to date."));
 }
 
-// Answers the open-file dialog with path.
+// Answers the open-file dialog with path, polling until it is shown. The name goes into the
+// dialog's name box itself: QFileDialog::selectFile leaves that box alone while it has the
+// keyboard, which the dialog at times gets, and "Open" with an empty box does nothing, so the
+// dialog waited for ever. It is accepted only once it reads path; one not answered in time is
+// closed and the test fails instead of hanging.
 class FileAnswer {
 public:
     explicit FileAnswer(QString path) : path_(std::move(path)) {
+        waited_.start();
         timer_.setInterval(20);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QFileDialog* dialog = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* open = qobject_cast<QFileDialog*>(top); open && open->isVisible())
-                    dialog = open;
-            if (!dialog)
-                return;
-            // The dialog lists its folder in the background: a whole path typed into another
-            // folder was at times left unanswered, so the picture's folder is opened first.
-            dialog->setDirectory(QFileInfo(path_).absolutePath());
-            dialog->selectFile(QFileInfo(path_).fileName());
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
+        QObject::connect(&timer_, &QTimer::timeout, [this] { answer(); });
         timer_.start();
     }
+    ~FileAnswer() { EXPECT_TRUE(answered_) << "no open-file dialog came"; }
 
 private:
+    static QFileDialog* shownDialog() {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<QFileDialog*>(top); dialog && dialog->isVisible())
+                return dialog;
+        return nullptr;
+    }
+    void answer() {
+        QFileDialog* dialog = shownDialog();
+        if (!dialog)
+            return;
+        if (waited_.elapsed() > 15000) {
+            ADD_FAILURE() << "the open-file dialog did not take " << path_.toStdString()
+                          << "; it read " << dialog->selectedFiles().join(' ').toStdString();
+            answered_ = true;
+            dialog->reject();
+            return;
+        }
+        const QFileInfo file(path_);
+        if (dialog->directory() != file.absoluteDir())
+            dialog->setDirectory(file.absolutePath());
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name && name->text() != file.fileName())
+            name->setText(file.fileName());
+        if (dialog->selectedFiles() != QStringList{path_})
+            return; // the next round
+        answered_ = true;
+        QMetaObject::invokeMethod(dialog, "accept");
+    }
+
     QString path_;
     QTimer timer_;
+    QElapsedTimer waited_;
+    bool answered_ = false;
 };
 
 TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKept) {
@@ -670,9 +696,7 @@ TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKept) {
     EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/robots.txt")));
 }
 
-// Disabled: the open-file dialog is at times left unanswered under the offscreen platform and
-// the test then waits for ever; the icon's choice is tested without the window in the core.
-TEST_F(PublishingFlow, DISABLED_TheIconIsAPictureOrTheInitials) {
+TEST_F(PublishingFlow, TheIconIsAPictureOrTheInitials) {
     auto window = openScreen("gold");
     // The initials at first; a chosen picture replaces them until "Use Initials".
     auto* preview = window->child<QLabel>(QStringLiteral("SiteIconPreview"));
