@@ -235,7 +235,7 @@ int main(int argc, char** argv) {
     writeFile(serviceRoot + QStringLiteral("/zeb/updatepages.php"), "ok");
     const Server http("http_service.py", serviceRoot,
                       {QStringLiteral("--root"), serviceRoot, QStringLiteral("--log"),
-                       path + QStringLiteral("/requests.log")});
+                       path + QStringLiteral("/requests.log"), QStringLiteral("--post")});
     ServiceConfig config;
     config.ServiceBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(http.port);
     config.Trust.certificateFile = tlsFolder + QStringLiteral("/cert.pem");

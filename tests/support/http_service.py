@@ -1,7 +1,9 @@
 """A stand-in for the hosting service on 127.0.0.1: answers from files below --root (the
 path of the request, "/zeb/login.php" is root/zeb/login.php), 404 for a missing file, and
 appends every request line (path and raw query) to --log. In the replies of /zeb/ endpoints
-"{{name}}" is replaced by the request's value of name. The port is printed on the first line."""
+"{{name}}" is replaced by the request's value of name. With --post a POST is answered as the
+GET of its body's values, as a service that takes long page lists does. The port is printed on
+the first line."""
 import argparse
 import os
 import re
@@ -14,6 +16,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--root", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--post", action="store_true")
     args = parser.parse_args()
     root = os.path.realpath(args.root)
 
@@ -22,9 +25,20 @@ def main():
             pass
 
         def do_GET(self):
+            self.answer(self.path)
+
+        def do_POST(self):
+            if not args.post:
+                self.send_error(501)
+                return
+            length = int(self.headers.get("Content-Length", "0"))
+            body = self.rfile.read(length).decode("latin-1")
+            self.answer(self.path.partition("?")[0] + "?" + body)
+
+        def answer(self, request):
             with open(args.log, "a", encoding="latin-1") as log:
-                log.write(self.path + "\n")
-            path, _, query = self.path.partition("?")
+                log.write(request + "\n")
+            path, _, query = request.partition("?")
             local = os.path.realpath(os.path.join(root, urllib.parse.unquote(path).lstrip("/")))
             if not local.startswith(root + os.sep) or not os.path.isfile(local):
                 self.send_error(404)
