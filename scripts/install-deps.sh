@@ -8,7 +8,7 @@ packages=(
     # the fuzz targets: clang and its libFuzzer runtime
     clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools libqt6svg6-dev qt6-webengine-dev libgl-dev
-    libcurl4-openssl-dev libzip-dev
+    libcurl4-openssl-dev libssl-dev libzip-dev
     libhunspell-dev hunspell-en-us hunspell-en-gb hunspell-de-de hunspell-fr-classical
     hunspell-es hunspell-pl
     libgtest-dev libgmock-dev libbenchmark-dev

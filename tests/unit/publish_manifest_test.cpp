@@ -1,8 +1,12 @@
 #include "publish/publish_manifest.h"
 #include "publish/publish_plan.h"
+#include "publish/site_file.h"
 
 #include "support/qt_print.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -59,6 +63,29 @@ TEST(PublishManifest, AnythingTheProgramCouldNotHaveWrittenIsUnreadable) {
 
 SiteFile made(const char* path, const QByteArray& bytes) {
     return {QLatin1String(path), bytes, QString(), -1};
+}
+
+// The hash is the one earlier publishes wrote to the server, for a file in memory and for one
+// read from disk in several pieces alike; a file that cannot be read has none.
+TEST(FileDigest, IsTheSha256OfTheWholeContent) {
+    EXPECT_EQ(DigestOfBytes("abc").sha256,
+              "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    QByteArray large(700 * 1024 + 13, '\0');
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 31 % 251);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("photo.jpg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(large), large.size());
+    file.close();
+    const std::optional<FileDigest> read =
+        DigestOf(SiteFile{QStringLiteral("photo.jpg"), {}, path});
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->size, large.size());
+    EXPECT_EQ(read->sha256, QCryptographicHash::hash(large, QCryptographicHash::Sha256).toHex());
+    EXPECT_EQ(DigestOfBytes(large).sha256, read->sha256);
+    EXPECT_FALSE(DigestOf(SiteFile{QStringLiteral("gone.jpg"), {}, dir.filePath("gone.jpg")}));
 }
 
 TEST(ComparePublishedFiles, SendsWhatIsNewOrDifferentAndRemovesWhatTheSiteNoLongerHas) {
