@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets, and tavo for their seeds, into build-fuzz/ (or $TAVO_BUILD_DIR):
-# clang with AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage, no window.
+# scripts/build-sanitize.sh [TARGET...]: builds into build-sanitize/ (or $TAVO_BUILD_DIR) with
+# clang, AddressSanitizer, UndefinedBehaviorSanitizer and the fuzzer's coverage, no window: the one
+# tree the sanitized tests and the fuzz targets share. Without targets it builds everything.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-build=${TAVO_BUILD_DIR:-$top/build-fuzz}
+build=${TAVO_BUILD_DIR:-$top/build-sanitize}
 # A tree configured with another compiler cannot be switched in place.
 if [ -f "$build/CMakeCache.txt" ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' "$build/CMakeCache.txt"; then
     rm -rf "$build"
@@ -12,5 +13,6 @@ generator=()
 command -v ninja >/dev/null && [ ! -f "$build/Makefile" ] && generator=(-G Ninja)
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" "${generator[@]}" -DTAVO_SANITIZE=ON \
     -DTAVO_FUZZ=ON -DTAVO_BUILD_GUI=OFF -DTAVO_BUILD_BENCH=OFF -DCMAKE_BUILD_TYPE=Debug >/dev/null
-mapfile -t targets < <(sed 's/$/_fuzz/' "$build/fuzz/targets.txt")
-cmake --build "$build" -j2 --target "${targets[@]}" tavo
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build" -j2 "${targets[@]}"
