@@ -3,6 +3,7 @@
 #include "fuzz_input.h"
 
 #include "editor/picture_local_name.h"
+#include "editor/web_address.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1)
