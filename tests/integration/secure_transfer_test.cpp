@@ -87,6 +87,8 @@ TEST_F(SecureTransfer, FtpsPublishesWithATrustedCertificateAndRefusesAnUntrusted
 
 TEST_F(SecureTransfer, SftpPublishesToAKnownHostAndRefusesAnUnknownKey) {
     SftpServer sftp;
+    // The other tests' servers show ECDSA keys.
+    sftp.useRsaHostKey();
     ASSERT_TRUE(sftp.start());
     useServer(sftp, FtpProtocol::Sftp);
 

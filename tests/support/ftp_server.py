@@ -10,6 +10,10 @@ With --site-logins instead of --user and --password it is the hosting service's 
 every log-in is checked by the service's own hosting-service/ftp-auth (the external
 authentication pure-ftpd uses in the documented deployment), run in this process's
 environment (TAVO_HOSTING_DATA, TAVO_HOSTING_DATABASE ...), and reaches the folder it names."""
+from end_with_parent import end_with_parent
+
+end_with_parent()
+
 import argparse
 import datetime
 import ipaddress
@@ -64,10 +68,12 @@ def make_certificate(folder):
         return cert_path, key_path
     from cryptography import x509
     from cryptography.hazmat.primitives import hashes, serialization
-    from cryptography.hazmat.primitives.asymmetric import rsa
+    from cryptography.hazmat.primitives.asymmetric import ec
     from cryptography.x509.oid import NameOID
 
-    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    # An elliptic-curve key is made in a moment; an RSA key's search for primes can take seconds
+    # on a loaded machine, longer than a test waits for the server.
+    key = ec.generate_private_key(ec.SECP256R1())
     name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
     now = datetime.datetime.utcnow()
     cert = (x509.CertificateBuilder().subject_name(name).issuer_name(name)

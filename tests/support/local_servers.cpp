@@ -13,7 +13,9 @@
 
 namespace {
 
-constexpr int StartTimeoutMs = 15000;
+// Long enough for python to start on a machine busy with builds and sanitized tests; a server
+// that starts at once costs nothing of it.
+constexpr int StartTimeoutMs = 60000;
 
 QString scriptPath(const char* name) {
     return QStringLiteral(TAVO_SOURCE_DIR "/tests/support/") + QLatin1String(name);
@@ -109,8 +111,12 @@ void FtpServer::cutNextUpload(const QString& name) {
 
 bool SftpServer::start() {
     QDir().mkpath(root() + home_);
-    return startServer("sftp_server.py", {QStringLiteral("--known-hosts"), knownHostsFile(),
-                                          QStringLiteral("--home"), home_});
+    QStringList arguments{QStringLiteral("--known-hosts"), knownHostsFile(),
+                          QStringLiteral("--home"), home_};
+    if (rsaHostKey_)
+        arguments << QStringLiteral("--rsa-host-key")
+                  << QStringLiteral(TAVO_SOURCE_DIR "/tests/fixtures/sftp/rsa_host_key");
+    return startServer("sftp_server.py", arguments);
 }
 
 int FileServer::connectionCount() const {

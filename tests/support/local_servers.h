@@ -77,11 +77,15 @@ public:
     // The user's home, where relative paths start: a folder below the server's "/" (root()),
     // as on most servers; "/" unless set before start().
     void setHome(const QString& home) { home_ = home; }
+    // Before start(): the server shows a fixed RSA host key, as many servers still do, instead
+    // of a fresh ECDSA one.
+    void useRsaHostKey() { rsaHostKey_ = true; }
     bool start();
     QString knownHostsFile() const { return privatePath(QStringLiteral("known_hosts")); }
 
 private:
     QString home_ = QStringLiteral("/");
+    bool rsaHostKey_ = false;
 };
 
 // The hosting service's stand-in: replies from files below root(), every request recorded.

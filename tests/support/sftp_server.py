@@ -1,8 +1,13 @@
 """A real SFTP server for the tests (paramiko): one user with a password on 127.0.0.1. The
 server's "/" is --root; the user's home (where relative paths start) is --home, "/" unless
-given. Prints the free port on the first line of standard output. Writes its host key (made on
-the spot) as a known_hosts line to --known-hosts, so a test can trust it. Every file opened for
+given. Prints the free port on the first line of standard output. Writes its host key (an
+ECDSA key made on the spot, or the RSA key in the file --rsa-host-key) as a known_hosts line to
+--known-hosts, so a test can trust it. Every file opened for
 writing is appended (its path below the root) to --uploads when given."""
+from end_with_parent import end_with_parent
+
+end_with_parent()
+
 import argparse
 import logging
 import os
@@ -24,11 +29,17 @@ def main():
     parser.add_argument("--port", type=int, default=0)
     parser.add_argument("--home", default="/")
     parser.add_argument("--uploads")
+    parser.add_argument("--rsa-host-key")
     args = parser.parse_args()
     logging.basicConfig(level=logging.CRITICAL)
     root = os.path.realpath(args.root)
 
-    host_key = paramiko.RSAKey.generate(2048)
+    # An elliptic-curve key is made in a moment; an RSA key's search for primes can take seconds
+    # on a loaded machine, longer than a test waits for the server.
+    if args.rsa_host_key:
+        host_key = paramiko.RSAKey.from_private_key_file(args.rsa_host_key)
+    else:
+        host_key = paramiko.ECDSAKey.generate()
 
     def clean_parts(path):
         # Every path the client names lies below root; ".." cannot leave it. A relative path
