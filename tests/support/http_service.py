@@ -4,6 +4,10 @@ appends every request line (path and raw query) to --log. In the replies of /zeb
 "{{name}}" is replaced by the request's value of name. With --post a POST is answered as the
 GET of its body's values, as a service that takes long page lists does. The port is printed on
 the first line."""
+from end_with_parent import end_with_parent
+
+end_with_parent()
+
 import argparse
 import os
 import re
