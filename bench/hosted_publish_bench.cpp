@@ -27,9 +27,9 @@ constexpr int PagesPerSite = 50;
 
 struct Publisher {
     QTemporaryDir home;
-    Folders folders;
-    SiteState state;
-    PublishOutcome outcome;
+    site::Folders folders;
+    site::SiteState state;
+    publish::PublishOutcome outcome;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes) {
@@ -39,19 +39,19 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // A site of PagesPerSite pages, each showing the site's one picture, with its address made.
-void prepare(Publisher& p, int number, const ServiceConfig& config) {
+void prepare(Publisher& p, int number, const service::ServiceConfig& config) {
     p.folders.tempFolder = p.home.path() + QStringLiteral("/data/");
     p.folders.appDataDir = QCoreApplication::applicationDirPath() + QStringLiteral("/data/");
     p.folders.settingsFile = p.home.path() + QStringLiteral("/store.ini");
     QDir().mkpath(p.folders.WorkDir());
-    TAccount& account = p.state.Account;
+    site::TAccount& account = p.state.Account;
     account.UnixName = QStringLiteral("bench-shop-%1").arg(number);
     account.Email = QStringLiteral("shop%1@bench.test").arg(number);
     account.Password = QStringLiteral("Shop-%1-password").arg(number);
     for (int i = 0; i < PagesPerSite; ++i) {
         const QString name = i == 0 ? QStringLiteral("index") : QStringLiteral("page%1").arg(i);
         int slot = 0;
-        if (!AppendPage(p.state, name, &slot))
+        if (!site::AppendPage(p.state, name, &slot))
             qFatal("no room for page %d", i);
         p.state.Pages[slot].Label_ = name;
         p.state.Pages[slot].ShowInMenu = true;
@@ -63,7 +63,7 @@ void prepare(Publisher& p, int number, const ServiceConfig& config) {
         writeFile(p.folders.WorkDir() + name + QStringLiteral(".html"), html);
     }
     writeFile(p.folders.WorkDir() + QStringLiteral("tavo_img1.jpg"), QByteArray(40000, 'J'));
-    if (const Result made = EnsureSiteAddress(p.state, p.folders, config);
+    if (const site::Result made = service::EnsureSiteAddress(p.state, p.folders, config);
         !made || !account.UnixCreated)
         qFatal("no address for site %d: %s", number, qPrintable(made.message));
 }
@@ -76,7 +76,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: hosted_publish_bench SERVICE_URL FTP_PORT\n");
         return 2;
     }
-    ServiceConfig config;
+    service::ServiceConfig config;
     config.ServiceBaseUrl = QString::fromLocal8Bit(argv[1]);
     config.SiteDomain = QStringLiteral("sites.test");
     config.ServiceFtpHost = QStringLiteral("127.0.0.1");
@@ -94,7 +94,7 @@ int main(int argc, char** argv) {
         threads.emplace_back([&go, &config, publisher = p.get()] {
             while (!go.load())
                 std::this_thread::yield();
-            publisher->outcome = PublishRun(publisher->state, publisher->folders, config);
+            publisher->outcome = publish::PublishRun(publisher->state, publisher->folders, config);
         });
     QElapsedTimer timer;
     timer.start();

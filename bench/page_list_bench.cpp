@@ -44,21 +44,22 @@ void settle() {
 }
 
 // The four pages of a new site, then copies of its home page up to the capacity.
-bool makeSite(const Folders& folders) {
-    SiteState state;
-    if (!CreateNewSite(state, folders, QStringLiteral("bench"), 0))
+bool makeSite(const site::Folders& folders) {
+    site::SiteState state;
+    if (!generator::CreateNewSite(state, folders, QStringLiteral("bench"), 0))
         return false;
     while (state.pageCount() < Pages) {
         const QString name = QStringLiteral("page-%1").arg(state.pageCount());
         int slot = 0;
-        if (!AppendPage(state, name, &slot))
+        if (!site::AppendPage(state, name, &slot))
             return false;
-        TSitePage& page = state.Pages[size_t(slot)];
+        site::TSitePage& page = state.Pages[size_t(slot)];
         page.Label_ = QStringLiteral("Page %1").arg(state.pageCount());
         page.ShowInMenu = true;
-        QFile::copy(PageFilePath(folders, QStringLiteral("index")), PageFilePath(folders, name));
+        QFile::copy(generator::PageFilePath(folders, QStringLiteral("index")),
+                    generator::PageFilePath(folders, name));
     }
-    return bool(RegenerateMenusAndSavePages(state, folders));
+    return bool(pages::RegenerateMenusAndSavePages(state, folders));
 }
 
 void pointer(QWidget* handle, QEvent::Type type, QPoint at) {
@@ -78,13 +79,13 @@ int main(int argc, char** argv) {
     qputenv("XDG_DATA_HOME", (root + QStringLiteral("data")).toUtf8());
     qputenv("XDG_CONFIG_HOME", (root + QStringLiteral("config")).toUtf8());
     QApplication app(argc, argv);
-    const Folders folders = Folders::fromEnvironment();
+    const site::Folders folders = site::Folders::fromEnvironment();
     if (!makeSite(folders)) {
         std::fprintf(stderr, "the site of %d pages could not be made\n", Pages);
         return 1;
     }
 
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows = CreateProgramWindows(state, folders, {}, [](Shell& shell) {
         auto* dialogs = new PageDialogs(shell);
         new PageListPanel(shell, *dialogs, {});
@@ -111,7 +112,8 @@ int main(int argc, char** argv) {
         // The core move alone, as the drop runs it.
         QElapsedTimer core;
         core.start();
-        if (const Result moved = MovePageInList(state, folders, Pages - 1, Pages - 2); !moved) {
+        if (const site::Result moved = pages::MovePageInList(state, folders, Pages - 1, Pages - 2);
+            !moved) {
             std::fprintf(stderr, "%s\n", qPrintable(moved.message));
             return 1;
         }

@@ -63,26 +63,26 @@ int main(int argc, char** argv) {
     QSize writtenSize;
     for (int run = 0; run < Runs; ++run) {
         const QString temp = dir.path() + QStringLiteral("/run%1/").arg(run);
-        const Folders folders{temp, AppDataDir(), temp + QStringLiteral("store.ini")};
+        const site::Folders folders{temp, site::AppDataDir(), temp + QStringLiteral("store.ini")};
         QDir().mkpath(folders.WorkDir());
         QTextDocument doc;
-        ImportRegionHtml(doc, QStringLiteral("<p>Our shop</p>"), folders);
+        editor::ImportRegionHtml(doc, QStringLiteral("<p>Our shop</p>"), folders);
         QTextCursor caret(&doc);
         caret.movePosition(QTextCursor::End);
-        PictureChoice choice;
+        editor::PictureChoice choice;
         choice.source = original;
         choice.altText = QStringLiteral("Our shop");
 
         QElapsedTimer timer;
         timer.start();
-        if (!InsertPictureChoice(caret, choice, folders)) {
+        if (!editor::InsertPictureChoice(caret, choice, folders)) {
             std::fprintf(stderr, "the photo could not be inserted\n");
             return 1;
         }
         inserts.push_back(msSince(timer));
 
         timer.restart();
-        const QString html = ExportEditorHtml(doc, folders);
+        const QString html = editor::ExportEditorHtml(doc, folders);
         exports.push_back(msSince(timer));
 
         const QString written = folders.WorkDir() + QStringLiteral("tavo_img1.jpg");

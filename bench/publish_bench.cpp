@@ -90,15 +90,15 @@ QByteArray pageText(int page, int version) {
 }
 
 // The site: pages of about 6 KB, each referring to pictures, and 50 pictures of 40 KB.
-SiteState buildSite(const Folders& folders) {
-    SiteState state;
+site::SiteState buildSite(const site::Folders& folders) {
+    site::SiteState state;
     state.Account.UnixName = QStringLiteral("bench");
     state.Account.UnixCreated = true;
     state.Account.HostingPackage = QStringLiteral("gold");
     for (int i = 0; i < PageCount; ++i) {
         const QString name = QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        (void)AppendPage(state, name, &slot); // far below the capacity
+        (void)site::AppendPage(state, name, &slot); // far below the capacity
         state.Pages[slot].Changed = true;
         state.Pages[slot].ShowInMenu = true;
         writeFile(folders.WorkDir() + name + QStringLiteral(".html"), pageText(i, 0));
@@ -160,15 +160,15 @@ void printPair(const QString& what, const char* ours, const Timing& a, const cha
 }
 
 // The files the publish sends, written out as they go (made files) or named where they lie.
-QString floorList(const QString& path, const SiteState& state, const Folders& folders,
+QString floorList(const QString& path, const site::SiteState& state, const site::Folders& folders,
                   const QString& binFolder, const QString& scratch,
                   const std::function<bool(const QString&)>& wanted) {
-    UploadReport report;
-    QList<SiteFile> files = StaticSiteFiles(state, folders, report);
+    net::UploadReport report;
+    QList<publish::SiteFile> files = publish::StaticSiteFiles(state, folders, report);
     for (const QFileInfo& asset : QDir(binFolder).entryInfoList(QDir::Files, QDir::Name))
-        files << SiteFile{QStringLiteral("bin/") + asset.fileName(), {}, asset.filePath()};
+        files << publish::SiteFile{QStringLiteral("bin/") + asset.fileName(), {}, asset.filePath()};
     QString list;
-    for (const SiteFile& file : files) {
+    for (const publish::SiteFile& file : files) {
         if (!wanted(file.path))
             continue;
         QString local = file.localPath;
@@ -207,10 +207,11 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
     const QString path = dir.path();
-    Folders folders{path + QStringLiteral("/temp/"), AppDataDir(),
-                    path + QStringLiteral("/settings.ini")};
-    SiteState state = buildSite(folders);
-    const QString binFolder = SelectedTemplateFolder(state, folders) + QStringLiteral("bin/");
+    site::Folders folders{path + QStringLiteral("/temp/"), site::AppDataDir(),
+                          path + QStringLiteral("/settings.ini")};
+    site::SiteState state = buildSite(folders);
+    const QString binFolder =
+        generator::SelectedTemplateFolder(state, folders) + QStringLiteral("bin/");
     const int assetCount = int(QDir(binFolder).entryList(QDir::Files).size());
 
     const QStringList account{
@@ -236,16 +237,17 @@ int main(int argc, char** argv) {
     const Server http("http_service.py", serviceRoot,
                       {QStringLiteral("--root"), serviceRoot, QStringLiteral("--log"),
                        path + QStringLiteral("/requests.log"), QStringLiteral("--post")});
-    ServiceConfig config;
+    service::ServiceConfig config;
     config.ServiceBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(http.port);
     config.Trust.certificateFile = tlsFolder + QStringLiteral("/cert.pem");
     config.Trust.knownHostsFile = knownHosts;
 
     int filesPut = 0, connectionsOpened = 0, progressLines = 0;
-    const auto publish = [&](const QString& protocol, int port, const PublishControl& control) {
+    const auto publish = [&](const QString& protocol, int port,
+                             const publish::PublishControl& control) {
         state.OwnFtpSettings = {
             QStringLiteral("127.0.0.1"), FtpUser, FtpPassword, SiteFolder, port, protocol};
-        const PublishOutcome result = PublishRun(state, folders, config, control);
+        const publish::PublishOutcome result = publish::PublishRun(state, folders, config, control);
         if (!result.outcome.ok)
             qFatal("publish failed: %s", qPrintable(result.outcome.message));
         filesPut = result.filesPut;
@@ -254,7 +256,7 @@ int main(int argc, char** argv) {
     };
     std::mutex lineLock;
     QString lastLine;
-    PublishControl withProgress;
+    publish::PublishControl withProgress;
     withProgress.progress = [&](const QString& line) {
         const std::lock_guard<std::mutex> lock(lineLock);
         lastLine = line;
@@ -311,8 +313,8 @@ int main(int argc, char** argv) {
                  // The manifest as the publish writes it, as large as it is.
                  QFile list(changedList);
                  list.open(QIODevice::Append);
-                 list.write((p.server.root + SiteFolder + PublishManifestName() +
-                             QLatin1Char('\t') + PublishManifestName() + QLatin1Char('\n'))
+                 list.write((p.server.root + SiteFolder + publish::PublishManifestName() +
+                             QLatin1Char('\t') + publish::PublishManifestName() + QLatin1Char('\n'))
                                 .toUtf8());
              },
              [&] { return runFloor(protocol, p.server, changedList, p.certificate); }});

@@ -25,40 +25,41 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-SiteState makeSite(const Folders& folders, int pageCount) {
-    SiteState state;
-    const QString index = SelectedTemplateFolder(state, folders) + QStringLiteral("index.html");
+site::SiteState makeSite(const site::Folders& folders, int pageCount) {
+    site::SiteState state;
+    const QString index =
+        generator::SelectedTemplateFolder(state, folders) + QStringLiteral("index.html");
     for (int i = 0; i < pageCount; ++i) {
         const QString name = i == 0 ? QStringLiteral("index") : QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        (void)AppendPage(state, name, &slot);
-        TSitePage& page = state.Pages[slot];
+        (void)site::AppendPage(state, name, &slot);
+        site::TSitePage& page = state.Pages[slot];
         page.FileName = name;
         page.Label_ = i == 0 ? QStringLiteral("Home") : QStringLiteral("Page %1").arg(i);
         page.ShowInMenu = true;
         page.IsHomePage = i == 0;
-        QFile::copy(index, PageFilePath(folders, name));
+        QFile::copy(index, generator::PageFilePath(folders, name));
     }
     return state;
 }
 
 void measure(int pageCount) {
     QTemporaryDir dir;
-    Folders folders{dir.path() + QStringLiteral("/"), AppDataDir(),
-                    dir.path() + QStringLiteral("/store.ini")};
+    site::Folders folders{dir.path() + QStringLiteral("/"), site::AppDataDir(),
+                          dir.path() + QStringLiteral("/store.ini")};
     QDir().mkpath(folders.PreviewDir());
-    SiteState state = makeSite(folders, pageCount);
-    (void)RegenerateMenus(state, folders); // the sample menus become the site's menus
+    site::SiteState state = makeSite(folders, pageCount);
+    (void)generator::RegenerateMenus(state, folders); // the sample menus become the site's menus
 
     std::vector<double> regenerate;
-    MenuRunStats stats;
+    generator::MenuRunStats stats;
     for (int run = 0; run < Runs; ++run) {
         // As a drop does: the last page moved to the second place, so every menu changes.
-        MovePage(state, pageCount - 1, 1);
+        site::MovePage(state, pageCount - 1, 1);
         stats = {};
         QElapsedTimer timer;
         timer.start();
-        if (const Result r = RegenerateMenus(state, folders, &stats); !r) {
+        if (const site::Result r = generator::RegenerateMenus(state, folders, &stats); !r) {
             std::fprintf(stderr, "%s\n", qPrintable(r.message));
             return;
         }
@@ -67,14 +68,16 @@ void measure(int pageCount) {
 
     std::vector<QString> texts;
     for (int i = 0; i < pageCount; ++i)
-        texts.push_back(LoadTextFile(PageFilePath(folders, state.PageSelector.at(i))));
+        texts.push_back(
+            site::LoadTextFile(generator::PageFilePath(folders, state.PageSelector.at(i))));
     std::vector<double> floor;
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
         for (int i = 0; i < pageCount; ++i)
-            (void)SaveTextFile(texts[i], PageFilePath(folders, state.PageSelector.at(i)),
-                               WriteSync::Deferred);
+            (void)site::SaveTextFile(texts[i],
+                                     generator::PageFilePath(folders, state.PageSelector.at(i)),
+                                     site::WriteSync::Deferred);
         floor.push_back(timer.nsecsElapsed() / 1e6);
     }
 
@@ -90,8 +93,10 @@ void measure(int pageCount) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (TemplateFolderNumbers(Folders{QString(), AppDataDir(), QString()}).isEmpty()) {
-        std::fprintf(stderr, "no design template installed in %s\n", qPrintable(AppDataDir()));
+    if (site::TemplateFolderNumbers(site::Folders{QString(), site::AppDataDir(), QString()})
+            .isEmpty()) {
+        std::fprintf(stderr, "no design template installed in %s\n",
+                     qPrintable(site::AppDataDir()));
         return 1;
     }
     for (const int n : {10, 100, 1000})

@@ -16,6 +16,7 @@
 #include "site/page_table.h"
 #include "site/settings_store.h"
 #include "site/text_file.h"
+#include "ui/component_names.h"
 #include "ui/image_button.h"
 
 #include <QApplication>
@@ -78,25 +79,26 @@ bool timeEditorCycle(const QString& region, std::vector<double>& opens,
     QTemporaryDir home;
     qputenv("XDG_DATA_HOME", QFile::encodeName(home.path() + QStringLiteral("/data")));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + QStringLiteral("/config")));
-    const Folders folders = Folders::fromEnvironment();
+    const site::Folders folders = site::Folders::fromEnvironment();
     QDir().mkpath(folders.WorkDir());
-    SiteState stored;
+    site::SiteState stored;
     stored.Account.UnixName = QStringLiteral("bench");
-    if (!AppendPage(stored, QStringLiteral("index")) ||
-        !SaveTextFile(QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Home</title></head>"
-                                     "<body>\r\n<div id=\"tavodiv1\">") +
-                          region + QStringLiteral("</div><!-- tavodiv1 -->\r\n</body></html>"),
-                      PageFilePath(folders, QStringLiteral("index"))) ||
-        !SaveAccount(stored, folders) || !SavePages(stored, folders))
+    if (!site::AppendPage(stored, QStringLiteral("index")) ||
+        !site::SaveTextFile(
+            QStringLiteral("<!DOCTYPE html>\r\n<html><head><title>Home</title></head>"
+                           "<body>\r\n<div id=\"tavodiv1\">") +
+                region + QStringLiteral("</div><!-- tavodiv1 -->\r\n</body></html>"),
+            generator::PageFilePath(folders, QStringLiteral("index"))) ||
+        !site::SaveAccount(stored, folders) || !site::SavePages(stored, folders))
         return false;
 
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows = CreateProgramWindows(state, folders, {}, InstallSiteScreens);
     TForm1& form = *windows.form1;
     form.resize(1200, 800);
     form.show();
     auto* editor = form.findChild<EditView*>();
-    auto* ok = form.findChild<ImageButton*>(QStringLiteral("Image43"));
+    auto* ok = form.findChild<ImageButton*>(component::Image43);
     form.EnterScreen(EditorScreen);
     if (!editor || !ok || !editor->OpenPage(QStringLiteral("index")) ||
         !waitFor([&] { return editor->pageShown(); }))
@@ -132,8 +134,8 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
 #endif
     QTemporaryDir dir;
-    const Folders folders{dir.path() + QStringLiteral("/"), AppDataDir(),
-                          dir.path() + QStringLiteral("/store.ini")};
+    const site::Folders folders{dir.path() + QStringLiteral("/"), site::AppDataDir(),
+                                dir.path() + QStringLiteral("/store.ini")};
     QDir().mkpath(folders.WorkDir());
     const QString region = formattedRegion(50 * 1024);
 
@@ -142,13 +144,13 @@ int main(int argc, char** argv) {
         QTextDocument doc;
         QElapsedTimer timer;
         timer.start();
-        ImportRegionHtml(doc, region, folders);
+        editor::ImportRegionHtml(doc, region, folders);
         imports.push_back(msSince(timer));
         timer.restart();
-        const QString clean = ExportEditorHtml(doc, folders);
+        const QString clean = editor::ExportEditorHtml(doc, folders);
         exports.push_back(msSince(timer));
         timer.restart();
-        const QString body = CleanHtml(doc);
+        const QString body = editor::CleanHtml(doc);
         cleanOnly.push_back(msSince(timer));
         timer.restart();
         const QString qt = doc.toHtml();

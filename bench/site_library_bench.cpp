@@ -32,26 +32,29 @@ double median(std::vector<double> values) {
 }
 
 // A new site of pageCount pages, its menus regenerated and stored; it becomes the open site.
-bool makeSite(SiteState& state, const Folders& folders, const QString& name, int pageCount) {
-    if (!CreateNewSite(state, folders, name, 0))
+bool makeSite(site::SiteState& state, const site::Folders& folders, const QString& name,
+              int pageCount) {
+    if (!generator::CreateNewSite(state, folders, name, 0))
         return false;
-    const QString index =
-        LoadTextFile(SelectedTemplateFolder(state, folders) + QStringLiteral("index.html"));
+    const QString index = site::LoadTextFile(generator::SelectedTemplateFolder(state, folders) +
+                                             QStringLiteral("index.html"));
     for (int i = state.pageCount() + 1; i <= pageCount; ++i) {
         const QString file = QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        if (!AppendPage(state, file, &slot))
+        if (!site::AppendPage(state, file, &slot))
             return false;
-        TSitePage& page = state.Pages[slot];
-        page = TSitePage{};
+        site::TSitePage& page = state.Pages[slot];
+        page = site::TSitePage{};
         page.FileName = file;
         page.Label_ = QStringLiteral("Page %1").arg(i);
         page.ShowInMenu = true;
-        if (!SaveTextFile(index, PageFilePath(folders, file), WriteSync::Deferred) ||
-            !SaveTextFile(index, PreviewFilePath(folders, file), WriteSync::Deferred))
+        if (!site::SaveTextFile(index, generator::PageFilePath(folders, file),
+                                site::WriteSync::Deferred) ||
+            !site::SaveTextFile(index, generator::PreviewFilePath(folders, file),
+                                site::WriteSync::Deferred))
             return false;
     }
-    return RegenerateMenus(state, folders) && SaveAccountAndPages(state, folders);
+    return generator::RegenerateMenus(state, folders) && site::SaveAccountAndPages(state, folders);
 }
 
 // The disk the folder takes: every inode once, folders included.
@@ -73,15 +76,15 @@ qint64 diskBytes(const QString& folder) {
     return bytes;
 }
 
-Folders scratchFolders(const QTemporaryDir& dir) {
-    return Folders{dir.path() + QStringLiteral("/data/"), AppDataDir(),
-                   dir.path() + QStringLiteral("/config/store.ini")};
+site::Folders scratchFolders(const QTemporaryDir& dir) {
+    return site::Folders{dir.path() + QStringLiteral("/data/"), site::AppDataDir(),
+                         dir.path() + QStringLiteral("/config/store.ini")};
 }
 
 bool measureSwitch() {
     QTemporaryDir dir;
-    const Folders folders = scratchFolders(dir);
-    SiteState state;
+    const site::Folders folders = scratchFolders(dir);
+    site::SiteState state;
     if (!makeSite(state, folders, QStringLiteral("Alpha"), 300) ||
         !makeSite(state, folders, QStringLiteral("Beta"), 300))
         return false;
@@ -89,7 +92,7 @@ bool measureSwitch() {
     for (int run = 0; run < Runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        if (!OpenSite(state, folders, run % 2 ? 2 : 1))
+        if (!library::OpenSite(state, folders, run % 2 ? 2 : 1))
             return false;
         times.push_back(timer.nsecsElapsed() / 1e6);
     }
@@ -100,22 +103,23 @@ bool measureSwitch() {
 
 bool measureVersion() {
     QTemporaryDir dir;
-    const Folders folders = scratchFolders(dir);
-    SiteState state;
+    const site::Folders folders = scratchFolders(dir);
+    site::SiteState state;
     if (!makeSite(state, folders, QStringLiteral("Big"), 1000))
         return false;
-    if (!KeepSiteVersion(folders, QStringLiteral("Before")))
+    if (!library::KeepSiteVersion(folders, QStringLiteral("Before")))
         return false;
     std::vector<double> times;
     std::vector<double> disk;
     for (int run = 0; run < Runs; ++run) {
-        const QString page = PageFilePath(folders, QStringLiteral("page-500"));
-        if (!SaveTextFile(LoadTextFile(page) + QStringLiteral("<p>run %1</p>").arg(run), page))
+        const QString page = generator::PageFilePath(folders, QStringLiteral("page-500"));
+        if (!site::SaveTextFile(site::LoadTextFile(page) + QStringLiteral("<p>run %1</p>").arg(run),
+                                page))
             return false;
         const qint64 before = diskBytes(dir.path());
         QElapsedTimer timer;
         timer.start();
-        if (!KeepSiteVersion(folders, QStringLiteral("Run %1").arg(run)))
+        if (!library::KeepSiteVersion(folders, QStringLiteral("Run %1").arg(run)))
             return false;
         times.push_back(timer.nsecsElapsed() / 1e6);
         disk.push_back(double(diskBytes(dir.path()) - before) / 1024.0);

@@ -59,7 +59,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    SpellChecker checker(QStringLiteral("en_US"), dir.filePath(QStringLiteral("words.txt")));
+    editor::SpellChecker checker(QStringLiteral("en_US"),
+                                 dir.filePath(QStringLiteral("words.txt")));
     if (!checker.available()) {
         std::fprintf(stderr, "no en_US dictionary is installed\n");
         return 1;

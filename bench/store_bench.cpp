@@ -15,14 +15,14 @@
 
 namespace {
 
-SiteState fullTable() {
-    SiteState state;
+site::SiteState fullTable() {
+    site::SiteState state;
     state.Account.UnixName = "bench";
     const QString filler(60, QLatin1Char('x'));
-    for (int i = 0; i < PageCapacity; ++i) {
+    for (int i = 0; i < site::PageCapacity; ++i) {
         int slot = 0;
-        (void)AppendPage(state, QStringLiteral("page-number-%1").arg(i), &slot);
-        TSitePage& p = state.Pages[slot];
+        (void)site::AppendPage(state, QStringLiteral("page-number-%1").arg(i), &slot);
+        site::TSitePage& p = state.Pages[slot];
         p.Label_ = QStringLiteral("Page number %1").arg(i);
         p.WindowTitle = QStringLiteral("Window title of page %1").arg(i);
         p.Description = QStringLiteral("A description of page %1, ").arg(i) + filler;
@@ -45,31 +45,31 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
-    Folders folders{dir.path() + "/temp/", dir.path() + "/data/", dir.path() + "/store.ini"};
-    const SiteState table = fullTable();
+    site::Folders folders{dir.path() + "/temp/", dir.path() + "/data/", dir.path() + "/store.ini"};
+    const site::SiteState table = fullTable();
     const int runs = 7;
 
     // The account comes first, as in use; every run but the first then saves over the table
     // the run before left, the way a site's store is rewritten while it is being edited.
-    SiteState withAccount;
+    site::SiteState withAccount;
     withAccount.Account.UnixName = "bench";
-    (void)SaveAccount(withAccount, folders);
+    (void)site::SaveAccount(withAccount, folders);
 
     std::vector<double> save, load, floorWrite, floorRead;
     for (int r = 0; r < runs; ++r) {
         QElapsedTimer t;
         t.start();
-        if (!SavePages(table, folders)) {
+        if (!site::SavePages(table, folders)) {
             std::fprintf(stderr, "SavePages failed\n");
             return 1;
         }
         save.push_back(t.nsecsElapsed() / 1e6);
 
         t.restart();
-        SiteState loaded;
-        LoadSite(loaded, folders);
+        site::SiteState loaded;
+        site::LoadSite(loaded, folders);
         load.push_back(t.nsecsElapsed() / 1e6);
-        if (loaded.pageCount() != PageCapacity) {
+        if (loaded.pageCount() != site::PageCapacity) {
             std::fprintf(stderr, "loaded %d pages\n", loaded.pageCount());
             return 1;
         }
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
 
     const double saveLoad = median(save) + median(load);
     const double floor = median(floorWrite) + median(floorRead);
-    std::printf("store of %d pages: %lld bytes\n", PageCapacity,
+    std::printf("store of %d pages: %lld bytes\n", site::PageCapacity,
                 (long long)QFileInfo(folders.settingsFile).size());
     std::printf("SavePages %.2f ms, LoadSite %.2f ms, together %.2f ms (median of %d)\n",
                 median(save), median(load), saveLoad, runs);

@@ -6,17 +6,17 @@
 #include "service/login.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const AccountReply reply = ParseAccountReply(FuzzUtf8Text(data, size));
-    TAccount account;
-    ApplyAccountReply(reply, account);
-    for (const TSitePage& page : reply.Pages) {
-        if (!IsAcceptableReplyPageName(page.FileName))
+    const service::AccountReply reply = service::ParseAccountReply(FuzzUtf8Text(data, size));
+    site::TAccount account;
+    service::ApplyAccountReply(reply, account);
+    for (const site::TSitePage& page : reply.Pages) {
+        if (!service::IsAcceptableReplyPageName(page.FileName))
             continue;
         if (page.FileName.contains(QLatin1Char('/')) || page.FileName.contains(QLatin1Char('\\')) ||
             page.FileName.startsWith(QLatin1Char('.')) || page.FileName.contains(QChar(0)))
             FuzzFailure("a page name the login accepts is not a plain file name", page.FileName);
     }
     // The reply as the program writes it back is read again without harm.
-    (void)ParseAccountReply(AccountReplyText(reply));
+    (void)service::ParseAccountReply(service::AccountReplyText(reply));
     return 0;
 }

@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             FuzzFailure("the scratch backup cannot be written", file);
         out.write(FuzzBytes(data, size));
     }
-    SiteState state;
-    (void)RestoreSiteFromFile(state, site.folders(), file);
+    site::SiteState state;
+    (void)library::RestoreSiteFromFile(state, site.folders(), file);
     return 0;
 }

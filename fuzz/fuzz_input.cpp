@@ -12,7 +12,7 @@ QByteArray FuzzBytes(const std::uint8_t* data, std::size_t size) {
 }
 
 QString FuzzPageText(const std::uint8_t* data, std::size_t size) {
-    return DecodeWindows1252(FuzzBytes(data, size));
+    return site::DecodeWindows1252(FuzzBytes(data, size));
 }
 
 QString FuzzUtf8Text(const std::uint8_t* data, std::size_t size) {

@@ -13,9 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static QTemporaryDir base;
     const QString folder = base.path() + u'/';
     QTextDocument document;
-    ImportHtmlFragment(document, FuzzPageText(data, size), folder);
-    const QString once = CleanHtml(document);
-    ImportHtmlFragment(document, once, folder);
-    (void)CleanHtml(document);
+    editor::ImportHtmlFragment(document, FuzzPageText(data, size), folder);
+    const QString once = editor::CleanHtml(document);
+    editor::ImportHtmlFragment(document, once, folder);
+    (void)editor::CleanHtml(document);
     return 0;
 }

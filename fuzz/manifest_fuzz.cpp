@@ -18,13 +18,15 @@ bool insideFolder(const QString& path) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::optional<PublishManifest> manifest = ReadPublishManifest(FuzzBytes(data, size));
+    const std::optional<publish::PublishManifest> manifest =
+        publish::ReadPublishManifest(FuzzBytes(data, size));
     if (!manifest)
         return 0;
     for (auto entry = manifest->cbegin(); entry != manifest->cend(); ++entry)
-        if (!IsSiteFilePath(entry.key()) || !insideFolder(entry.key()) || entry.value().size < 0)
+        if (!publish::IsSiteFilePath(entry.key()) || !insideFolder(entry.key()) ||
+            entry.value().size < 0)
             FuzzFailure("the manifest accepts an entry outside the target folder", entry.key());
-    if (ReadPublishManifest(PublishManifestBytes(*manifest)) != manifest)
+    if (publish::ReadPublishManifest(publish::PublishManifestBytes(*manifest)) != manifest)
         FuzzFailure("the manifest does not read back as written", QString());
     return 0;
 }

@@ -36,18 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     StartCoreApplication();
     FixtureSite& site = siteWithMenus(data[0] % 4, (data[0] >> 2) % 5);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, Files, Labels);
     const QStringList pages = FuzzParts(FuzzPageText(data + 1, size - 1), int(Files.size()));
     for (qsizetype p = 0; p < Files.size(); ++p) {
         QFile file(site.folders().WorkDir() + Files[p] + QStringLiteral(".html"));
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             FuzzFailure("a scratch page cannot be written", file.fileName());
-        file.write(EncodeWindows1252WithReferences(pages[p]));
+        file.write(site::EncodeWindows1252WithReferences(pages[p]));
     }
     state.Pages[1].ShowInMenu = data[0] & 0x40;
-    (void)RegenerateMenus(state, site.folders());
-    (void)SetMenuItemVisibility(state, site.folders(), 1, data[0] & 0x80);
-    (void)SetMenuItemVisibility(state, site.folders(), 1, false);
+    (void)generator::RegenerateMenus(state, site.folders());
+    (void)generator::SetMenuItemVisibility(state, site.folders(), 1, data[0] & 0x80);
+    (void)generator::SetMenuItemVisibility(state, site.folders(), 1, false);
     return 0;
 }

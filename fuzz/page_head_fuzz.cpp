@@ -7,24 +7,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QStringList parts = FuzzParts(FuzzPageText(data, size), 2);
     const QString& page = parts[0];
     const QString& value = parts[1];
-    const TPageHead head = ReadPageHead(page);
+    const generator::TPageHead head = generator::ReadPageHead(page);
 
-    const QString titled = WritePageTitle(page, value);
-    if (titled != page && ReadPageHead(titled).WindowTitle != value)
+    const QString titled = generator::WritePageTitle(page, value);
+    if (titled != page && generator::ReadPageHead(titled).WindowTitle != value)
         FuzzFailure("the title does not read back as written", value);
     for (const QString& name : {QStringLiteral("description"), QStringLiteral("keywords")}) {
-        const QString written = WritePageMeta(page, name, value);
+        const QString written = generator::WritePageMeta(page, name, value);
         if (written == page)
             continue;
-        const TPageHead read = ReadPageHead(written);
+        const generator::TPageHead read = generator::ReadPageHead(written);
         if ((name == QLatin1String("description") ? read.Description : read.Keywords) != value)
             FuzzFailure("a meta value does not read back as written", value);
     }
 
-    TSitePage record;
+    site::TSitePage record;
     record.WindowTitle = head.WindowTitle;
     record.Description = head.Description;
     record.Keywords = head.Keywords;
-    (void)WritePageHead(page, record);
+    (void)generator::WritePageHead(page, record);
     return 0;
 }

@@ -8,8 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartGuiApplication();
     static QTemporaryDir base;
-    const QString clean = CleanPastedHtml(FuzzUtf8Text(data, size), base.path() + u'/');
+    const QString clean = editor::CleanPastedHtml(FuzzUtf8Text(data, size), base.path() + u'/');
     // What paste cleaning gives is clean already.
-    (void)CleanPastedHtml(clean, base.path() + u'/');
+    (void)editor::CleanPastedHtml(clean, base.path() + u'/');
     return 0;
 }

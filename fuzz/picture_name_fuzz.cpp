@@ -9,10 +9,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 1)
         return 0;
     const QString source = FuzzUtf8Text(data + 1, size - 1);
-    const QString name = SafePictureName(source, data[0] & 1);
+    const QString name = editor::SafePictureName(source, data[0] & 1);
     if (!name.isEmpty() && (name.contains(u'/') || name.contains(u'\\') || name.startsWith(u'.') ||
                             name.contains(QLatin1String("..")) || name.contains(QChar(0))))
         FuzzFailure("a picture name leads out of the working folder", source);
-    (void)WithWebScheme(source);
+    (void)editor::WithWebScheme(source);
     return 0;
 }

@@ -12,29 +12,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString& page = parts[0];
     const QString& content = parts[1];
 
-    const RegionBounds bounds = RegionContentBounds(page, n);
+    const generator::RegionBounds bounds = generator::RegionContentBounds(page, n);
     if (bounds.found &&
         (bounds.first < 0 || bounds.first > bounds.last || bounds.last > page.size()))
         FuzzFailure("region bounds outside the page", page);
-    const QString before = GetRegionHtml(page, n);
+    const QString before = generator::GetRegionHtml(page, n);
 
     // The content put into a region is the content read back, whatever it holds.
-    const QString written = SetRegionHtml(page, n, content);
+    const QString written = generator::SetRegionHtml(page, n, content);
     if (!bounds.found) {
         if (written != page)
             FuzzFailure("a page without the region was changed", page);
     } else {
-        if (GetRegionHtml(written, n) != NeutraliseRegionMarkers(content))
+        if (generator::GetRegionHtml(written, n) != generator::NeutraliseRegionMarkers(content))
             FuzzFailure("the region does not read back what was written", content);
         // The text around the region is kept.
         if (written.left(bounds.first) != page.left(bounds.first) ||
             written.mid(written.size() - (page.size() - bounds.last)) != page.mid(bounds.last))
             FuzzFailure("text outside the region changed", page);
-        if (SetRegionHtml(written, n, before) != SetRegionHtml(page, n, before))
+        if (generator::SetRegionHtml(written, n, before) !=
+            generator::SetRegionHtml(page, n, before))
             FuzzFailure("putting the old content back does not give the page back", page);
     }
 
-    (void)HasTransplantableRegions(page);
-    (void)TransplantRegions(page, parts[2]);
+    (void)generator::HasTransplantableRegions(page);
+    (void)generator::TransplantRegions(page, parts[2]);
     return 0;
 }

@@ -12,11 +12,11 @@
 
 namespace {
 
-const Folders& scratchFolders() {
+const site::Folders& scratchFolders() {
     static QTemporaryDir dir;
-    static const Folders folders{dir.path() + QStringLiteral("/temp/"),
-                                 dir.path() + QStringLiteral("/data/"),
-                                 dir.path() + QStringLiteral("/store.ini")};
+    static const site::Folders folders{dir.path() + QStringLiteral("/temp/"),
+                                       dir.path() + QStringLiteral("/data/"),
+                                       dir.path() + QStringLiteral("/store.ini")};
     return folders;
 }
 
@@ -24,7 +24,7 @@ const Folders& scratchFolders() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     StartCoreApplication();
-    const Folders& folders = scratchFolders();
+    const site::Folders& folders = scratchFolders();
     {
         QFile file(folders.settingsFile);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -32,16 +32,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         file.write(FuzzBytes(data, size));
     }
 
-    const StoreFile store(folders.settingsFile);
+    const site::StoreFile store(folders.settingsFile);
     for (const char* name : {"PageCount", "UnixName", "Page_FileName_1", "FTPPort"})
         (void)store.read(name);
     (void)store.bytesWithout([](std::string_view name) { return name.starts_with("Page_"); });
-    (void)DecodeStoreValue(std::string_view(reinterpret_cast<const char*>(data), size));
+    (void)site::DecodeStoreValue(std::string_view(reinterpret_cast<const char*>(data), size));
 
-    SiteState state;
-    (void)CheckSettingsStore(folders);
-    LoadAccount(state, folders);
-    if (LoadSite(state, folders))
-        (void)SaveAccountAndPages(state, folders);
+    site::SiteState state;
+    (void)site::CheckSettingsStore(folders);
+    site::LoadAccount(state, folders);
+    if (site::LoadSite(state, folders))
+        (void)site::SaveAccountAndPages(state, folders);
     return 0;
 }

@@ -19,6 +19,6 @@ struct ElementBox {
 // ("Invalid HTML document", "Can't find <body> element", or the page did not answer); an
 // empty element when it holds no element of that id, which is no error.
 struct ElementLookup {
-    Result result;
+    site::Result result;
     std::optional<ElementBox> element;
 };

@@ -121,11 +121,11 @@ std::vector<ElementLookup> WebBrowser::FindElementsById(const QStringList& ids) 
     std::vector<ElementLookup> lookups(size_t(ids.size()));
     const std::optional<QVariant> value = evaluate(FindElementsScript(ids));
     const QVariantMap reply = value ? value->toMap() : QVariantMap();
-    Result failure;
+    site::Result failure;
     if (!value || reply.isEmpty())
-        failure = Result::failure(QStringLiteral("The page did not answer."));
+        failure = site::Result::failure(QStringLiteral("The page did not answer."));
     else if (reply.contains(QStringLiteral("error")))
-        failure = Result::failure(reply.value(QStringLiteral("error")).toString());
+        failure = site::Result::failure(reply.value(QStringLiteral("error")).toString());
     if (!failure.ok) {
         for (ElementLookup& lookup : lookups)
             lookup.result = failure;

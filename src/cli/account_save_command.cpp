@@ -14,14 +14,17 @@ const QString Usage = QLatin1String(UsageText);
 
 struct TextOption {
     const char* name;
-    QString AccountForm::*field;
+    QString service::AccountForm::*field;
 };
-constexpr TextOption TextOptions[] = {
-    {"--first-name", &AccountForm::FirstName}, {"--last-name", &AccountForm::LastName},
-    {"--email", &AccountForm::Email},          {"--password", &AccountForm::Password},
-    {"--site-url", &AccountForm::SiteUrl},     {"--ftp-host", &AccountForm::FtpHost},
-    {"--ftp-user", &AccountForm::FtpUsername}, {"--ftp-password", &AccountForm::FtpPassword},
-    {"--ftp-path", &AccountForm::FtpPath}};
+constexpr TextOption TextOptions[] = {{"--first-name", &service::AccountForm::FirstName},
+                                      {"--last-name", &service::AccountForm::LastName},
+                                      {"--email", &service::AccountForm::Email},
+                                      {"--password", &service::AccountForm::Password},
+                                      {"--site-url", &service::AccountForm::SiteUrl},
+                                      {"--ftp-host", &service::AccountForm::FtpHost},
+                                      {"--ftp-user", &service::AccountForm::FtpUsername},
+                                      {"--ftp-password", &service::AccountForm::FtpPassword},
+                                      {"--ftp-path", &service::AccountForm::FtpPath}};
 
 int runAccountSave(CliContext& c) {
     QStringList valueNames{QStringLiteral("--confirm"), QStringLiteral("--ftp-port")};
@@ -33,7 +36,7 @@ int runAccountSave(CliContext& c) {
         options.switches.size() > 1)
         return c.usage(Usage);
 
-    AccountForm form = AccountFormFromAccount(c.state.Account);
+    service::AccountForm form = service::AccountFormFromAccount(c.state.Account);
     for (const TextOption& option : TextOptions)
         if (const auto typed = options.value(option.name))
             form.*option.field = *typed;
@@ -49,19 +52,20 @@ int runAccountSave(CliContext& c) {
         form.FtpPort = *parsed;
     }
 
-    const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
+    const std::optional<service::ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
     // An empty password would be sent to the service as the account's new one.
-    if (AccountPasswordMissing(c.folders, c.state.Account, form.Password))
-        return c.fail(MissingPasswordMessage(MissingPassword::Account, AccountPasswordOption()));
+    if (publish::AccountPasswordMissing(c.folders, c.state.Account, form.Password))
+        return c.fail(publish::MissingPasswordMessage(publish::MissingPassword::Account,
+                                                      AccountPasswordOption()));
     if (form.Password != form.Confirm)
-        return c.fail(ConfirmationDiffersMessage());
-    if (const QString problem = SiteUrlProblem(form); !problem.isEmpty())
+        return c.fail(service::ConfirmationDiffersMessage());
+    if (const QString problem = service::SiteUrlProblem(form); !problem.isEmpty())
         return c.fail(problem);
-    TAccount before;
-    TakeAccountForm(c.state, form, before);
-    return FinishServiceOutcome(c, AccountSaveRun(c.state, c.folders, *config, before));
+    site::TAccount before;
+    service::TakeAccountForm(c.state, form, before);
+    return FinishServiceOutcome(c, service::AccountSaveRun(c.state, c.folders, *config, before));
 }
 
 const CliCommand accountSave("account save", UsageText, runAccountSave);

@@ -10,7 +10,7 @@ int runApplyTemplate(CliContext& c) {
         return c.usage(QStringLiteral("apply-template K"));
     if (!SiteExists(c))
         return NoSiteYet(c);
-    return Finish(c, ApplyTemplate(c.state, c.folders, *k));
+    return Finish(c, generator::ApplyTemplate(c.state, c.folders, *k));
 }
 
 const CliCommand applyTemplate("apply-template", "apply-template K", runApplyTemplate);

@@ -8,13 +8,13 @@ namespace {
 int runBackup(CliContext& c) {
     if (c.args.size() != 1 || c.args.at(0).isEmpty())
         return c.usage(QStringLiteral("backup FILE"));
-    return Finish(c, BackUpSite(c.folders, c.args.at(0)));
+    return Finish(c, library::BackUpSite(c.folders, c.args.at(0)));
 }
 
 int runRestore(CliContext& c) {
     if (c.args.size() != 1 || c.args.at(0).isEmpty())
         return c.usage(QStringLiteral("restore FILE"));
-    return Finish(c, RestoreSiteFromFile(c.state, c.folders, c.args.at(0)));
+    return Finish(c, library::RestoreSiteFromFile(c.state, c.folders, c.args.at(0)));
 }
 
 const CliCommand backup("backup", "backup FILE", runBackup);

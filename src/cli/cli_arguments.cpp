@@ -5,7 +5,7 @@
 #include "site/text_utils.h"
 
 std::optional<int> ParseCount(const QString& text) {
-    if (!IsAllDigits(text) || text.size() > 9)
+    if (!site::IsAllDigits(text) || text.size() > 9)
         return std::nullopt;
     return text.toInt();
 }
@@ -19,18 +19,18 @@ int NoSiteYet(const CliContext& c) {
 }
 
 int PageIndexOrFail(const CliContext& c, const QString& fileName, int* status) {
-    const int index = FindPage(c.state, fileName);
+    const int index = site::FindPage(c.state, fileName);
     if (index < 0)
         *status = c.fail(QStringLiteral("There is no page \"%1\" in this site.").arg(fileName));
     return index;
 }
 
-int Finish(const CliContext& c, const Result& result) {
+int Finish(const CliContext& c, const site::Result& result) {
     return result ? CliContext::Done : c.fail(result.message);
 }
 
 bool OpenPageFirst(CliContext& c, const QString& fileName, int* status) {
-    const Result opened = LoadPageForEditing(c.state, c.folders, fileName);
+    const site::Result opened = generator::LoadPageForEditing(c.state, c.folders, fileName);
     if (!opened)
         *status = c.fail(opened.message);
     return opened.ok;

@@ -16,7 +16,7 @@ int NoSiteYet(const CliContext& c);
 int PageIndexOrFail(const CliContext& c, const QString& fileName, int* status);
 
 // Done, or the result's message with exit status 1.
-int Finish(const CliContext& c, const Result& result);
+int Finish(const CliContext& c, const site::Result& result);
 
 // Opens FILE for editing, as the window does before the command's dialog; false after
 // reporting why it could not.

@@ -8,8 +8,8 @@
 
 // What every command of the tavo tool gets: the loaded site, the folders and its arguments.
 struct CliContext {
-    SiteState& state;
-    Folders folders;
+    site::SiteState& state;
+    site::Folders folders;
     QString serviceConfigPath; // data/service.ini unless --service-config names another
     QStringList args;          // the arguments after the command's own words
     QTextStream& out;

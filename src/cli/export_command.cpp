@@ -20,10 +20,10 @@ int runExport(CliContext& c) {
     if (!ApplySiteAddressOption(c, options, c.state.OwnFtpSettings, &status))
         return status;
     if (options.value("--site-address")) {
-        if (const Result saved = SaveOwnFtpSettings(c.state, c.folders); !saved)
+        if (const site::Result saved = site::SaveOwnFtpSettings(c.state, c.folders); !saved)
             return c.fail(saved.message);
     }
-    const Result exported = ExportSiteToFolder(c.state, c.folders, c.args.at(0));
+    const site::Result exported = publish::ExportSiteToFolder(c.state, c.folders, c.args.at(0));
     if (!exported)
         return c.fail(exported.message);
     c.out << exported.message << Qt::endl;

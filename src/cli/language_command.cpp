@@ -13,15 +13,15 @@ int runLanguage(CliContext& c) {
         return c.usage(QLatin1String(UsageText));
     if (!SiteExists(c))
         return NoSiteYet(c);
-    const QStringList available = AvailableLanguages(DictionaryFolders());
+    const QStringList available = editor::AvailableLanguages(editor::DictionaryFolders());
     if (c.args.isEmpty()) {
-        const QString current = SiteLanguageOf(c.state, available);
+        const QString current = editor::SiteLanguageOf(c.state, available);
         for (const QString& language : available)
-            c.out << language << '\t' << LanguageDisplayName(language)
+            c.out << language << '\t' << editor::LanguageDisplayName(language)
                   << (language == current ? "\tsite" : "") << Qt::endl;
         return CliContext::Done;
     }
-    return Finish(c, SetSiteLanguage(c.state, c.folders, c.args.at(0), available));
+    return Finish(c, editor::SetSiteLanguage(c.state, c.folders, c.args.at(0), available));
 }
 
 const CliCommand language("language", UsageText, runLanguage);

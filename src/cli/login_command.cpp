@@ -20,14 +20,14 @@ int runLogin(CliContext& c) {
         return c.usage(QStringLiteral("login EMAIL"));
     const QString email = c.args.at(0);
     if (email.trimmed().isEmpty())
-        return c.fail(EnterEmailMessage());
+        return c.fail(service::EnterEmailMessage());
     const QString password = passwordFromInput();
     if (password.trimmed().isEmpty())
-        return c.fail(EnterPasswordMessage());
-    const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
+        return c.fail(service::EnterPasswordMessage());
+    const std::optional<service::ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
-    return FinishServiceOutcome(c, LoginRun(c.state, c.folders, *config, email, password));
+    return FinishServiceOutcome(c, service::LoginRun(c.state, c.folders, *config, email, password));
 }
 
 const CliCommand login("login", "login EMAIL (password on the first line of standard input)",

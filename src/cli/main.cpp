@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
         err.flush();
         return status;
     }
-    const Folders folders = Folders::fromEnvironment();
+    const site::Folders folders = site::Folders::fromEnvironment();
     QString serviceConfig = folders.appDataDir + QStringLiteral("service.ini");
     if (!args.isEmpty() && args.first() == QLatin1String("--service-config")) {
         if (args.size() < 2) {
@@ -106,29 +106,29 @@ int main(int argc, char** argv) {
 
     // A changing command holds the site from loading it until it has saved. One that reads
     // takes the site only when nobody has it, to repair what a crash cut off first.
-    SiteLock siteLock(folders);
+    site::SiteLock siteLock(folders);
     const bool locked = onlyReads(*command) ? bool(siteLock.lockForCommand(0)) : true;
     if (!onlyReads(*command))
-        if (const Result taken = siteLock.lockForCommand(); !taken) {
+        if (const site::Result taken = siteLock.lockForCommand(); !taken) {
             err << taken.message << Qt::endl;
             return CliContext::Failed;
         }
     // An operation a crash or a kill cut off is finished or undone before the site is read.
     if (locked)
-        if (const Result recovered = RecoverSiteLibrary(folders); !recovered) {
+        if (const site::Result recovered = library::RecoverSiteLibrary(folders); !recovered) {
             err << recovered.message << Qt::endl;
             return CliContext::Failed;
         }
     // A store that cannot be read is reported, never shown or saved over as an empty one.
-    if (const Result readable = CheckSettingsStore(folders); !readable) {
+    if (const site::Result readable = site::CheckSettingsStore(folders); !readable) {
         err << readable.message << Qt::endl;
         return CliContext::Failed;
     }
 
     // Every command starts from the stored site, as the window does at start-up.
-    SiteState state;
-    LoadAccount(state, folders);
-    LoadSite(state, folders);
+    site::SiteState state;
+    site::LoadAccount(state, folders);
+    site::LoadSite(state, folders);
 
     CliContext context{state, folders, serviceConfig, args.mid(wordCount), out, err};
     const int status = command->handler(context);

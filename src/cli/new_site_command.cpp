@@ -19,9 +19,9 @@ int runNewSite(CliContext& c) {
         return c.usage(Usage);
     } else if (c.state.MissingTemplateFolder > 0) {
         // The stored choice names a design this installation no longer has.
-        return c.fail(CheckSiteDesign(c.state, c.folders).message);
+        return c.fail(generator::CheckSiteDesign(c.state, c.folders).message);
     }
-    return Finish(c, CreateNewSite(c.state, c.folders, c.args.at(0), k));
+    return Finish(c, generator::CreateNewSite(c.state, c.folders, c.args.at(0), k));
 }
 
 const CliCommand newSite("new-site", "new-site NAME [--template K]", runNewSite);

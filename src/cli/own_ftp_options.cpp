@@ -8,16 +8,16 @@ QStringList OwnFtpOptionNames() {
             QStringLiteral("--port"), QStringLiteral("--directory"), QStringLiteral("--protocol")};
 }
 
-bool ApplyOwnFtpOptions(const CliOptions& options, TOwnFtpSettings& settings) {
+bool ApplyOwnFtpOptions(const CliOptions& options, site::TOwnFtpSettings& settings) {
     settings.FTPHost = options.value("--host").value_or(settings.FTPHost);
     settings.FTPUsername = options.value("--user").value_or(settings.FTPUsername);
     settings.FTPPassword = options.value("--password").value_or(settings.FTPPassword);
     settings.FTPDirectory = options.value("--directory").value_or(settings.FTPDirectory);
     if (const auto name = options.value("--protocol")) {
-        const std::optional<FtpProtocol> protocol = FtpProtocolFromName(*name);
+        const std::optional<net::FtpProtocol> protocol = net::FtpProtocolFromName(*name);
         if (!protocol)
             return false;
-        ChooseFtpProtocol(settings, *protocol);
+        publish::ChooseFtpProtocol(settings, *protocol);
     }
     if (const auto port = options.value("--port")) {
         const std::optional<int> parsed = ParsePort(*port);
@@ -33,13 +33,13 @@ QString SiteAddressOptionName() {
 }
 
 bool ApplySiteAddressOption(const CliContext& c, const CliOptions& options,
-                            TOwnFtpSettings& settings, int* status) {
+                            site::TOwnFtpSettings& settings, int* status) {
     const std::optional<QString> typed = options.value("--site-address");
     if (!typed)
         return true;
-    const std::optional<QString> address = NormaliseSiteAddress(*typed);
+    const std::optional<QString> address = publish::NormaliseSiteAddress(*typed);
     if (!address) {
-        *status = c.fail(InvalidSiteAddressMessage());
+        *status = c.fail(publish::InvalidSiteAddressMessage());
         return false;
     }
     settings.SiteAddress = *address;

@@ -11,7 +11,7 @@ int runPageDelete(CliContext& c) {
     const int k = PageIndexOrFail(c, c.args.at(0), &status);
     if (k < 0)
         return status;
-    return Finish(c, DeletePageInList(c.state, c.folders, k));
+    return Finish(c, pages::DeletePageInList(c.state, c.folders, k));
 }
 
 const CliCommand pageDelete("page delete", "page delete FILE", runPageDelete);

@@ -11,7 +11,7 @@ int runPageMove(CliContext& c) {
         return c.usage(QStringLiteral("page move FROM TO"));
     if (!SiteExists(c))
         return NoSiteYet(c);
-    return Finish(c, MovePageInList(c.state, c.folders, *from, *to));
+    return Finish(c, pages::MovePageInList(c.state, c.folders, *from, *to));
 }
 
 const CliCommand pageMove("page move", "page move FROM TO", runPageMove);

@@ -8,6 +8,6 @@ int RunPageNameDialog(CliContext& c, const QString& usage, PageNameOperation ope
     int status = CliContext::Done;
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
-    PageNameFields fields{c.args.at(1), c.args.at(2)};
+    pages::PageNameFields fields{c.args.at(1), c.args.at(2)};
     return Finish(c, operation(c.state, c.folders, fields, {}));
 }

@@ -4,8 +4,8 @@
 #include "generator/menus.h"
 #include "pages/page_name_fields.h"
 
-using PageNameOperation = Result (*)(SiteState&, const Folders&, PageNameFields&,
-                                     const MenuProgress&);
+using PageNameOperation = site::Result (*)(site::SiteState&, const site::Folders&,
+                                           pages::PageNameFields&, const generator::MenuProgress&);
 
 // SRC FILE LABEL: page SRC is opened, then the dialog's OK runs with FILE and LABEL typed.
 int RunPageNameDialog(CliContext& c, const QString& usage, PageNameOperation operation);

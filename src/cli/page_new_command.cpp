@@ -9,8 +9,8 @@ int runPageNew(CliContext& c) {
         return c.usage(QStringLiteral("page new FILE LABEL"));
     if (!SiteExists(c))
         return NoSiteYet(c);
-    PageNameFields fields{c.args.at(0), c.args.at(1)};
-    return Finish(c, NewPage(c.state, c.folders, fields));
+    pages::PageNameFields fields{c.args.at(0), c.args.at(1)};
+    return Finish(c, pages::NewPage(c.state, c.folders, fields));
 }
 
 const CliCommand pageNew("page new", "page new FILE LABEL", runPageNew);

@@ -12,10 +12,10 @@ int runPageProps(CliContext& c) {
     int status = CliContext::Done;
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
-    const TPageHead head{c.args.at(1), c.args.at(2), c.args.at(3)};
-    if (const Result set = SetPageProperties(c.state, c.folders, head); !set)
+    const generator::TPageHead head{c.args.at(1), c.args.at(2), c.args.at(3)};
+    if (const site::Result set = pages::SetPageProperties(c.state, c.folders, head); !set)
         return c.fail(set.message);
-    return Finish(c, SavePage(c.state, c.folders));
+    return Finish(c, generator::SavePage(c.state, c.folders));
 }
 
 const CliCommand pageProps("page props", "page props FILE TITLE DESCRIPTION KEYWORDS",

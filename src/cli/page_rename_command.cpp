@@ -6,7 +6,8 @@
 namespace {
 
 int runPageRename(CliContext& c) {
-    return RunPageNameDialog(c, QStringLiteral("page rename FILE NEWFILE LABEL"), RenamePage);
+    return RunPageNameDialog(c, QStringLiteral("page rename FILE NEWFILE LABEL"),
+                             pages::RenamePage);
 }
 
 const CliCommand pageRename("page rename", "page rename FILE NEWFILE LABEL", runPageRename);

@@ -5,7 +5,7 @@
 namespace {
 
 int runPageSaveAs(CliContext& c) {
-    return RunPageNameDialog(c, QStringLiteral("page save-as SRC FILE LABEL"), SavePageAs);
+    return RunPageNameDialog(c, QStringLiteral("page save-as SRC FILE LABEL"), pages::SavePageAs);
 }
 
 const CliCommand pageSaveAs("page save-as", "page save-as SRC FILE LABEL", runPageSaveAs);

@@ -11,7 +11,7 @@ int runPageToggleMenu(CliContext& c) {
     const int k = PageIndexOrFail(c, c.args.at(0), &status);
     if (k < 0)
         return status;
-    return Finish(c, TogglePageMenuVisibility(c.state, c.folders, k));
+    return Finish(c, pages::TogglePageMenuVisibility(c.state, c.folders, k));
 }
 
 const CliCommand pageToggleMenu("page toggle-menu", "page toggle-menu FILE", runPageToggleMenu);

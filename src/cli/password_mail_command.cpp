@@ -9,11 +9,11 @@ int runPasswordMail(CliContext& c) {
         return c.usage(QStringLiteral("password-mail EMAIL"));
     const QString email = c.args.at(0);
     if (email.trimmed().isEmpty())
-        return c.fail(EnterEmailMessage());
-    const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
+        return c.fail(service::EnterEmailMessage());
+    const std::optional<service::ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
-    return FinishServiceOutcome(c, PasswordMailRun(c.folders, *config, email));
+    return FinishServiceOutcome(c, service::PasswordMailRun(c.folders, *config, email));
 }
 
 const CliCommand passwordMail("password-mail", "password-mail EMAIL", runPasswordMail);

@@ -7,7 +7,7 @@ namespace {
 int runPasswordStrength(CliContext& c) {
     if (c.args.size() != 1)
         return c.usage(QStringLiteral("password-strength PASSWORD"));
-    c.out << PasswordStrength(c.args.at(0)).text << Qt::endl;
+    c.out << service::PasswordStrength(c.args.at(0)).text << Qt::endl;
     return CliContext::Done;
 }
 

@@ -13,9 +13,9 @@ int runPreview(CliContext& c) {
         return NoSiteYet(c);
     // A new run of the tool shows the site's first page, as the editor does after creation.
     if (c.state.SelectedPageIndex < 0)
-        SelectPage(c.state, 0);
+        site::SelectPage(c.state, 0);
     QString previewed;
-    if (const Result done = PreviewSite(c.state, c.folders, &previewed); !done)
+    if (const site::Result done = generator::PreviewSite(c.state, c.folders, &previewed); !done)
         return c.fail(done.message);
     c.out << previewed << Qt::endl;
     return CliContext::Done;

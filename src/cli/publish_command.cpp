@@ -21,8 +21,8 @@ const QString DryRun = QStringLiteral("--dry-run");
 const QString ReplaceExisting = QStringLiteral("--replace-existing");
 
 // What the run would do, nothing done. Refused as the run would be refused.
-int printPreview(CliContext& c, const ServiceConfig& config, bool replaceExisting) {
-    const PublishPreview preview = PreviewPublishRun(c.state, c.folders, config);
+int printPreview(CliContext& c, const service::ServiceConfig& config, bool replaceExisting) {
+    const publish::PublishPreview preview = publish::PreviewPublishRun(c.state, c.folders, config);
     if (!preview.outcome.ok)
         return c.fail(preview.outcome.message);
     for (const QString& path : preview.send)
@@ -32,8 +32,8 @@ int printPreview(CliContext& c, const ServiceConfig& config, bool replaceExistin
     if (preview.send.isEmpty() && preview.remove.isEmpty())
         c.out << "nothing to send" << Qt::endl;
     if (!preview.replaced.isEmpty() && !replaceExisting)
-        return c.fail(ReplaceExistingMessage(WithTrailingSlash(c.state.OwnFtpSettings.FTPDirectory),
-                                             preview.replaced));
+        return c.fail(publish::ReplaceExistingMessage(
+            net::WithTrailingSlash(c.state.OwnFtpSettings.FTPDirectory), preview.replaced));
     return CliContext::Done;
 }
 
@@ -42,8 +42,8 @@ int runPublish(CliContext& c) {
     if (!ParseCliOptions(c.args, OwnFtpOptionNames() << SiteAddressOptionName(),
                          {QStringLiteral("--progress"), DryRun, ReplaceExisting}, options))
         return c.usage(Usage);
-    const TOwnFtpSettings stored = c.state.OwnFtpSettings;
-    TOwnFtpSettings& ftp = c.state.OwnFtpSettings;
+    const site::TOwnFtpSettings stored = c.state.OwnFtpSettings;
+    site::TOwnFtpSettings& ftp = c.state.OwnFtpSettings;
     if (!ApplyOwnFtpOptions(options, ftp))
         return c.usage(Usage);
     int status = CliContext::Done;
@@ -52,28 +52,29 @@ int runPublish(CliContext& c) {
 
     if (!SiteExists(c))
         return NoSiteYet(c);
-    if (const MissingPassword missing =
-            PasswordMissingToPublish(c.folders, c.state.Account, stored, ftp);
-        missing != MissingPassword::None)
-        return c.fail(MissingPasswordMessage(missing, missing == MissingPassword::Account
-                                                          ? AccountPasswordOption()
-                                                          : OwnServerPasswordOption()));
-    const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
+    if (const publish::MissingPassword missing =
+            publish::PasswordMissingToPublish(c.folders, c.state.Account, stored, ftp);
+        missing != publish::MissingPassword::None)
+        return c.fail(publish::MissingPasswordMessage(
+            missing, missing == publish::MissingPassword::Account ? AccountPasswordOption()
+                                                                  : OwnServerPasswordOption()));
+    const std::optional<service::ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
-    if (CheckPublishSettings(c.state.Account, ftp) != OwnFtpField::None)
-        return c.fail(InvalidFieldMessage());
+    if (publish::CheckPublishSettings(c.state.Account, ftp) != publish::OwnFtpField::None)
+        return c.fail(publish::InvalidFieldMessage());
     const bool replaceExisting = options.switches.contains(ReplaceExisting);
     if (options.switches.contains(DryRun))
         return printPreview(c, *config, replaceExisting);
-    if (const Result saved = SaveOwnFtpSettings(c.state, c.folders); !saved)
+    if (const site::Result saved = site::SaveOwnFtpSettings(c.state, c.folders); !saved)
         return c.fail(saved.message);
 
-    PublishControl control;
+    publish::PublishControl control;
     control.replaceExisting = replaceExisting;
     if (options.switches.contains(QStringLiteral("--progress")))
         control.progress = [&c](const QString& line) { c.out << line << Qt::endl; };
-    return FinishServiceOutcome(c, PublishRun(c.state, c.folders, *config, control).outcome);
+    return FinishServiceOutcome(c,
+                                publish::PublishRun(c.state, c.folders, *config, control).outcome);
 }
 
 const CliCommand publish("publish", UsageText, runPublish);

@@ -23,9 +23,9 @@ int RunRegionEditor(CliContext& c, const QString& usage,
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
     QTextDocument doc;
-    OpenRegion(c.state, c.folders, *n, doc);
+    editor::OpenRegion(c.state, c.folders, *n, doc);
     edit(doc);
-    if (const Result saved = SaveRegionDocument(c.state, c.folders, *n, doc); !saved)
+    if (const site::Result saved = editor::SaveRegionDocument(c.state, c.folders, *n, doc); !saved)
         return c.fail(saved.message);
-    return Finish(c, SavePage(c.state, c.folders));
+    return Finish(c, generator::SavePage(c.state, c.folders));
 }

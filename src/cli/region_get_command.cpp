@@ -14,11 +14,11 @@ int runRegionGet(CliContext& c) {
     const QString fileName = c.args.at(0);
     if (PageIndexOrFail(c, fileName, &status) < 0)
         return status;
-    const QString text = LoadTextFile(PageFilePath(c.folders, fileName));
-    if (!RegionContentBounds(text, *n).found)
+    const QString text = site::LoadTextFile(generator::PageFilePath(c.folders, fileName));
+    if (!generator::RegionContentBounds(text, *n).found)
         return c.fail(
             QStringLiteral("The page \"%1\" has no editable region %2.").arg(fileName).arg(*n));
-    c.out << GetRegionHtml(text, *n);
+    c.out << generator::GetRegionHtml(text, *n);
     return CliContext::Done;
 }
 

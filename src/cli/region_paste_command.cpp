@@ -53,19 +53,21 @@ int runRegionPaste(CliContext& c) {
     if (!picture) {
         const QString clipboard = ReadStandardInput();
         return RunRegionEditor(c, QLatin1String(UsageText), [&clipboard](QTextDocument& doc) {
-            PasteHtml(caretAtEnd(doc), clipboard);
+            editor::PasteHtml(caretAtEnd(doc), clipboard);
         });
     }
     // What the clipboard holds is read first: no picture, nothing pasted or saved.
     QImage clipboardPicture;
-    if (const Result read = ReadPictureBytes(standardInputBytes(), &clipboardPicture); !read)
+    if (const site::Result read = editor::ReadPictureBytes(standardInputBytes(), &clipboardPicture);
+        !read)
         return c.fail(read.message);
     return RunRegionEditor(c, QLatin1String(UsageText), [&](QTextDocument& doc) {
-        PastedPictures pasted;
-        const Result inserted = PastePicture(caretAtEnd(doc), clipboardPicture, &pasted);
+        editor::PastedPictures pasted;
+        const site::Result inserted =
+            editor::PastePicture(caretAtEnd(doc), clipboardPicture, &pasted);
         Q_ASSERT(inserted);
         for (const QString& name : pasted.undescribed)
-            SetPictureAltText(doc, name, alt.value_or(QString()));
+            editor::SetPictureAltText(doc, name, alt.value_or(QString()));
     });
 }
 

@@ -29,12 +29,12 @@ int runRegionPicture(CliContext& c) {
         !ParseCliOptions(c.args.mid(3), {QStringLiteral("--alt"), QStringLiteral("--align")}, {},
                          options))
         return c.usage(usage);
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = c.args.at(2);
     choice.fromWeb = isAddress(choice.source);
     choice.altText = options.value("--alt").value_or(QString());
     if (const auto align = options.value("--align")) {
-        const auto parsed = ParsePictureAlignment(*align);
+        const auto parsed = editor::ParsePictureAlignment(*align);
         if (!parsed)
             return c.usage(usage);
         choice.alignment = *parsed;
@@ -43,15 +43,15 @@ int runRegionPicture(CliContext& c) {
     if (PageIndexOrFail(c, c.args.at(0), &status) < 0)
         return status;
     // The dialog stays open on a picture that cannot be loaded: nothing is inserted or saved.
-    LoadedPicture picture;
-    if (const Result loaded = LoadPicture(choice, c.folders, &picture); !loaded)
+    editor::LoadedPicture picture;
+    if (const site::Result loaded = editor::LoadPicture(choice, c.folders, &picture); !loaded)
         return c.fail(loaded.message);
     c.args = c.args.mid(0, 2);
     // Without a link the insertion cannot fail: only a full link table refuses a picture.
     return RunRegionEditor(c, usage, [&](QTextDocument& doc) {
         QTextCursor caret(&doc);
         caret.movePosition(QTextCursor::End);
-        const Result inserted = InsertPicture(caret, picture, choice);
+        const site::Result inserted = editor::InsertPicture(caret, picture, choice);
         Q_ASSERT(inserted);
     });
 }

@@ -13,10 +13,11 @@ int runRegionSet(CliContext& c) {
     int status = CliContext::Done;
     if (!OpenPageFirst(c, c.args.at(0), &status))
         return status;
-    if (const Result set = WriteRegionToEditingCopy(c.state, c.folders, *n, ReadStandardInput());
+    if (const site::Result set =
+            generator::WriteRegionToEditingCopy(c.state, c.folders, *n, ReadStandardInput());
         !set)
         return c.fail(set.message);
-    return Finish(c, SavePage(c.state, c.folders));
+    return Finish(c, generator::SavePage(c.state, c.folders));
 }
 
 const CliCommand regionSet("region set", "region set FILE N", runRegionSet);

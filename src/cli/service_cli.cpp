@@ -2,16 +2,17 @@
 
 #include "cli/cli_arguments.h"
 
-std::optional<ServiceConfig> LoadCliServiceConfig(const CliContext& c) {
-    ServiceConfig config;
-    if (const Result loaded = LoadServiceConfig(c.serviceConfigPath, config); !loaded) {
-        c.fail(loaded.message + QLatin1Char(' ') + ServiceConfigMissingNote());
+std::optional<service::ServiceConfig> LoadCliServiceConfig(const CliContext& c) {
+    service::ServiceConfig config;
+    if (const site::Result loaded = service::LoadServiceConfig(c.serviceConfigPath, config);
+        !loaded) {
+        c.fail(loaded.message + QLatin1Char(' ') + service::ServiceConfigMissingNote());
         return std::nullopt;
     }
     return config;
 }
 
-int FinishServiceOutcome(const CliContext& c, const ServiceOutcome& outcome) {
+int FinishServiceOutcome(const CliContext& c, const service::ServiceOutcome& outcome) {
     if (!outcome.ok)
         return c.fail(outcome.message);
     if (!outcome.message.isEmpty())

@@ -12,11 +12,11 @@
 
 // The service configuration of this run (data/service.ini or --service-config FILE); nullopt
 // after reporting a file that cannot be read.
-std::optional<ServiceConfig> LoadCliServiceConfig(const CliContext& c);
+std::optional<service::ServiceConfig> LoadCliServiceConfig(const CliContext& c);
 
 // Exit status and output of a worker operation's outcome: its message on standard output when
 // it succeeded, on standard error when it did not.
-int FinishServiceOutcome(const CliContext& c, const ServiceOutcome& outcome);
+int FinishServiceOutcome(const CliContext& c, const service::ServiceOutcome& outcome);
 
 // "--name value" options and "--switch" flags, each allowed at most once.
 struct CliOptions {

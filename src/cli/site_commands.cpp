@@ -9,14 +9,14 @@ int runSiteOpen(CliContext& c) {
     const std::optional<int> n = c.args.size() == 1 ? ParseCount(c.args.at(0)) : std::nullopt;
     if (!n)
         return c.usage(QStringLiteral("site open N"));
-    return Finish(c, OpenSite(c.state, c.folders, *n));
+    return Finish(c, library::OpenSite(c.state, c.folders, *n));
 }
 
 int runSiteDelete(CliContext& c) {
     const std::optional<int> n = c.args.size() == 1 ? ParseCount(c.args.at(0)) : std::nullopt;
     if (!n)
         return c.usage(QStringLiteral("site delete N"));
-    return Finish(c, DeleteSite(c.folders, *n));
+    return Finish(c, library::DeleteSite(c.folders, *n));
 }
 
 const CliCommand siteOpen("site open", "site open N", runSiteOpen);

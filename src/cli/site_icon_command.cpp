@@ -13,8 +13,8 @@ int runSiteIcon(CliContext& c) {
     if (!SiteExists(c))
         return NoSiteYet(c);
     if (c.args.at(0) == QLatin1String("--initials"))
-        return Finish(c, UseInitialsForSiteIcon(c.folders));
-    return Finish(c, ChooseSiteIcon(c.folders, c.args.at(0)));
+        return Finish(c, publish::UseInitialsForSiteIcon(c.folders));
+    return Finish(c, publish::ChooseSiteIcon(c.folders, c.args.at(0)));
 }
 
 const CliCommand siteIcon("site-icon", UsageText, runSiteIcon);

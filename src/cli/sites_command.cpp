@@ -14,15 +14,15 @@ int runSites(CliContext& c) {
     const bool json = c.args == QStringList{QStringLiteral("--json")};
     if (!c.args.isEmpty() && !json)
         return c.usage(QStringLiteral("sites [--json]"));
-    const std::vector<SiteSummary> sites = ListSites(c.folders);
+    const std::vector<library::SiteSummary> sites = library::ListSites(c.folders);
     if (!json) {
-        for (const SiteSummary& s : sites)
+        for (const library::SiteSummary& s : sites)
             c.out << s.number << '\t' << s.name << '\t' << s.pages << '\t'
                   << (s.open ? "open" : "stored") << Qt::endl;
         return CliContext::Done;
     }
     QStringList objects;
-    for (const SiteSummary& s : sites)
+    for (const library::SiteSummary& s : sites)
         objects << QStringLiteral("{ \"number\": %1, \"name\": %2, \"pages\": %3, \"open\": %4, "
                                   "\"lastChanged\": %5 }")
                        .arg(s.number)

@@ -13,7 +13,7 @@ QString jsonObject(const QList<Field>& fields) {
     return QStringLiteral("{ ") + parts.join(QStringLiteral(", ")) + QStringLiteral(" }");
 }
 
-QList<Field> accountFields(const TAccount& a) {
+QList<Field> accountFields(const site::TAccount& a) {
     return {{"FirstName", JsonString(a.FirstName)},
             {"LastName", JsonString(a.LastName)},
             {"Email", JsonString(a.Email)},
@@ -25,7 +25,7 @@ QList<Field> accountFields(const TAccount& a) {
             {"UnixCreated", JsonBool(a.UnixCreated)}};
 }
 
-QList<Field> ownFtpFields(const TOwnFtpSettings& f) {
+QList<Field> ownFtpFields(const site::TOwnFtpSettings& f) {
     return {
         {"FTPHost", JsonString(f.FTPHost)},         {"FTPUsername", JsonString(f.FTPUsername)},
         {"FTPPassword", JsonString(f.FTPPassword)}, {"FTPDirectory", JsonString(f.FTPDirectory)},
@@ -33,7 +33,7 @@ QList<Field> ownFtpFields(const TOwnFtpSettings& f) {
         {"SiteAddress", JsonString(f.SiteAddress)}};
 }
 
-QList<Field> pageFields(const TSitePage& p) {
+QList<Field> pageFields(const site::TSitePage& p) {
     return {{"FileName", JsonString(p.FileName)},
             {"Label_", JsonString(p.Label_)},
             {"WindowTitle", JsonString(p.WindowTitle)},

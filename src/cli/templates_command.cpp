@@ -7,7 +7,7 @@ namespace {
 int runTemplates(CliContext& c) {
     if (!c.args.isEmpty())
         return c.usage(QStringLiteral("templates"));
-    const QList<int> numbers = TemplateFolderNumbers(c.folders);
+    const QList<int> numbers = site::TemplateFolderNumbers(c.folders);
     for (qsizetype k = 0; k < numbers.size(); ++k)
         c.out << k << ' ' << numbers.at(k) << Qt::endl;
     return CliContext::Done;

@@ -13,17 +13,18 @@ const QString Usage = QLatin1String(UsageText);
 
 int runTestConnection(CliContext& c) {
     CliOptions options;
-    TOwnFtpSettings settings = c.state.OwnFtpSettings;
+    site::TOwnFtpSettings settings = c.state.OwnFtpSettings;
     if (!ParseCliOptions(c.args, OwnFtpOptionNames(), {}, options) ||
         !ApplyOwnFtpOptions(options, settings))
         return c.usage(Usage);
-    if (OwnServerPasswordMissing(c.folders, c.state.OwnFtpSettings, settings))
-        return c.fail(
-            MissingPasswordMessage(MissingPassword::OwnServer, OwnServerPasswordOption()));
-    const std::optional<ServiceConfig> config = LoadCliServiceConfig(c);
+    if (publish::OwnServerPasswordMissing(c.folders, c.state.OwnFtpSettings, settings))
+        return c.fail(publish::MissingPasswordMessage(publish::MissingPassword::OwnServer,
+                                                      OwnServerPasswordOption()));
+    const std::optional<service::ServiceConfig> config = LoadCliServiceConfig(c);
     if (!config)
         return CliContext::Failed;
-    const ConnectionTestResult result = TestOwnServerConnection(settings, *config);
+    const publish::ConnectionTestResult result =
+        publish::TestOwnServerConnection(settings, *config);
     for (const QString& line : result.worked)
         c.out << line << Qt::endl;
     return result.ok ? CliContext::Done : c.fail(result.message);

@@ -10,9 +10,9 @@ int runVersions(CliContext& c) {
     const bool json = c.args == QStringList{QStringLiteral("--json")};
     if (!c.args.isEmpty() && !json)
         return c.usage(QStringLiteral("versions [--json]"));
-    const std::vector<KeptVersion> versions = ListVersions(c.folders);
+    const std::vector<library::KeptVersion> versions = library::ListVersions(c.folders);
     QStringList objects;
-    for (const KeptVersion& v : versions) {
+    for (const library::KeptVersion& v : versions) {
         const QString time = v.time.toUTC().toString(Qt::ISODate);
         if (json)
             objects << QStringLiteral("{ \"number\": %1, \"time\": %2, \"what\": %3 }")
@@ -30,7 +30,7 @@ int runVersionRestore(CliContext& c) {
     const std::optional<int> n = c.args.size() == 1 ? ParseCount(c.args.at(0)) : std::nullopt;
     if (!n)
         return c.usage(QStringLiteral("version restore N"));
-    return Finish(c, RestoreVersion(c.state, c.folders, *n));
+    return Finish(c, library::RestoreVersion(c.state, c.folders, *n));
 }
 
 const CliCommand versions("versions", "versions [--json]", runVersions);

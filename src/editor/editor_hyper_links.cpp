@@ -1,5 +1,7 @@
 #include "editor/editor_hyper_links.h"
 
+namespace editor {
+
 int EditorHyperLinks::Append(const TEditorHyperLink& entry) {
     if (IsFull())
         return -1;
@@ -34,3 +36,5 @@ QString TooManyLinksMessage() {
                           "link before adding another.")
         .arg(EditorHyperLinks::SlotCount);
 }
+
+} // namespace editor

@@ -6,6 +6,8 @@
 #include <QtGlobal>
 #include <vector>
 
+namespace editor {
+
 // One link of the region being edited. A link item of the document carries the tag
 // slot + 1; the target lives here, not in the document.
 struct TEditorHyperLink {
@@ -53,3 +55,5 @@ private:
 
 // The message shown when a region already holds as many links as the table has slots.
 QString TooManyLinksMessage();
+
+} // namespace editor

@@ -2,20 +2,22 @@
 
 #include "editor/web_address.h"
 
+namespace editor {
+
 namespace {
 
 const QString HtmlSuffix = QStringLiteral(".html");
 const QString MailtoPrefix = QStringLiteral("mailto:");
 
-Result refuse(LinkField field, LinkField* focus, const QString& message) {
+site::Result refuse(LinkField field, LinkField* focus, const QString& message) {
     if (focus)
         *focus = field;
-    return Result::failure(message);
+    return site::Result::failure(message);
 }
 
 } // namespace
 
-Result ValidateLinkChoice(const LinkChoice& choice, LinkField* focus) {
+site::Result ValidateLinkChoice(const LinkChoice& choice, LinkField* focus) {
     switch (choice.kind) {
     case LinkKind::PageInThisSite:
         if (choice.page.isEmpty())
@@ -31,7 +33,7 @@ Result ValidateLinkChoice(const LinkChoice& choice, LinkField* focus) {
                           QStringLiteral("Please enter an email address."));
         break;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 TEditorHyperLink LinkEntryOf(const LinkChoice& choice) {
@@ -79,3 +81,5 @@ LinkChoice LinkChoiceOf(const TEditorHyperLink& entry, const QStringList& pages)
     }
     return choice;
 }
+
+} // namespace editor

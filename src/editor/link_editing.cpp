@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+namespace editor {
+
 namespace {
 
 // One item: a fragment of the document, with its bounds.
@@ -169,11 +171,11 @@ QString NewLinkText() {
     return QStringLiteral("New link");
 }
 
-Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
-               const TEditorHyperLink& entry) {
+site::Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
+                     const TEditorHyperLink& entry) {
     const int slot = links.Append(entry);
     if (slot < 0)
-        return Result::failure(TooManyLinksMessage());
+        return site::Result::failure(TooManyLinksMessage());
     const int tag = slot + 1;
     const EditStep step(cursor);
     if (cursor.hasSelection()) {
@@ -183,18 +185,18 @@ Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& 
             linked.setProperty(ItemTagProperty, tag);
             return linked;
         });
-        return Result::success();
+        return site::Result::success();
     }
     QTextCharFormat linked =
         sheetStyle(sheet, MakeLinkStyle(WithoutItemTag(TypingFormat(cursor)), entry.Url));
     linked.setProperty(ItemTagProperty, tag);
     cursor.insertText(NewLinkText(), linked);
-    return Result::success();
+    return site::Result::success();
 }
 
-Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
-                       int editedLink, const LinkChoice& choice) {
-    if (const Result valid = ValidateLinkChoice(choice); !valid)
+site::Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
+                             int editedLink, const LinkChoice& choice) {
+    if (const site::Result valid = ValidateLinkChoice(choice); !valid)
         return valid;
     TEditorHyperLink entry = LinkEntryOf(choice);
     if (!links.Has(editedLink))
@@ -214,7 +216,7 @@ Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyl
             run.setAnchorHref(entry.Url);
         return run;
     });
-    return Result::success();
+    return site::Result::success();
 }
 
 void Unlink(QTextDocument& doc, EditorHyperLinks& links, RichTextStyleSheet& sheet, int slot) {
@@ -231,3 +233,5 @@ void Unlink(QTextDocument& doc, EditorHyperLinks& links, RichTextStyleSheet& she
     });
     links.Remove(slot);
 }
+
+} // namespace editor

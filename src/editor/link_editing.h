@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+namespace editor {
+
 // Links in the editor's document: a link item is link-styled text (or a picture) whose tag
 // names its entry in the region's link table. These are the link dialog's operations without
 // the dialog.
@@ -39,13 +41,13 @@ int EditedLinkAt(const QTextCharFormat& clicked, const EditorHyperLinks& links);
 // entry takes the choice (and its items the new target); otherwise a new entry is appended
 // and the selection becomes its link, or "New link" is inserted at the caret when nothing is
 // selected. Fails with the validation message or when the table is full.
-Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
-                       int editedLink, const LinkChoice& choice);
+site::Result ApplyLinkChoice(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
+                             int editedLink, const LinkChoice& choice);
 
 // Adds entry as a new link over the selection, or as "New link" at the caret, in one undo
 // step. Fails when the table is full.
-Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
-               const TEditorHyperLink& entry);
+site::Result AddLink(QTextCursor cursor, EditorHyperLinks& links, RichTextStyleSheet& sheet,
+                     const TEditorHyperLink& entry);
 
 // "Unlink": every item of the link in slot becomes plain text without a tag, the entry leaves
 // the table, and the items of the later entries follow theirs down one slot; one undo step.
@@ -53,3 +55,5 @@ void Unlink(QTextDocument& doc, EditorHyperLinks& links, RichTextStyleSheet& she
 
 // The text inserted for a new link when nothing is selected.
 QString NewLinkText();
+
+} // namespace editor

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <vector>
 
+namespace editor {
+
 namespace {
 
 using Re = QRegularExpression;
@@ -173,3 +175,5 @@ void PastePlainText(QTextCursor cursor, const QString& text) {
     const EditStep step(cursor);
     cursor.insertText(plain);
 }
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QTextCursor>
 
+namespace editor {
+
 // Pasting from word processors and web pages: the structure is kept (headings, paragraphs,
 // bold, italic, underline, lists, links, pictures) and the rest of the source's formatting is
 // dropped (fonts, colours, sizes, classes, styles, comments, Office markup, empty spans), so a
@@ -20,3 +22,5 @@ PastedPictures PasteHtml(QTextCursor cursor, const QString& clipboardHtml);
 
 // Ctrl+Shift+V: the clipboard's text, in the formatting at the cursor, as one undo step.
 void PastePlainText(QTextCursor cursor, const QString& text);
+
+} // namespace editor

@@ -13,6 +13,8 @@
 #include <QTextDocument>
 #include <vector>
 
+namespace editor {
+
 namespace {
 
 struct PictureSpot {
@@ -109,7 +111,7 @@ QByteArray DataAddressBytes(const QString& address) {
     return QByteArray::fromPercentEncoding(payload);
 }
 
-Result PastePicture(QTextCursor cursor, const QImage& picture, PastedPictures* pasted) {
+site::Result PastePicture(QTextCursor cursor, const QImage& picture, PastedPictures* pasted) {
     if (picture.isNull())
         return PictureNotLoaded(QStringLiteral("the clipboard holds no picture"));
     QImage shown = picture;
@@ -122,7 +124,7 @@ Result PastePicture(QTextCursor cursor, const QImage& picture, PastedPictures* p
     cursor.insertImage(format);
     if (pasted)
         pasted->undescribed << format.name();
-    return Result::success();
+    return site::Result::success();
 }
 
 PastedPictures TakeInPastedPictures(QTextDocument& pasted, QTextDocument& target,
@@ -185,3 +187,5 @@ void SetPictureAltText(QTextDocument& doc, const QString& name, const QString& a
         at.endEditBlock();
     }
 }
+
+} // namespace editor

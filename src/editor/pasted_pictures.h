@@ -8,6 +8,8 @@
 
 class QTextDocument;
 
+namespace editor {
+
 // Pictures that come with a paste: the clipboard's own picture (a screenshot, a copied image)
 // and the pictures of pasted HTML given as data: addresses or as files on this computer. Each
 // is checked and scaled like a picture of the picture dialog and held by the document, so the
@@ -22,7 +24,8 @@ struct PastedPictures {
 };
 
 // Ctrl+V of a picture: inserted at the cursor (replacing its selection) as one undo step.
-Result PastePicture(QTextCursor cursor, const QImage& picture, PastedPictures* pasted = nullptr);
+site::Result PastePicture(QTextCursor cursor, const QImage& picture,
+                          PastedPictures* pasted = nullptr);
 
 // In pasted (a document made of pasted HTML), every picture given as a data: address or as a
 // local file other than the working folder's own "tavo_img" files becomes a picture held by
@@ -37,3 +40,5 @@ QByteArray DataAddressBytes(const QString& address);
 // The alternate text of every picture doc holds under name that has none yet (the answer to
 // the question that follows a paste), as part of the paste's undo step.
 void SetPictureAltText(QTextDocument& doc, const QString& name, const QString& altText);
+
+} // namespace editor

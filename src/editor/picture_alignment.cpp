@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+namespace editor {
+
 PictureAlignment PictureAlignmentOf(const QTextFormat& format) {
     const int value = format.intProperty(PictureAlignmentProperty);
     return value >= int(PictureAlignment::None) && value <= int(PictureAlignment::Center)
@@ -90,3 +92,5 @@ void ApplyPictureAlignments(QTextDocument& doc, const std::vector<PictureAlignme
         cursor.setCharFormat(placed);
     }
 }
+
+} // namespace editor

@@ -7,6 +7,8 @@
 
 class QTextDocument;
 
+namespace editor {
+
 // How an inserted picture sits beside the text: kept with the picture as a user property of
 // its format and written by the export as a float or a centred block.
 enum class PictureAlignment { None, Left, Right, Center };
@@ -26,3 +28,5 @@ std::optional<PictureAlignment> ParsePictureAlignment(const QString& word);
 // per img, None where it had none of ours) and gives them back to the pictures afterwards.
 QString TakePictureAlignments(const QString& html, std::vector<PictureAlignment>* alignments);
 void ApplyPictureAlignments(QTextDocument& doc, const std::vector<PictureAlignment>& alignments);
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QRegularExpression>
 
+namespace editor {
+
 namespace {
 
 constexpr int JpegQuality = 90;
@@ -78,3 +80,5 @@ QString WritePictureFile(const QString& folder, const QImage& picture) {
     const QByteArray jpeg = encodeJpeg(picture);
     return jpeg.isEmpty() ? QString() : writeNewPictureFile(folder, jpeg);
 }
+
+} // namespace editor

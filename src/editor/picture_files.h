@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+namespace editor {
+
 // The region editor writes every picture of an edited region into the working folder as
 // "tavo_img" N ".jpg", N the lowest number whose file does not exist yet, so the pictures of
 // other regions and pages are never overwritten (publishing copies them from 1 upwards).
@@ -18,3 +20,5 @@ bool IsPictureFileName(const QString& name);
 QString WritePictureFile(const QString& folder, const QString& sourcePath);
 // The same for a picture held in memory.
 QString WritePictureFile(const QString& folder, const QImage& picture);
+
+} // namespace editor

@@ -14,9 +14,11 @@
 #include <QTextImageFormat>
 #include <QUrl>
 
+namespace editor {
+
 namespace {
 
-Result cannotLoad(const QString& why) {
+site::Result cannotLoad(const QString& why) {
     return PictureNotLoaded(why);
 }
 
@@ -27,7 +29,7 @@ bool isWebAddress(const QString& address) {
            scheme == QLatin1String("ftp");
 }
 
-Result notAPicture() {
+site::Result notAPicture() {
     return cannotLoad(QStringLiteral("it is not a picture the editor can read"));
 }
 
@@ -99,7 +101,8 @@ QString freeNameFor(const QString& workDir, const QString& name, const QString& 
 }
 
 // Brings the picture into the working folder; its local name, or the failure.
-Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString* localName) {
+site::Result fetchPicture(const PictureChoice& choice, const site::Folders& folders,
+                          QString* localName) {
     const QString workDir = folders.WorkDir();
     if (choice.source.trimmed().isEmpty())
         return cannotLoad(choice.fromWeb ? QStringLiteral("no address was given")
@@ -116,7 +119,7 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
         // place of a picture of that name.
         const QString partial = workDir + safeName + QStringLiteral(".part");
         removeLink(partial);
-        if (!DownloadUrlToFile(address, partial))
+        if (!net::DownloadUrlToFile(address, partial))
             return cannotLoad(QStringLiteral("it could not be downloaded"));
         if (!isPicture(partial)) {
             QFile::remove(partial);
@@ -129,7 +132,7 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
             QFile::remove(partial);
             return cannotLoad(QStringLiteral("it could not be saved in the working folder"));
         }
-        return Result::success();
+        return site::Result::success();
     }
     // A name that is no existing file is taken as one in the working folder.
     QString path = choice.source;
@@ -143,19 +146,20 @@ Result fetchPicture(const PictureChoice& choice, const Folders& folders, QString
     *localName = freeNameFor(workDir, safeName, path);
     if (!copyPictureFile(path, workDir + *localName))
         return cannotLoad(QStringLiteral("it could not be copied into the working folder"));
-    return Result::success();
+    return site::Result::success();
 }
 
 } // namespace
 
-Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPicture* loaded) {
+site::Result LoadPicture(const PictureChoice& choice, const site::Folders& folders,
+                         LoadedPicture* loaded) {
     QString localName;
-    if (const Result fetched = fetchPicture(choice, folders, &localName); !fetched)
+    if (const site::Result fetched = fetchPicture(choice, folders, &localName); !fetched)
         return fetched;
     QImageReader reader(folders.WorkDir() + localName);
     QImage picture;
     QSize full;
-    if (const Result read = ReadPictureAtMostMaxSide(reader, &picture, &full); !read)
+    if (const site::Result read = ReadPictureAtMostMaxSide(reader, &picture, &full); !read)
         return read;
     LoadedPicture result;
     result.fileName = localName;
@@ -164,11 +168,12 @@ Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPi
     if (full.width() > MaxPictureSide || full.height() > MaxPictureSide)
         result.scaled = picture;
     *loaded = result;
-    return Result::success();
+    return site::Result::success();
 }
 
-Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture, const PictureChoice& choice,
-                     EditorHyperLinks* links, const TEditorHyperLink* link) {
+site::Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture,
+                           const PictureChoice& choice, EditorHyperLinks* links,
+                           const TEditorHyperLink* link) {
     // The document holds a scaled picture; the export writes it rather than the file.
     QTextImageFormat format =
         picture.scaled.isNull() ? QTextImageFormat()
@@ -183,20 +188,23 @@ Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture, const Pic
     if (links && link) {
         const int slot = links->Append(*link);
         if (slot < 0)
-            return Result::failure(TooManyLinksMessage());
+            return site::Result::failure(TooManyLinksMessage());
         format.setAnchor(true);
         format.setAnchorHref(link->Url);
         format.setProperty(ItemTagProperty, slot + 1);
     }
     const EditStep step(cursor);
     cursor.insertImage(format);
-    return Result::success();
+    return site::Result::success();
 }
 
-Result InsertPictureChoice(QTextCursor cursor, const PictureChoice& choice, const Folders& folders,
-                           EditorHyperLinks* links, const TEditorHyperLink* link) {
+site::Result InsertPictureChoice(QTextCursor cursor, const PictureChoice& choice,
+                                 const site::Folders& folders, EditorHyperLinks* links,
+                                 const TEditorHyperLink* link) {
     LoadedPicture picture;
-    if (const Result loaded = LoadPicture(choice, folders, &picture); !loaded)
+    if (const site::Result loaded = LoadPicture(choice, folders, &picture); !loaded)
         return loaded;
     return InsertPicture(cursor, picture, choice, links, link);
 }
+
+} // namespace editor

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QTextCursor>
 
+namespace editor {
+
 // The picture dialog's work without the dialog: the picture is brought into the working
 // folder, read, scaled down when it is large, and inserted at the caret.
 
@@ -31,15 +33,19 @@ struct LoadedPicture {
 
 // Copies or downloads the picture into WorkDir under its safe name and reads it. Fails with
 // "The picture could not be loaded: <why>." and then inserts nothing.
-Result LoadPicture(const PictureChoice& choice, const Folders& folders, LoadedPicture* loaded);
+site::Result LoadPicture(const PictureChoice& choice, const site::Folders& folders,
+                         LoadedPicture* loaded);
 
 // Inserts the loaded picture at the cursor (replacing its selection) as one undo step, with
 // the choice's alternate text and alignment. With link, the picture becomes a link: a new
 // entry of links, whose tag it carries. Fails when the link table is full.
-Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture, const PictureChoice& choice,
-                     EditorHyperLinks* links = nullptr, const TEditorHyperLink* link = nullptr);
+site::Result InsertPicture(QTextCursor cursor, const LoadedPicture& picture,
+                           const PictureChoice& choice, EditorHyperLinks* links = nullptr,
+                           const TEditorHyperLink* link = nullptr);
 
 // The picture dialog's OK: LoadPicture, then InsertPicture.
-Result InsertPictureChoice(QTextCursor cursor, const PictureChoice& choice, const Folders& folders,
-                           EditorHyperLinks* links = nullptr,
-                           const TEditorHyperLink* link = nullptr);
+site::Result InsertPictureChoice(QTextCursor cursor, const PictureChoice& choice,
+                                 const site::Folders& folders, EditorHyperLinks* links = nullptr,
+                                 const TEditorHyperLink* link = nullptr);
+
+} // namespace editor

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QUrl>
 
+namespace editor {
+
 namespace {
 
 bool isPictureExtension(const QString& extension) {
@@ -44,3 +46,5 @@ QString SafePictureName(const QString& source, bool fromWeb) {
         name.prepend(QStringLiteral("picture_"));
     return name;
 }
+
+} // namespace editor

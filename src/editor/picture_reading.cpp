@@ -6,11 +6,13 @@
 #include <QTextDocument>
 #include <QUrl>
 
-Result PictureNotLoaded(const QString& why) {
-    return Result::failure(QStringLiteral("The picture could not be loaded: %1.").arg(why));
+namespace editor {
+
+site::Result PictureNotLoaded(const QString& why) {
+    return site::Result::failure(QStringLiteral("The picture could not be loaded: %1.").arg(why));
 }
 
-Result ReadPictureAtMostMaxSide(QImageReader& reader, QImage* picture, QSize* fullSize) {
+site::Result ReadPictureAtMostMaxSide(QImageReader& reader, QImage* picture, QSize* fullSize) {
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (!reader.canRead() || !full.isValid())
@@ -28,10 +30,10 @@ Result ReadPictureAtMostMaxSide(QImageReader& reader, QImage* picture, QSize* fu
     *picture = read;
     if (fullSize)
         *fullSize = full;
-    return Result::success();
+    return site::Result::success();
 }
 
-Result ReadPictureBytes(const QByteArray& bytes, QImage* picture) {
+site::Result ReadPictureBytes(const QByteArray& bytes, QImage* picture) {
     QByteArray data = bytes;
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
@@ -50,3 +52,5 @@ QTextImageFormat HoldPicture(QTextDocument& doc, const QImage& picture, const QS
     format.setHeight(picture.height());
     return format;
 }
+
+} // namespace editor

@@ -13,13 +13,15 @@
 #include <QImage>
 #include <QTextDocument>
 
+namespace editor {
+
 namespace {
 
 // Finds the src to write for each picture of one export, or of every export of one editing
 // session; a picture used twice is written once.
 class PictureWriter {
 public:
-    PictureWriter(const QTextDocument& doc, const Folders& folders, WrittenPictures* session)
+    PictureWriter(const QTextDocument& doc, const site::Folders& folders, WrittenPictures* session)
         : doc_(doc), workDir_(folders.WorkDir()), written_(session ? *session : own_) {}
 
     QString operator()(const QTextImageFormat& picture) {
@@ -56,11 +58,11 @@ private:
 
 } // namespace
 
-QString ReadRegionHtml(const Folders& folders, int n) {
-    return GetRegionHtml(LoadTextFile(EditingCopyPath(folders)), n);
+QString ReadRegionHtml(const site::Folders& folders, int n) {
+    return generator::GetRegionHtml(site::LoadTextFile(generator::EditingCopyPath(folders)), n);
 }
 
-void ImportRegionHtml(QTextDocument& doc, const QString& html, const Folders& folders) {
+void ImportRegionHtml(QTextDocument& doc, const QString& html, const site::Folders& folders) {
     // The text goes to the importer directly, not through a file in the page's code page, so
     // characters that code page lacks survive a switch from HTML mode.
     ImportHtmlFragment(doc, html, folders.WorkDir());
@@ -78,7 +80,7 @@ QString CutHtmlBody(const QString& document) {
     return text;
 }
 
-QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
+QString ExportEditorHtml(const QTextDocument& doc, const site::Folders& folders,
                          const CleanHtmlOptions& links, WrittenPictures* session) {
     PictureWriter pictures(doc, folders, session);
     CleanHtmlOptions options = links;
@@ -95,7 +97,7 @@ QString ExportEditorHtml(const QTextDocument& doc, const Folders& folders,
     return CutHtmlBody(document);
 }
 
-QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
+QString HtmlModeText(const QTextDocument& doc, const site::Folders& folders,
                      const CleanHtmlOptions& links, WrittenPictures* session) {
     const QString html = ExportEditorHtml(doc, folders, links, session);
     qsizetype first = 0;
@@ -107,15 +109,18 @@ QString HtmlModeText(const QTextDocument& doc, const Folders& folders,
     return html.mid(first, end - first);
 }
 
-void OpenRegion(SiteState& state, const Folders& folders, int n, QTextDocument& doc) {
-    MarkPageModified(state, folders);
-    if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)
+void OpenRegion(site::SiteState& state, const site::Folders& folders, int n, QTextDocument& doc) {
+    generator::MarkPageModified(state, folders);
+    if (const int index = site::FindPage(state, state.CurrentPageFileName); index >= 0)
         state.Pages[index].Changed = true;
     ImportRegionHtml(doc, ReadRegionHtml(folders, n), folders);
 }
 
-Result SaveRegionDocument(SiteState& state, const Folders& folders, int n, const QTextDocument& doc,
-                          const CleanHtmlOptions& links, WrittenPictures* session) {
-    return WriteRegionToEditingCopy(state, folders, n,
-                                    ExportEditorHtml(doc, folders, links, session));
+site::Result SaveRegionDocument(site::SiteState& state, const site::Folders& folders, int n,
+                                const QTextDocument& doc, const CleanHtmlOptions& links,
+                                WrittenPictures* session) {
+    return generator::WriteRegionToEditingCopy(state, folders, n,
+                                               ExportEditorHtml(doc, folders, links, session));
 }
+
+} // namespace editor

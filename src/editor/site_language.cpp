@@ -2,6 +2,8 @@
 
 #include "site/settings_store.h"
 
+namespace editor {
+
 namespace {
 
 // "de_DE" for "de": the language's home variety, which Debian names that way.
@@ -38,7 +40,7 @@ QString DefaultSiteLanguage(const QStringList& available, const QLocale& locale)
     return available.first();
 }
 
-QString SiteLanguageOf(const SiteState& state, const QStringList& available) {
+QString SiteLanguageOf(const site::SiteState& state, const QStringList& available) {
     return state.SiteLanguage.isEmpty() ? DefaultSiteLanguage(available) : state.SiteLanguage;
 }
 
@@ -54,15 +56,17 @@ QString LanguageDisplayName(const QString& language) {
     return name.isEmpty() ? language : name;
 }
 
-Result SetSiteLanguage(SiteState& state, const Folders& folders, const QString& language,
-                       const QStringList& available) {
+site::Result SetSiteLanguage(site::SiteState& state, const site::Folders& folders,
+                             const QString& language, const QStringList& available) {
     if (!available.contains(language))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("There is no dictionary for the language \"%1\".").arg(language));
     const QString before = state.SiteLanguage;
     state.SiteLanguage = language;
-    const Result saved = SaveSiteLanguage(state, folders);
+    const site::Result saved = site::SaveSiteLanguage(state, folders);
     if (!saved)
         state.SiteLanguage = before;
     return saved;
 }
+
+} // namespace editor

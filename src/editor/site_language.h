@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <QStringList>
 
+namespace editor {
+
 // The language a site is written in, which its spell checking uses: chosen once, stored with
 // the site ("SiteLanguage"), and until then the one of the system's locale.
 
@@ -17,11 +19,13 @@ QString DefaultSiteLanguage(const QStringList& available,
                             const QLocale& locale = QLocale::system());
 
 // The site's stored language, or the default when none is stored.
-QString SiteLanguageOf(const SiteState& state, const QStringList& available);
+QString SiteLanguageOf(const site::SiteState& state, const QStringList& available);
 
 // A language's name for a person: "English (United States)", "Deutsch (Deutschland)".
 QString LanguageDisplayName(const QString& language);
 
 // Chooses the site's language and stores it. Refused for a language without a dictionary.
-Result SetSiteLanguage(SiteState& state, const Folders& folders, const QString& language,
-                       const QStringList& available);
+site::Result SetSiteLanguage(site::SiteState& state, const site::Folders& folders,
+                             const QString& language, const QStringList& available);
+
+} // namespace editor

@@ -2,6 +2,8 @@
 
 #include "editor/spelling_suggestions.h"
 
+namespace editor {
+
 SpellChecker::SpellChecker(const QString& language, const QString& wordListPath,
                            const QStringList& dictionaryFolders)
     : dictionary_(language, dictionaryFolders), userWords_(wordListPath) {
@@ -60,10 +62,12 @@ void SpellChecker::ignore(QStringView word) {
     accept(form);
 }
 
-Result SpellChecker::addToDictionary(QStringView word) {
+site::Result SpellChecker::addToDictionary(QStringView word) {
     const QString form = DictionaryForm(word);
-    const Result added = userWords_.add(form);
+    const site::Result added = userWords_.add(form);
     if (added)
         accept(form);
     return added;
 }
+
+} // namespace editor

@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSet>
 
+namespace editor {
+
 // Spell checking of one site's text: the site language's dictionary, the person's own word
 // list and the words ignored in this run. Answers are remembered, so text checked again (as
 // the editor does on every pause in typing) costs a lookup per word.
@@ -28,7 +30,7 @@ public:
     // "Ignore": the word is accepted until the program ends.
     void ignore(QStringView word);
     // "Add to Dictionary": accepted from now on, in every site and language.
-    Result addToDictionary(QStringView word);
+    site::Result addToDictionary(QStringView word);
 
 private:
     void accept(const QString& word);
@@ -39,3 +41,5 @@ private:
     QSet<QString> ignored_;
     QHash<QString, bool> known_; // word -> misspelt
 };
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <hunspell.hxx>
 
+namespace editor {
+
 namespace {
 
 // A language name as Hunspell files carry it: letters, digits and "_" only, so a stored
@@ -108,3 +110,5 @@ QStringList AvailableLanguages(const QStringList& folders) {
     languages.sort();
     return languages;
 }
+
+} // namespace editor

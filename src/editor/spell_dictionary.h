@@ -8,6 +8,8 @@
 
 class Hunspell;
 
+namespace editor {
+
 // One language's Hunspell dictionary ("en_US.aff" and "en_US.dic" in a dictionary folder).
 // Words go to Hunspell in the dictionary's own encoding; a word that encoding cannot hold is
 // not a word of the language.
@@ -42,3 +44,5 @@ QStringList DictionaryFolders();
 
 // The languages with a dictionary in folders ("de_DE", "en_US", "fr", ...), sorted.
 QStringList AvailableLanguages(const QStringList& folders);
+
+} // namespace editor

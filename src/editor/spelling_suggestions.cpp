@@ -4,6 +4,8 @@
 #include <tuple>
 #include <vector>
 
+namespace editor {
+
 namespace {
 
 // Edits between a and b (insertions, deletions, substitutions, swaps of neighbours).
@@ -86,3 +88,5 @@ QStringList RankSuggestions(const QString& word, const QStringList& suggestions)
         ordered << r.suggestion;
     return ordered;
 }
+
+} // namespace editor

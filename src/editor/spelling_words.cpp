@@ -1,5 +1,7 @@
 #include "editor/spelling_words.h"
 
+namespace editor {
+
 namespace {
 
 bool isApostrophe(QChar c) {
@@ -71,3 +73,5 @@ QString DictionaryForm(QStringView word) {
     form.replace(QChar(0x2019), QLatin1Char('\''));
     return form;
 }
+
+} // namespace editor

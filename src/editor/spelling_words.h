@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace editor {
+
 // The words of a text that spell checking looks at. Numbers, words with digits, words in
 // capitals, web and e-mail addresses and single letters are left alone; hyphens and
 // apostrophes inside a word belong to it.
@@ -18,3 +20,5 @@ QList<SpellingWord> FindSpellingWords(QStringView text);
 
 // The word as a dictionary expects it: a typographic apostrophe becomes "'".
 QString DictionaryForm(QStringView word);
+
+} // namespace editor

@@ -6,6 +6,8 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace editor {
+
 namespace {
 
 // A word is one line of letters; anything with a line break or control character in it is not.
@@ -35,10 +37,10 @@ QSet<QString> readWords(const QString& path) {
 
 UserWordList::UserWordList(const QString& path) : path_(path), words_(readWords(path)) {}
 
-Result UserWordList::add(const QString& word) {
+site::Result UserWordList::add(const QString& word) {
     const QString trimmed = word.trimmed();
     if (!isStorableWord(trimmed))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("\"%1\" cannot be added to the dictionary.").arg(word));
     words_.unite(readWords(path_));
     words_.insert(trimmed);
@@ -50,12 +52,14 @@ Result UserWordList::add(const QString& word) {
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) ||
         file.write(text) != text.size() || !file.commit())
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The word could not be added to the dictionary in %1.").arg(path_));
-    return Result::success();
+    return site::Result::success();
 }
 
 QString UserWordListPath(const QString& settingsFile) {
-    return QFileInfo(settingsFile).absolutePath() + QLatin1Char('/') + QLatin1String(StoreName) +
-           QStringLiteral(" words.txt");
+    return QFileInfo(settingsFile).absolutePath() + QLatin1Char('/') +
+           QLatin1String(site::StoreName) + QStringLiteral(" words.txt");
 }
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+namespace editor {
+
 // The words a person added to the dictionary ("Add to Dictionary"), for every site and
 // language: a UTF-8 text file beside the settings store, one word a line.
 class UserWordList {
@@ -17,7 +19,7 @@ public:
 
     // Adds word and writes the list anew, atomically, keeping words another run of the
     // program added meanwhile.
-    Result add(const QString& word);
+    site::Result add(const QString& word);
 
 private:
     QString path_;
@@ -26,3 +28,5 @@ private:
 
 // The list's file for the store at settingsFile: "Rodevovar O9 Vide words.txt" beside it.
 QString UserWordListPath(const QString& settingsFile);
+
+} // namespace editor

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace editor {
+
 QString WithWebScheme(const QString& address) {
     static const QRegularExpression scheme(QStringLiteral("^[a-z][a-z0-9+.-]*://"),
                                            QRegularExpression::CaseInsensitiveOption);
@@ -18,3 +20,5 @@ QString ExternalLinkTarget(const QString& address) {
         return typed;
     return WithWebScheme(typed);
 }
+
+} // namespace editor

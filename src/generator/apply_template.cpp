@@ -13,14 +13,17 @@
 
 #include <QFileInfo>
 
+namespace generator {
+
 namespace {
 
-Result notChanged(const Result& failure) {
-    return Result::failure(QStringLiteral("The design could not be changed. ") + failure.message);
+site::Result notChanged(const site::Result& failure) {
+    return site::Result::failure(QStringLiteral("The design could not be changed. ") +
+                                 failure.message);
 }
 
 // The files a template change rewrites: every page file and the editing copy.
-QStringList pageFiles(const SiteState& state, const Folders& folders) {
+QStringList pageFiles(const site::SiteState& state, const site::Folders& folders) {
     QStringList files = {EditingCopyPath(folders)};
     for (const QString& name : state.PageSelector)
         files << PageFilePath(folders, name);
@@ -29,55 +32,58 @@ QStringList pageFiles(const SiteState& state, const Folders& folders) {
 
 } // namespace
 
-Result ApplyTemplateToPages(SiteState& state, const Folders& folders) {
+site::Result ApplyTemplateToPages(site::SiteState& state, const site::Folders& folders) {
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
+    if (const site::Result found = FindSelectedTemplateFolder(state, folders, &templateFolder);
+        !found)
         return found;
     QString templateText;
-    if (const Result read =
-            LoadTextFile(templateFolder + QStringLiteral("index.html"), templateText);
+    if (const site::Result read =
+            site::LoadTextFile(templateFolder + QStringLiteral("index.html"), templateText);
         !read)
         return read;
 
     for (int i = 0; i < state.pageCount(); ++i) {
-        TSitePage& page = state.Pages[i];
+        site::TSitePage& page = state.Pages[i];
         const QString path = PageFilePath(folders, page.FileName);
         if (!QFileInfo::exists(path))
             continue;
         QString text;
-        if (const Result read = LoadTextFile(path, text); !read)
+        if (const site::Result read = site::LoadTextFile(path, text); !read)
             return read;
         if (HasTransplantableRegions(text))
             text = TransplantRegions(text, templateText);
-        if (const Result written =
-                SaveTextFile(WritePageHead(text, page), path, WriteSync::Deferred);
+        if (const site::Result written =
+                site::SaveTextFile(WritePageHead(text, page), path, site::WriteSync::Deferred);
             !written)
             return written;
         page.Changed = true;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
-Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex) {
+site::Result ApplyTemplate(site::SiteState& state, const site::Folders& folders, int galleryIndex) {
     // Work on a copy: the site in memory, the old design index included, changes only when
     // everything has succeeded.
-    SiteState next = state;
-    if (const Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
+    site::SiteState next = state;
+    if (const site::Result selected = SelectGalleryEntry(next, folders, galleryIndex); !selected)
         return selected;
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(next, folders, &templateFolder); !found)
+    if (const site::Result found = FindSelectedTemplateFolder(next, folders, &templateFolder);
+        !found)
         return notChanged(found);
 
     // The pages as they were stay within reach: the design change is a kept version.
-    SiteOperation op(nullptr, folders, QStringLiteral("Apply Template %1").arg(galleryIndex),
-                     KeepVersion::Yes);
+    library::SiteOperation op(nullptr, folders,
+                              QStringLiteral("Apply Template %1").arg(galleryIndex),
+                              library::KeepVersion::Yes);
     if (!op.begun())
         return notChanged(op.begun());
     FileBackup backup;
-    if (const Result remembered = backup.remember(pageFiles(next, folders)); !remembered)
+    if (const site::Result remembered = backup.remember(pageFiles(next, folders)); !remembered)
         return notChanged(op.finish(remembered));
     TemplateAssets assets(folders);
-    Result done = assets.stage(templateFolder);
+    site::Result done = assets.stage(templateFolder);
     if (done)
         done = ApplyTemplateToPages(next, folders);
     // The regeneration leaves exactly the pages hidden whose ShowInMenu is false.
@@ -87,9 +93,12 @@ Result ApplyTemplate(SiteState& state, const Folders& folders, int galleryIndex)
         done = LoadPageForEditing(next, folders, QStringLiteral("index"));
     // The account keeps the new design index, and the page table the pages marked changed, or
     // a publish after a restart would leave the old design on the server.
-    if (const Result finished = op.finish(FinishSiteChange(done, next, folders, assets, backup));
+    if (const site::Result finished =
+            op.finish(FinishSiteChange(done, next, folders, assets, backup));
         !finished)
         return notChanged(finished);
     state = std::move(next);
-    return Result::success();
+    return site::Result::success();
 }
+
+} // namespace generator

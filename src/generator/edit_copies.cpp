@@ -13,73 +13,77 @@
 #include <QFile>
 #include <QFileInfo>
 
-Result LoadPageForEditing(SiteState& state, const Folders& folders, const QString& fileName) {
+namespace generator {
+
+site::Result LoadPageForEditing(site::SiteState& state, const site::Folders& folders,
+                                const QString& fileName) {
     if (fileName.isEmpty())
-        return Result::success();
-    const int index = FindPage(state, fileName);
+        return site::Result::success();
+    const int index = site::FindPage(state, fileName);
     if (index < 0)
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("There is no page \"%1\" in this site.").arg(fileName));
     const QString pagePath = PageFilePath(folders, fileName);
     if (!QFileInfo::exists(pagePath))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The page \"%1\" cannot be opened: its file %2 is missing.")
                 .arg(fileName, pagePath));
 
     QString page;
-    if (const Result read = LoadTextFile(pagePath, page); !read)
+    if (const site::Result read = site::LoadTextFile(pagePath, page); !read)
         return read;
-    const Result written = SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
+    const site::Result written = site::SaveTextFile(MakeLinksInert(page), EditingCopyPath(folders));
     if (!written)
         return written;
     ClearPageModified(state, folders);
-    SelectPage(state, index);
-    return Result::success();
+    site::SelectPage(state, index);
+    return site::Result::success();
 }
 
-Result SavePage(SiteState& state, const Folders& folders) {
+site::Result SavePage(site::SiteState& state, const site::Folders& folders) {
     if (state.CurrentPageFileName.isEmpty())
-        return Result::success();
+        return site::Result::success();
     const QString copy = EditingCopyPath(folders);
     if (!QFileInfo::exists(copy))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The page \"%1\" was not saved: its editing copy %2 is missing.")
                 .arg(state.CurrentPageFileName, copy));
     // An editing copy that cannot be read must not be saved over the page as an empty text.
     QString edited;
-    if (const Result read = LoadTextFile(copy, edited); !read)
-        return Result::failure(
+    if (const site::Result read = site::LoadTextFile(copy, edited); !read)
+        return site::Result::failure(
             QStringLiteral("The page \"%1\" was not saved. ").arg(state.CurrentPageFileName) +
             read.message);
     // The page file and its Changed mark in the store go together or not at all.
-    SiteOperation op(&state, folders, QStringLiteral("Save Page"));
+    library::SiteOperation op(&state, folders, QStringLiteral("Save Page"));
     if (!op.begun())
         return op.begun();
     // A page the login could not bring back becomes the site's own once it was edited.
     const QString text =
         state.PageModified ? WithoutUnrestoredMark(MakeLinksReal(edited)) : MakeLinksReal(edited);
-    const Result written =
-        SaveTextFile(text, PageFilePath(folders, state.CurrentPageFileName), WriteSync::Deferred);
+    const site::Result written = site::SaveTextFile(
+        text, PageFilePath(folders, state.CurrentPageFileName), site::WriteSync::Deferred);
     if (!written)
         return op.finish(written);
     ClearPageModified(state, folders);
     // The page's Changed mark, set when its region was edited, must survive a restart so the
     // next publish uploads the page.
-    return op.finish(SavePages(state, folders));
+    return op.finish(site::SavePages(state, folders));
 }
 
-Result PreviewSite(const SiteState& state, const Folders& folders, QString* previewFile) {
-    Result result;
+site::Result PreviewSite(const site::SiteState& state, const site::Folders& folders,
+                         QString* previewFile) {
+    site::Result result;
     if (!QDir().mkpath(folders.PreviewDir()))
-        result = Result::failure(
+        result = site::Result::failure(
             QStringLiteral("The folder %1 could not be made.").arg(folders.PreviewDir()));
     for (int i = 0; i < state.pageCount(); ++i) {
         const QString name = state.PageSelector.at(i);
         QString page;
-        Result written = LoadTextFile(PageFilePath(folders, name), page);
+        site::Result written = site::LoadTextFile(PageFilePath(folders, name), page);
         if (written)
-            written = SaveTextFile(MakePreviewLinks(page), PreviewFilePath(folders, name),
-                                   WriteSync::Deferred);
+            written = site::SaveTextFile(MakePreviewLinks(page), PreviewFilePath(folders, name),
+                                         site::WriteSync::Deferred);
         if (!written && result)
             result = written;
     }
@@ -89,7 +93,8 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
         if (!QFileInfo::exists(source))
             break;
         const QString target = folders.PreviewDir() + picture;
-        if (const Result copied = CopyFileAtomically(source, target, WriteSync::Deferred);
+        if (const site::Result copied =
+                site::CopyFileAtomically(source, target, site::WriteSync::Deferred);
             !copied && result)
             result = copied;
     }
@@ -103,20 +108,23 @@ Result PreviewSite(const SiteState& state, const Folders& folders, QString* prev
     return result;
 }
 
-Result WriteRegionToEditingCopy(SiteState& state, const Folders& folders, int n,
-                                const QString& content) {
+site::Result WriteRegionToEditingCopy(site::SiteState& state, const site::Folders& folders, int n,
+                                      const QString& content) {
     const QString copy = EditingCopyPath(folders);
     QString text;
-    if (const Result read = LoadTextFile(copy, text); !read)
+    if (const site::Result read = site::LoadTextFile(copy, text); !read)
         return read;
     if (!RegionContentBounds(text, n).found)
-        return Result::failure(QStringLiteral("The page \"%1\" has no editable region %2.")
-                                   .arg(state.CurrentPageFileName)
-                                   .arg(n));
-    if (const Result written = SaveTextFile(SetRegionHtml(text, n, content), copy); !written)
+        return site::Result::failure(QStringLiteral("The page \"%1\" has no editable region %2.")
+                                         .arg(state.CurrentPageFileName)
+                                         .arg(n));
+    if (const site::Result written = site::SaveTextFile(SetRegionHtml(text, n, content), copy);
+        !written)
         return written;
     MarkPageModified(state, folders);
-    if (const int index = FindPage(state, state.CurrentPageFileName); index >= 0)
+    if (const int index = site::FindPage(state, state.CurrentPageFileName); index >= 0)
         state.Pages[index].Changed = true;
-    return Result::success();
+    return site::Result::success();
 }
+
+} // namespace generator

@@ -3,28 +3,32 @@
 #include <QFile>
 #include <QSaveFile>
 
-Result FileBackup::remember(const QString& path) {
+namespace generator {
+
+site::Result FileBackup::remember(const QString& path) {
     for (const Saved& s : saved_)
         if (s.path == path)
-            return Result::success();
+            return site::Result::success();
     QFile file(path);
     Saved saved{path, file.exists(), {}};
     if (saved.existed) {
         if (!file.open(QIODevice::ReadOnly))
-            return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
+            return site::Result::failure(
+                QStringLiteral("The file %1 could not be read.").arg(path));
         saved.bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            return Result::failure(QStringLiteral("The file %1 could not be read.").arg(path));
+            return site::Result::failure(
+                QStringLiteral("The file %1 could not be read.").arg(path));
     }
     saved_.push_back(std::move(saved));
-    return Result::success();
+    return site::Result::success();
 }
 
-Result FileBackup::remember(const QStringList& paths) {
+site::Result FileBackup::remember(const QStringList& paths) {
     for (const QString& path : paths)
-        if (const Result remembered = remember(path); !remembered)
+        if (const site::Result remembered = remember(path); !remembered)
             return remembered;
-    return Result::success();
+    return site::Result::success();
 }
 
 void FileBackup::restore() const {
@@ -38,3 +42,5 @@ void FileBackup::restore() const {
             (void)file.commit();
     }
 }
+
+} // namespace generator

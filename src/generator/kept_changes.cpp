@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace generator {
+
 namespace {
 const QString FileNameKey = QStringLiteral("FileName=");
 const QString ModifiedLine = QStringLiteral("PageModified=true");
@@ -20,9 +22,10 @@ struct KeptRegion {
     QString html;
 };
 
-KeptRegion keptRegion(const Folders& folders) {
+KeptRegion keptRegion(const site::Folders& folders) {
     QString text;
-    if (!QFileInfo::exists(KeptRegionPath(folders)) || !LoadTextFile(KeptRegionPath(folders), text))
+    if (!QFileInfo::exists(KeptRegionPath(folders)) ||
+        !site::LoadTextFile(KeptRegionPath(folders), text))
         return {};
     const qsizetype firstLineEnd = text.indexOf(LineEnd);
     if (!text.startsWith(RegionKey) || firstLineEnd < 0 || !text.endsWith(LineEnd))
@@ -38,25 +41,25 @@ KeptRegion keptRegion(const Folders& folders) {
 }
 
 // Puts a kept region back into the editing copy; the keep goes once it is there.
-Result restoreKeptRegion(const Folders& folders) {
+site::Result restoreKeptRegion(const site::Folders& folders) {
     const KeptRegion region = keptRegion(folders);
     if (region.n == 0)
-        return Result::success();
+        return site::Result::success();
     QString copy;
-    if (const Result read = LoadTextFile(EditingCopyPath(folders), copy); !read)
+    if (const site::Result read = site::LoadTextFile(EditingCopyPath(folders), copy); !read)
         return read;
     if (RegionContentBounds(copy, region.n).found)
-        if (const Result written =
-                SaveTextFile(SetRegionHtml(copy, region.n, region.html), EditingCopyPath(folders));
+        if (const site::Result written = site::SaveTextFile(
+                SetRegionHtml(copy, region.n, region.html), EditingCopyPath(folders));
             !written)
             return written;
     ForgetOpenRegion(folders);
-    return Result::success();
+    return site::Result::success();
 }
 
 // The page the marker names, empty without a marker that says the page is modified.
-QString markedPage(const Folders& folders) {
-    const QStringList lines = LoadTextFile(KeptChangesMarkerPath(folders))
+QString markedPage(const site::Folders& folders) {
+    const QStringList lines = site::LoadTextFile(KeptChangesMarkerPath(folders))
                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     if (!lines.contains(ModifiedLine))
         return {};
@@ -67,62 +70,67 @@ QString markedPage(const Folders& folders) {
 }
 } // namespace
 
-QString KeptChangesMarkerPath(const Folders& folders) {
+QString KeptChangesMarkerPath(const site::Folders& folders) {
     return folders.WorkDir() + QStringLiteral("editpage_.kept");
 }
 
-void MarkPageModified(SiteState& state, const Folders& folders) {
+void MarkPageModified(site::SiteState& state, const site::Folders& folders) {
     state.PageModified = true;
     if (state.CurrentPageFileName.isEmpty())
         return;
-    (void)SaveTextFile(FileNameKey + state.CurrentPageFileName + QStringLiteral("\r\n") +
-                           ModifiedLine,
-                       KeptChangesMarkerPath(folders));
+    (void)site::SaveTextFile(FileNameKey + state.CurrentPageFileName + QStringLiteral("\r\n") +
+                                 ModifiedLine,
+                             KeptChangesMarkerPath(folders));
 }
 
-void ClearPageModified(SiteState& state, const Folders& folders) {
+void ClearPageModified(site::SiteState& state, const site::Folders& folders) {
     state.PageModified = false;
     ForgetKeptChanges(folders);
 }
 
-void ForgetKeptChanges(const Folders& folders) {
+void ForgetKeptChanges(const site::Folders& folders) {
     QFile::remove(KeptChangesMarkerPath(folders));
     ForgetOpenRegion(folders);
 }
 
-QString KeptRegionPath(const Folders& folders) {
+QString KeptRegionPath(const site::Folders& folders) {
     return folders.WorkDir() + QStringLiteral("editpage_.region");
 }
 
-void KeepOpenRegion(const Folders& folders, int n, const QString& html) {
-    (void)SaveTextFile(RegionKey + QString::number(n) + LineEnd + html, KeptRegionPath(folders));
+void KeepOpenRegion(const site::Folders& folders, int n, const QString& html) {
+    (void)site::SaveTextFile(RegionKey + QString::number(n) + LineEnd + html,
+                             KeptRegionPath(folders));
 }
 
-void ForgetOpenRegion(const Folders& folders) {
+void ForgetOpenRegion(const site::Folders& folders) {
     QFile::remove(KeptRegionPath(folders));
 }
 
-QString KeptChangesPage(const SiteState& state, const Folders& folders) {
+QString KeptChangesPage(const site::SiteState& state, const site::Folders& folders) {
     const QString page = markedPage(folders);
-    if (page.isEmpty() || FindPage(state, page) < 0 || !QFileInfo::exists(EditingCopyPath(folders)))
+    if (page.isEmpty() || site::FindPage(state, page) < 0 ||
+        !QFileInfo::exists(EditingCopyPath(folders)))
         return {};
     return page;
 }
 
-Result RestoreKeptChanges(SiteState& state, const Folders& folders) {
+site::Result RestoreKeptChanges(site::SiteState& state, const site::Folders& folders) {
     const QString page = KeptChangesPage(state, folders);
     if (page.isEmpty())
-        return Result::failure(QStringLiteral("The unsaved changes that were kept are gone."));
-    if (const Result region = restoreKeptRegion(folders); !region)
+        return site::Result::failure(
+            QStringLiteral("The unsaved changes that were kept are gone."));
+    if (const site::Result region = restoreKeptRegion(folders); !region)
         return region;
-    const int index = FindPage(state, page);
-    SelectPage(state, index);
+    const int index = site::FindPage(state, page);
+    site::SelectPage(state, index);
     state.Pages[index].Changed = true;
     MarkPageModified(state, folders);
-    return Result::success();
+    return site::Result::success();
 }
 
-void DiscardKeptChanges(const Folders& folders) {
+void DiscardKeptChanges(const site::Folders& folders) {
     ForgetKeptChanges(folders); // the kept region with it
     QFile::remove(EditingCopyPath(folders));
 }
+
+} // namespace generator

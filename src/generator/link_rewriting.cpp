@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <utility>
 
+namespace generator {
+
 namespace {
 
 using Replacement = std::pair<const char*, const char*>;
@@ -31,3 +33,5 @@ QString MakePreviewLinks(const QString& text) {
                            {".php\"", ".html\""},
                            {".php'", ".html'"}});
 }
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace generator {
+
 // The three rewrite sets of the page copies. Every replacement matches without regard to case
 // and inserts its text exactly as written, so an attribute name in capitals comes back in
 // lower case.
@@ -12,3 +14,5 @@ QString MakeLinksInert(const QString& text);
 QString MakeLinksReal(const QString& text);
 // The preview copies: home links and ".php" targets become local ".html" files.
 QString MakePreviewLinks(const QString& text);
+
+} // namespace generator

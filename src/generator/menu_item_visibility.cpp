@@ -3,8 +3,10 @@
 #include "generator/menu_styles.h"
 #include "site/html_text.h"
 
+namespace generator {
+
 bool HideMenuItem(QString& page, const QString& typedLabel) {
-    const QString label = EscapeHtmlText(typedLabel);
+    const QString label = site::EscapeHtmlText(typedLabel);
     const qsizetype menu = page.indexOf(MainMenuMarker());
     if (menu < 0 || label.isEmpty())
         return false;
@@ -25,7 +27,7 @@ bool HideMenuItem(QString& page, const QString& typedLabel) {
 }
 
 bool ShowMenuItem(QString& page, const QString& typedLabel) {
-    const QString label = EscapeHtmlText(typedLabel);
+    const QString label = site::EscapeHtmlText(typedLabel);
     const qsizetype menu = page.indexOf(MainMenuMarker());
     if (menu < 0 || label.isEmpty())
         return false;
@@ -36,3 +38,5 @@ bool ShowMenuItem(QString& page, const QString& typedLabel) {
     page.insert(at + 1, label);
     return true;
 }
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace generator {
+
 // A hidden menu item keeps its markup; only its text becomes the comment "<!-- label -->".
 // Both search the menu part of the page only (after "sys_navigation"), without regard to case,
 // and change the first matching item; the label is given as typed and found as the menu holds
@@ -14,3 +16,5 @@ bool HideMenuItem(QString& page, const QString& label);
 
 // Puts the label back in front of its comment, which stays.
 bool ShowMenuItem(QString& page, const QString& label);
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace generator {
+
 namespace {
 
 MenuStyle style(const char* itemStart, const char* containerEnd, const char* itemEnd,
@@ -66,3 +68,5 @@ const MenuStyle* SecondMenuStyle(const QString& pageText, int mainStyleNumber) {
         return &secondStyles().at(mainStyleNumber - 1).style;
     return nullptr;
 }
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace generator {
+
 // How one kind of menu is marked up in a template. Items are copied from the template's own
 // sample items, so only the texts that delimit them are fixed here.
 struct MenuStyle {
@@ -23,3 +25,5 @@ const MenuStyle& MainMenuStyle(int number);
 // The second menu's style named by the page's full marker comment; a page whose marker is
 // none of the four forms takes the one matching the main style. Null when neither applies.
 const MenuStyle* SecondMenuStyle(const QString& pageText, int mainStyleNumber);
+
+} // namespace generator

@@ -12,6 +12,8 @@
 #include <map>
 #include <vector>
 
+namespace generator {
+
 namespace {
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -46,12 +48,12 @@ QString sampleItem(const QString& cut, SampleLabel label, const MenuStyle& style
     return cut.mid(q, p + needle.size() - q);
 }
 
-QString pageItem(const QString& sample, SampleLabel label, const TSitePage& page,
+QString pageItem(const QString& sample, SampleLabel label, const site::TSitePage& page,
                  const QString& separator) {
     if (sample.isNull())
         return {};
     QString item = sample;
-    item.replace(QLatin1String(SampleLabels[label]), EscapeHtmlText(page.Label_));
+    item.replace(QLatin1String(SampleLabels[label]), site::EscapeHtmlText(page.Label_));
     item = CrLf + item + CrLf + separator;
     const QString target = page.FileName + QStringLiteral(".html");
     for (const char* link :
@@ -80,7 +82,8 @@ struct ModelItems {
     std::vector<MenuItem> current;
 };
 
-ModelItems buildModelItems(const QString& cut, const MenuStyle& style, const SiteState& state) {
+ModelItems buildModelItems(const QString& cut, const MenuStyle& style,
+                           const site::SiteState& state) {
     const int n = state.pageCount();
     std::array<QString, 4> samples;
     for (int l = Home; l <= ContactUs; ++l)
@@ -90,7 +93,7 @@ ModelItems buildModelItems(const QString& cut, const MenuStyle& style, const Sit
     items.current.resize(n);
     for (int r = 0; r < n; ++r) {
         const QString separator = r != n - 1 ? style.separator : QString();
-        const TSitePage& page = state.Pages[r];
+        const site::TSitePage& page = state.Pages[r];
         const SampleLabel normal = r == 0 ? Home : r == n - 1 ? ContactUs : PictureGallery;
         items.normal[r] =
             menuItem(pageItem(samples[normal], normal, page, separator), style.containerEnd);
@@ -121,17 +124,17 @@ QString assembleBlock(const std::vector<const MenuItem*>& items, qsizetype sizeH
 // The models of one run, each read once, and the items made from them per menu style.
 class MenuRun {
 public:
-    MenuRun(const SiteState& state, const QString& templateFolder, MenuRunStats& stats)
+    MenuRun(const site::SiteState& state, const QString& templateFolder, MenuRunStats& stats)
         : state_(state) {
         for (std::size_t m = 0; m < ModelFiles.size() && loaded_; ++m) {
-            loaded_ = LoadTextFile(templateFolder + QLatin1String(ModelFiles[m]), models_[m]);
+            loaded_ = site::LoadTextFile(templateFolder + QLatin1String(ModelFiles[m]), models_[m]);
             ++stats.modelFilesRead;
         }
         mainStyle_ = MainMenuStyleNumber(models_[IndexModel]);
     }
 
     // A model that cannot be read would leave every page without menu items.
-    const Result& loaded() const { return loaded_; }
+    const site::Result& loaded() const { return loaded_; }
     int mainStyle() const { return mainStyle_; }
 
     // Replaces the menu after marker in page with the items of page i.
@@ -178,8 +181,8 @@ private:
     }
 
     using Key = std::pair<int, const MenuStyle*>;
-    const SiteState& state_;
-    Result loaded_;
+    const site::SiteState& state_;
+    site::Result loaded_;
     std::array<QString, 3> models_;
     int mainStyle_ = 0;
     std::map<Key, ModelItems> items_;
@@ -190,9 +193,9 @@ private:
 // next publish does not send it again. Reports the first page that could not be read or
 // written; a page that cannot be read is left as it is.
 template <typename Edit>
-Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& stats,
-                     const MenuProgress& progress, Edit edit) {
-    Result result;
+site::Result editEveryPage(site::SiteState& state, const site::Folders& folders,
+                           MenuRunStats& stats, const MenuProgress& progress, Edit edit) {
+    site::Result result;
     const int count = state.pageCount();
     for (int i = 0; i < count; ++i) {
         if (progress)
@@ -201,7 +204,7 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
         if (!QFileInfo::exists(path))
             continue;
         QString page;
-        Result written = LoadTextFile(path, page);
+        site::Result written = site::LoadTextFile(path, page);
         if (!written) {
             if (result)
                 result = written;
@@ -211,7 +214,7 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
         edit(page, i);
         if (page == before)
             continue;
-        written = SaveTextFile(page, path, WriteSync::Deferred);
+        written = site::SaveTextFile(page, path, site::WriteSync::Deferred);
         if (written) {
             state.Pages[i].Changed = true;
             ++stats.pageFilesWritten;
@@ -227,15 +230,17 @@ Result editEveryPage(SiteState& state, const Folders& folders, MenuRunStats& sta
 
 } // namespace
 
-Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats,
-                       const MenuProgress& progress) {
+site::Result RegenerateMenus(site::SiteState& state, const site::Folders& folders,
+                             MenuRunStats* stats, const MenuProgress& progress) {
     return RegenerateMenusOf(state, folders, {}, stats, progress);
 }
 
-Result RegenerateMenusOf(SiteState& state, const Folders& folders, const QList<int>& only,
-                         MenuRunStats* stats, const MenuProgress& progress) {
+site::Result RegenerateMenusOf(site::SiteState& state, const site::Folders& folders,
+                               const QList<int>& only, MenuRunStats* stats,
+                               const MenuProgress& progress) {
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
+    if (const site::Result found = FindSelectedTemplateFolder(state, folders, &templateFolder);
+        !found)
         return found;
     MenuRunStats localStats;
     MenuRunStats& counts = stats ? *stats : localStats;
@@ -257,10 +262,10 @@ Result RegenerateMenusOf(SiteState& state, const Folders& folders, const QList<i
     });
 }
 
-Result SetMenuItemVisibility(SiteState& state, const Folders& folders, int k, bool forceHide,
-                             const MenuProgress& progress) {
+site::Result SetMenuItemVisibility(site::SiteState& state, const site::Folders& folders, int k,
+                                   bool forceHide, const MenuProgress& progress) {
     if (k < 0 || k >= state.pageCount())
-        return Result::success();
+        return site::Result::success();
     const QString label = state.Pages[k].Label_;
     const bool hide = forceHide || !state.Pages[k].ShowInMenu;
     MenuRunStats counts;
@@ -271,3 +276,5 @@ Result SetMenuItemVisibility(SiteState& state, const Folders& folders, int k, bo
             ShowMenuItem(page, label);
     });
 }
+
+} // namespace generator

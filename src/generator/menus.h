@@ -7,6 +7,8 @@
 #include <QList>
 #include <functional>
 
+namespace generator {
+
 // Every page file carries its own copy of the site's menus. They are rebuilt from the sample
 // items of the template's model pages ("index.html", "about-us.html", "contact-us.html"):
 // the first page gets the home item's markup, the last the contact-us item's, and each page
@@ -29,15 +31,18 @@ using MenuProgress = std::function<void(int done, int total)>;
 // ShowInMenu is false come out hidden, so the menus agree with the page list.
 // Each model page is read once per run. A page whose file is missing is left missing.
 // Does not save the page table.
-Result RegenerateMenus(SiteState& state, const Folders& folders, MenuRunStats* stats = nullptr,
-                       const MenuProgress& progress = {});
+site::Result RegenerateMenus(site::SiteState& state, const site::Folders& folders,
+                             MenuRunStats* stats = nullptr, const MenuProgress& progress = {});
 // The same for the pages of the given indexes only (all of them when the list is empty).
-Result RegenerateMenusOf(SiteState& state, const Folders& folders, const QList<int>& only,
-                         MenuRunStats* stats = nullptr, const MenuProgress& progress = {});
+site::Result RegenerateMenusOf(site::SiteState& state, const site::Folders& folders,
+                               const QList<int>& only, MenuRunStats* stats = nullptr,
+                               const MenuProgress& progress = {});
 
 // Hides page k's item in every page (when its ShowInMenu is false or forceHide is set) by
 // turning its text into a comment, or shows it again. Only the menu part of a page (after
 // "sys_navigation") is searched; a page without the item is left unchanged. Does not save
 // the page table.
-Result SetMenuItemVisibility(SiteState& state, const Folders& folders, int k, bool forceHide,
-                             const MenuProgress& progress = {});
+site::Result SetMenuItemVisibility(site::SiteState& state, const site::Folders& folders, int k,
+                                   bool forceHide, const MenuProgress& progress = {});
+
+} // namespace generator

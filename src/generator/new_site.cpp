@@ -20,6 +20,8 @@
 #include <array>
 #include <utility>
 
+namespace generator {
+
 namespace {
 
 const QString DefaultWindowTitle = QStringLiteral("Window Title");
@@ -35,17 +37,18 @@ constexpr std::array<DefaultPage, 4> DefaultPages = {{{"Home", "index"},
 
 // An installation without the default picture leaves the target as it is: the pages still
 // show, only without that picture.
-Result replaceFile(const QString& source, const QString& target) {
+site::Result replaceFile(const QString& source, const QString& target) {
     if (!QFileInfo::exists(source))
-        return Result::success();
-    return CopyFileAtomically(source, target, WriteSync::Deferred);
+        return site::Result::success();
+    return site::CopyFileAtomically(source, target, site::WriteSync::Deferred);
 }
 
-Result makeWorkingFolders(const Folders& folders) {
+site::Result makeWorkingFolders(const site::Folders& folders) {
     for (const QString& folder : {folders.WorkDir(), folders.PreviewDir()})
         if (!QDir().mkpath(folder))
-            return Result::failure(QStringLiteral("The folder %1 could not be made.").arg(folder));
-    return Result::success();
+            return site::Result::failure(
+                QStringLiteral("The folder %1 could not be made.").arg(folder));
+    return site::Result::success();
 }
 
 // The sample page of a default page, or the template's "index.html" when the template has
@@ -57,12 +60,13 @@ QString samplePage(const QString& templateFolder, const QString& fileName) {
     return templateFolder + QStringLiteral("index.html");
 }
 
-Result notCreated(const Result& failure) {
-    return Result::failure(QStringLiteral("The new site could not be created. ") + failure.message);
+site::Result notCreated(const site::Result& failure) {
+    return site::Result::failure(QStringLiteral("The new site could not be created. ") +
+                                 failure.message);
 }
 
 // Every file a creation may replace, so a failure can put it back.
-QStringList siteFiles(const Folders& folders) {
+QStringList siteFiles(const site::Folders& folders) {
     QStringList files = {folders.WorkDir() + QStringLiteral("img.jpg"),
                          folders.PreviewDir() + QStringLiteral("img.jpg"),
                          EditingCopyPath(folders)};
@@ -73,25 +77,27 @@ QStringList siteFiles(const Folders& folders) {
 }
 
 // The four default pages' records and files.
-Result writeDefaultPages(SiteState& next, const Folders& folders, const QString& templateFolder) {
-    ClearPageSelector(next);
+site::Result writeDefaultPages(site::SiteState& next, const site::Folders& folders,
+                               const QString& templateFolder) {
+    site::ClearPageSelector(next);
     next.LastPageIndex = -1;
     for (const DefaultPage& d : DefaultPages)
-        if (const Result added = AddTemplatePage(next, folders, templateFolder,
-                                                 QLatin1String(d.label), QLatin1String(d.fileName));
+        if (const site::Result added = AddTemplatePage(
+                next, folders, templateFolder, QLatin1String(d.label), QLatin1String(d.fileName));
             !added)
             return added;
-    SelectPage(next, 0);
+    site::SelectPage(next, 0);
 
     for (int i = 0; i < next.pageCount(); ++i) {
-        TSitePage& page = next.Pages[i];
+        site::TSitePage& page = next.Pages[i];
         page.ShowInMenu = true;
         page.WindowTitle = DefaultWindowTitle;
         QString text;
-        Result written = LoadTextFile(samplePage(templateFolder, page.FileName), text);
+        site::Result written = site::LoadTextFile(samplePage(templateFolder, page.FileName), text);
         if (written)
-            written = SaveTextFile(WritePageTitle(text, page.WindowTitle),
-                                   PageFilePath(folders, page.FileName), WriteSync::Deferred);
+            written =
+                site::SaveTextFile(WritePageTitle(text, page.WindowTitle),
+                                   PageFilePath(folders, page.FileName), site::WriteSync::Deferred);
         if (!written)
             return written;
         if (i == 0)
@@ -100,79 +106,83 @@ Result writeDefaultPages(SiteState& next, const Folders& folders, const QString&
     const QString picture = folders.appDataDir + QStringLiteral("img.jpg");
     for (const QString& target : {folders.WorkDir() + QStringLiteral("img.jpg"),
                                   folders.PreviewDir() + QStringLiteral("img.jpg")})
-        if (const Result copied = replaceFile(picture, target); !copied)
+        if (const site::Result copied = replaceFile(picture, target); !copied)
             return copied;
     QFile::remove(folders.WorkDir() + QStringLiteral("editor_.html"));
-    return Result::success();
+    return site::Result::success();
 }
 
 } // namespace
 
-Result AddTemplatePage(SiteState& state, const Folders& folders, const QString& templateFolder,
-                       const QString& label, const QString& fileName) {
+site::Result AddTemplatePage(site::SiteState& state, const site::Folders& folders,
+                             const QString& templateFolder, const QString& label,
+                             const QString& fileName) {
     int slot = 0;
-    if (const Result appended = AppendPage(state, fileName, &slot); !appended)
+    if (const site::Result appended = site::AppendPage(state, fileName, &slot); !appended)
         return appended;
     state.LastPageIndex = slot;
-    TSitePage& page = state.Pages[slot];
-    page = TSitePage{};
+    site::TSitePage& page = state.Pages[slot];
+    page = site::TSitePage{};
     page.Changed = true;
     page.Label_ = label;
     page.FileName = fileName;
     const QString preview = PreviewFilePath(folders, fileName);
     if (QFileInfo::exists(preview))
-        return Result::success();
-    return CopyFileAtomically(templateFolder + QStringLiteral("index.html"), preview,
-                              WriteSync::Deferred);
+        return site::Result::success();
+    return site::CopyFileAtomically(templateFolder + QStringLiteral("index.html"), preview,
+                                    site::WriteSync::Deferred);
 }
 
-Result CreateSiteRun(SiteState& state, const Folders& folders) {
+site::Result CreateSiteRun(site::SiteState& state, const site::Folders& folders) {
     // Work on a copy: the site in memory changes only when everything has succeeded.
-    SiteState next = state;
+    site::SiteState next = state;
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(next, folders, &templateFolder); !found)
+    if (const site::Result found = FindSelectedTemplateFolder(next, folders, &templateFolder);
+        !found)
         return notCreated(found);
-    if (const Result made = makeWorkingFolders(folders); !made)
+    if (const site::Result made = makeWorkingFolders(folders); !made)
         return notCreated(made);
 
     FileBackup backup;
-    if (const Result remembered = backup.remember(siteFiles(folders)); !remembered)
+    if (const site::Result remembered = backup.remember(siteFiles(folders)); !remembered)
         return notCreated(remembered);
     TemplateAssets assets(folders);
-    Result done = writeDefaultPages(next, folders, templateFolder);
+    site::Result done = writeDefaultPages(next, folders, templateFolder);
     if (done)
         done = assets.stage(templateFolder);
     if (done)
         done = LoadPageForEditing(next, folders, QStringLiteral("index"));
-    if (const Result finished = FinishSiteChange(done, next, folders, assets, backup); !finished)
+    if (const site::Result finished = FinishSiteChange(done, next, folders, assets, backup);
+        !finished)
         return notCreated(finished);
     state = std::move(next);
-    return Result::success();
+    return site::Result::success();
 }
 
-Result CreateNewSite(SiteState& state, const Folders& folders, const QString& typedName,
-                     int galleryIndex) {
-    if (const Result checked = CheckNewSiteName(typedName); !checked)
+site::Result CreateNewSite(site::SiteState& state, const site::Folders& folders,
+                           const QString& typedName, int galleryIndex) {
+    if (const site::Result checked = CheckNewSiteName(typedName); !checked)
         return checked;
     // The design is checked before the open site is put away.
-    SiteState chosen = state;
-    if (const Result selected = SelectGalleryEntry(chosen, folders, galleryIndex); !selected)
+    site::SiteState chosen = state;
+    if (const site::Result selected = SelectGalleryEntry(chosen, folders, galleryIndex); !selected)
         return selected;
     // The open site goes into the library whole, with a version of it kept: a new site never
     // takes its place.
-    const Result created = CreateSiteInLibrary(
+    const site::Result created = library::CreateSiteInLibrary(
         state, folders, typedName.trimmed(), QStringLiteral("New Site ") + typedName.trimmed(),
-        [&](SiteState& next) {
+        [&](site::SiteState& next) {
             ResetAccountForNewSite(next.Account, typedName);
             // Chosen once, here: the site keeps its language when the system's changes.
-            next.SiteLanguage = DefaultSiteLanguage(AvailableLanguages(DictionaryFolders()));
-            Result done = SelectGalleryEntry(next, folders, galleryIndex);
+            next.SiteLanguage = editor::DefaultSiteLanguage(
+                editor::AvailableLanguages(editor::DictionaryFolders()));
+            site::Result done = SelectGalleryEntry(next, folders, galleryIndex);
             if (done)
                 done = CreateSiteRun(next, folders);
             return done;
         });
     // CreateSiteRun says so itself; the library's own steps do not.
-    if (!created && !created.message.startsWith(notCreated(Result::failure({})).message))
+    if (!created && !created.message.startsWith(notCreated(site::Result::failure({})).message))
         return notCreated(created);
     return created;
 }
@@ -180,3 +190,5 @@ Result CreateNewSite(SiteState& state, const Folders& folders, const QString& ty
 int NewSiteExtraWaitMs(qint64 elapsedMs) {
     return elapsedMs < 2000 ? 2000 : 0;
 }
+
+} // namespace generator

@@ -2,22 +2,24 @@
 
 #include "site/name_cleaning.h"
 
-Result CheckNewSiteName(const QString& typedName) {
+namespace generator {
+
+site::Result CheckNewSiteName(const QString& typedName) {
     const QString trimmed = typedName.trimmed();
     if (trimmed.isEmpty())
-        return Result::failure(QStringLiteral("Please Enter Your Site's Name."));
+        return site::Result::failure(QStringLiteral("Please Enter Your Site's Name."));
     if (trimmed.size() < 2)
-        return Result::failure(QStringLiteral("The Name You Entered Is Too Short."));
+        return site::Result::failure(QStringLiteral("The Name You Entered Is Too Short."));
     const bool hasLetter = std::any_of(typedName.cbegin(), typedName.cend(), [](QChar c) {
         return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
                (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
     });
     if (!hasLetter)
-        return Result::failure(QStringLiteral("The Name You Entered Has No Letters."));
-    return Result::success();
+        return site::Result::failure(QStringLiteral("The Name You Entered Has No Letters."));
+    return site::Result::success();
 }
 
-void ResetAccountForNewSite(TAccount& account, const QString& typedName) {
+void ResetAccountForNewSite(site::TAccount& account, const QString& typedName) {
     account.FirstName.clear();
     account.LastName.clear();
     account.Email.clear();
@@ -30,5 +32,7 @@ void ResetAccountForNewSite(TAccount& account, const QString& typedName) {
     account.FtpPort = 25;
     account.TavoSiteStatus = true;
     account.UnixCreated = false;
-    account.UnixName = SanitiseSiteName(typedName);
+    account.UnixName = site::SanitiseSiteName(typedName);
 }
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include "site/html_text.h"
 
+namespace generator {
+
 namespace {
 
 // 0-based span [first, last) of a head value.
@@ -33,7 +35,7 @@ Span metaSpan(const QString& text, const QString& metaName) {
 }
 
 QString spanText(const QString& text, Span span) {
-    return span.found() ? UnescapeHtmlText(text.mid(span.first, span.last - span.first))
+    return span.found() ? site::UnescapeHtmlText(text.mid(span.first, span.last - span.first))
                         : QString();
 }
 
@@ -41,7 +43,7 @@ QString replaceSpan(const QString& text, Span span, const QString& value) {
     if (!span.found())
         return text;
     QString out = text;
-    out.replace(span.first, span.last - span.first, EscapeHtmlText(value));
+    out.replace(span.first, span.last - span.first, site::EscapeHtmlText(value));
     return out;
 }
 
@@ -63,8 +65,10 @@ QString WritePageMeta(const QString& text, const QString& metaName, const QStrin
     return replaceSpan(text, metaSpan(text, metaName), value);
 }
 
-QString WritePageHead(const QString& text, const TSitePage& page) {
+QString WritePageHead(const QString& text, const site::TSitePage& page) {
     QString out = WritePageTitle(text, page.WindowTitle);
     out = WritePageMeta(out, Description, page.Description);
     return WritePageMeta(out, Keywords, page.Keywords);
 }
+
+} // namespace generator

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace generator {
+
 // The three head values a page keeps both in its file and in its record. They are found by
 // fixed texts: the first "<title>" ... "</title", and meta tags written exactly as
 // <meta name="description" content="..."> and <meta name="keywords" content="...">.
@@ -23,4 +25,6 @@ TPageHead ReadPageHead(const QString& text);
 // Each leaves the text unchanged when its element cannot be found.
 QString WritePageTitle(const QString& text, const QString& title);
 QString WritePageMeta(const QString& text, const QString& metaName, const QString& value);
-QString WritePageHead(const QString& text, const TSitePage& page);
+QString WritePageHead(const QString& text, const site::TSitePage& page);
+
+} // namespace generator

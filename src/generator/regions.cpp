@@ -1,5 +1,7 @@
 #include "generator/regions.h"
 
+namespace generator {
+
 namespace {
 // What every marker and region id holds.
 const QString RegionName = QStringLiteral("tavodiv");
@@ -89,3 +91,5 @@ bool HasTransplantableRegions(const QString& pageText) {
             return false;
     return true;
 }
+
+} // namespace generator

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace generator {
+
 // Editable regions are found by fixed text markers, never by parsing the HTML:
 //   <div id="tavodivN"> ... </div><!-- tavodivN -->
 // A region's content ends at the first "</div><!-- tavodiv" after its start marker, so it may
@@ -37,3 +39,5 @@ QString TransplantRegions(const QString& pageText, const QString& templateText);
 
 // True when the page names each of "tavodiv1" ... "tavodiv4" somewhere.
 bool HasTransplantableRegions(const QString& pageText);
+
+} // namespace generator

@@ -5,32 +5,34 @@
 
 #include <QDir>
 
-TemplateAssets::TemplateAssets(const Folders& folders)
+namespace generator {
+
+TemplateAssets::TemplateAssets(const site::Folders& folders)
     : work_(folders.WorkDir() + QStringLiteral("bin")),
       preview_(folders.PreviewDir() + QStringLiteral("bin")) {}
 
-Result TemplateAssets::stage(const QString& templateFolder) {
+site::Result TemplateAssets::stage(const QString& templateFolder) {
     const QString source = templateFolder + QStringLiteral("bin/");
-    for (FolderSwap* swap : {&work_, &preview_}) {
-        Result staged = swap->prepare(true);
+    for (site::FolderSwap* swap : {&work_, &preview_}) {
+        site::Result staged = swap->prepare(true);
         if (staged)
-            staged = ClearFolder(swap->staging());
+            staged = site::ClearFolder(swap->staging());
         if (staged)
-            staged = CopyFolder(source, swap->staging());
+            staged = site::CopyFolder(source, swap->staging());
         if (!staged)
             return staged;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
-Result TemplateAssets::swapIn() {
-    if (const Result work = work_.swapIn(); !work)
+site::Result TemplateAssets::swapIn() {
+    if (const site::Result work = work_.swapIn(); !work)
         return work;
-    if (const Result preview = preview_.swapIn(); !preview) {
+    if (const site::Result preview = preview_.swapIn(); !preview) {
         work_.undo();
         return preview;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 void TemplateAssets::undo() {
@@ -38,13 +40,14 @@ void TemplateAssets::undo() {
     work_.undo();
 }
 
-Result FinishSiteChange(Result done, const SiteState& next, const Folders& folders,
-                        TemplateAssets& assets, const FileBackup& backup) {
+site::Result FinishSiteChange(site::Result done, const site::SiteState& next,
+                              const site::Folders& folders, TemplateAssets& assets,
+                              const FileBackup& backup) {
     if (done)
         done = assets.swapIn();
     // The store goes last: once it names the new design, the files have it.
     if (done) {
-        done = SaveAccountAndPages(next, folders);
+        done = site::SaveAccountAndPages(next, folders);
         if (!done)
             assets.undo();
     }
@@ -52,3 +55,5 @@ Result FinishSiteChange(Result done, const SiteState& next, const Folders& folde
         backup.restore();
     return done;
 }
+
+} // namespace generator

@@ -2,10 +2,12 @@
 
 #include <QDir>
 
+namespace generator {
+
 namespace {
 
-Result missingDesign(const QString& which) {
-    return Result::failure(
+site::Result missingDesign(const QString& which) {
+    return site::Result::failure(
         QStringLiteral("The design this site was made with is missing: %1 is not in the "
                        "installation. Nothing has been changed. Install the program again to "
                        "bring the design back, or choose another design for the site.")
@@ -14,29 +16,30 @@ Result missingDesign(const QString& which) {
 
 } // namespace
 
-QString SelectedTemplateFolder(const SiteState& state, const Folders& folders) {
+QString SelectedTemplateFolder(const site::SiteState& state, const site::Folders& folders) {
     if (state.MissingTemplateFolder > 0)
         return {};
-    const QList<int> numbers = TemplateFolderNumbers(folders);
+    const QList<int> numbers = site::TemplateFolderNumbers(folders);
     const int k = state.SelectedTemplateIndex;
     if (k < 0 || k >= numbers.size())
         return {};
-    return TemplateFolder(folders, numbers.at(k));
+    return site::TemplateFolder(folders, numbers.at(k));
 }
 
-Result FindSelectedTemplateFolder(const SiteState& state, const Folders& folders, QString* folder) {
+site::Result FindSelectedTemplateFolder(const site::SiteState& state, const site::Folders& folders,
+                                        QString* folder) {
     *folder = SelectedTemplateFolder(state, folders);
     if (!folder->isEmpty())
-        return Result::success();
+        return site::Result::success();
     if (state.MissingTemplateFolder > 0)
         return missingDesign(QStringLiteral("the folder %1")
                                  .arg(QDir::toNativeSeparators(
-                                     TemplateFolder(folders, state.MissingTemplateFolder))));
+                                     site::TemplateFolder(folders, state.MissingTemplateFolder))));
     return missingDesign(
         QStringLiteral("design number %1 of the gallery").arg(state.SelectedTemplateIndex + 1));
 }
 
-Result CheckSiteDesign(const SiteState& state, const Folders& folders) {
+site::Result CheckSiteDesign(const site::SiteState& state, const site::Folders& folders) {
     QString folder;
     return FindSelectedTemplateFolder(state, folders, &folder);
 }
@@ -45,13 +48,13 @@ QString NoDesignChosenMessage() {
     return QStringLiteral("Please choose a design: click its picture.");
 }
 
-Result SelectGalleryEntry(SiteState& state, const Folders& folders, int k) {
-    if (k < 0 || k >= TemplateFolderNumbers(folders).size())
-        return Result::failure(
+site::Result SelectGalleryEntry(site::SiteState& state, const site::Folders& folders, int k) {
+    if (k < 0 || k >= site::TemplateFolderNumbers(folders).size())
+        return site::Result::failure(
             QStringLiteral("There is no design template number %1 in the gallery.").arg(k));
     state.SelectedTemplateIndex = k;
     state.MissingTemplateFolder = 0;
-    return Result::success();
+    return site::Result::success();
 }
 
 GalleryEntry MakeGalleryEntry(int folderNumber, int galleryIndex, QSize screenshotSize) {
@@ -75,11 +78,11 @@ QImage MakeThumbnailReflection(const QImage& screenshot) {
     return reflection;
 }
 
-std::vector<GalleryItem> BuildGalleryItems(const Folders& folders) {
+std::vector<GalleryItem> BuildGalleryItems(const site::Folders& folders) {
     std::vector<GalleryItem> items;
-    const QList<int> numbers = TemplateFolderNumbers(folders);
+    const QList<int> numbers = site::TemplateFolderNumbers(folders);
     for (const int n : numbers) {
-        QImage screenshot(TemplateFolder(folders, n) + QStringLiteral("ss.png"));
+        QImage screenshot(site::TemplateFolder(folders, n) + QStringLiteral("ss.png"));
         if (screenshot.isNull())
             break;
         screenshot = screenshot.convertToFormat(QImage::Format_RGB888);
@@ -88,3 +91,5 @@ std::vector<GalleryItem> BuildGalleryItems(const Folders& folders) {
     }
     return items;
 }
+
+} // namespace generator

@@ -10,19 +10,22 @@
 #include <QSize>
 #include <vector>
 
+namespace generator {
+
 // The folder of gallery entry SelectedTemplateIndex, or empty when no template has that index
 // or the site's design is missing from the installation.
-QString SelectedTemplateFolder(const SiteState& state, const Folders& folders);
+QString SelectedTemplateFolder(const site::SiteState& state, const site::Folders& folders);
 
 // SelectedTemplateFolder, or, when there is none, a failure naming the missing design. Every
 // operation that reads the design asks this before it changes anything.
-Result FindSelectedTemplateFolder(const SiteState& state, const Folders& folders, QString* folder);
+site::Result FindSelectedTemplateFolder(const site::SiteState& state, const site::Folders& folders,
+                                        QString* folder);
 // The same when the folder itself is not wanted.
-Result CheckSiteDesign(const SiteState& state, const Folders& folders);
+site::Result CheckSiteDesign(const site::SiteState& state, const site::Folders& folders);
 
 // Makes gallery entry k the chosen template (a missing design is then forgotten); refused when
 // there is no such entry. Nothing is saved: creating a site or applying the template does that.
-Result SelectGalleryEntry(SiteState& state, const Folders& folders, int k);
+site::Result SelectGalleryEntry(site::SiteState& state, const site::Folders& folders, int k);
 
 // Said when the gallery shows no choice and the person presses Next or Save.
 QString NoDesignChosenMessage();
@@ -48,4 +51,6 @@ struct GalleryItem {
 
 // The gallery's items, built from each template's "ss.png". A screenshot that cannot be
 // loaded ends the build there: the items before it stay.
-std::vector<GalleryItem> BuildGalleryItems(const Folders& folders);
+std::vector<GalleryItem> BuildGalleryItems(const site::Folders& folders);
+
+} // namespace generator

@@ -1,5 +1,7 @@
 #include "generator/unrestored_page.h"
 
+namespace generator {
+
 QString UnrestoredPageMark() {
     return QStringLiteral("<!-- tavo: not restored from the hosting service -->");
 }
@@ -17,3 +19,5 @@ QString WithoutUnrestoredMark(QString pageText) {
     pageText.remove(UnrestoredPageMark() + QStringLiteral("\r\n"));
     return pageText.remove(UnrestoredPageMark());
 }
+
+} // namespace generator

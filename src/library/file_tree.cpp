@@ -15,12 +15,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace library {
+
 namespace {
 
 constexpr auto EntryFilter = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
 
-Result cannot(const QString& what, const QString& path) {
-    return Result::failure(QStringLiteral("The %1 %2 could not be made.").arg(what, path));
+site::Result cannot(const QString& what, const QString& path) {
+    return site::Result::failure(QStringLiteral("The %1 %2 could not be made.").arg(what, path));
 }
 
 bool statOf(const QString& path, struct stat& st) {
@@ -33,33 +35,36 @@ bool sameFile(const struct stat& a, const struct stat& b) {
 
 } // namespace
 
-Result LinkOrCopyFile(const QString& source, const QString& target) {
-    const QString temporary = target + QLatin1String(TemporaryFileMarker) + QStringLiteral(".link");
+site::Result LinkOrCopyFile(const QString& source, const QString& target) {
+    const QString temporary =
+        target + QLatin1String(site::TemporaryFileMarker) + QStringLiteral(".link");
     const QByteArray tmp = QFile::encodeName(temporary);
     ::unlink(tmp.constData());
     if (::link(QFile::encodeName(source).constData(), tmp.constData()) != 0)
-        return CopyFileAtomically(source, target, WriteSync::Deferred);
+        return site::CopyFileAtomically(source, target, site::WriteSync::Deferred);
     if (::rename(tmp.constData(), QFile::encodeName(target).constData()) != 0) {
         ::unlink(tmp.constData());
         return cannot(QStringLiteral("file"), target);
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 // Plain system calls: a version of a site of a thousand pages is a few thousand links, and
 // nothing else may cost more than they do.
-Result LinkTree(const QString& source, const QString& target) {
+site::Result LinkTree(const QString& source, const QString& target) {
     const QByteArray from = QFile::encodeName(source);
     const QByteArray to = QFile::encodeName(target);
     if (::mkdir(to.constData(), 0700) != 0 && errno != EEXIST)
         return cannot(QStringLiteral("folder"), target);
     DIR* dir = ::opendir(from.constData());
     if (!dir)
-        return Result::failure(QStringLiteral("The folder %1 could not be read.").arg(source));
-    Result made;
+        return site::Result::failure(
+            QStringLiteral("The folder %1 could not be read.").arg(source));
+    site::Result made;
     while (const dirent* entry = ::readdir(dir)) {
         const std::string_view name(entry->d_name);
-        if (name == "." || name == ".." || name.find(TemporaryFileMarker) != std::string_view::npos)
+        if (name == "." || name == ".." ||
+            name.find(site::TemporaryFileMarker) != std::string_view::npos)
             continue;
         const QByteArray sourcePath = from + '/' + entry->d_name;
         const QByteArray targetPath = to + '/' + entry->d_name;
@@ -73,8 +78,9 @@ Result LinkTree(const QString& source, const QString& target) {
         if (type == DT_DIR)
             made = LinkTree(QFile::decodeName(sourcePath), QFile::decodeName(targetPath));
         else if (type == DT_REG && ::link(sourcePath.constData(), targetPath.constData()) != 0)
-            made = CopyFileAtomically(QFile::decodeName(sourcePath), QFile::decodeName(targetPath),
-                                      WriteSync::Deferred);
+            made =
+                site::CopyFileAtomically(QFile::decodeName(sourcePath),
+                                         QFile::decodeName(targetPath), site::WriteSync::Deferred);
         if (!made)
             break;
     }
@@ -82,7 +88,7 @@ Result LinkTree(const QString& source, const QString& target) {
     return made;
 }
 
-Result MirrorTree(const QString& source, const QString& target) {
+site::Result MirrorTree(const QString& source, const QString& target) {
     struct stat st {};
     if (statOf(target, st) && !S_ISDIR(st.st_mode))
         QFile::remove(target);
@@ -91,11 +97,11 @@ Result MirrorTree(const QString& source, const QString& target) {
     QSet<QString> kept;
     const QFileInfoList entries = QDir(source).entryInfoList(EntryFilter);
     for (const QFileInfo& entry : entries) {
-        if (entry.isSymLink() || IsTemporaryFileName(entry.fileName()))
+        if (entry.isSymLink() || site::IsTemporaryFileName(entry.fileName()))
             continue;
         const QString to = target + QLatin1Char('/') + entry.fileName();
         kept.insert(entry.fileName());
-        Result made;
+        site::Result made;
         if (entry.isDir()) {
             made = MirrorTree(entry.filePath(), to);
         } else if (entry.isFile()) {
@@ -119,24 +125,24 @@ Result MirrorTree(const QString& source, const QString& target) {
         else
             QFile::remove(entry.filePath());
     }
-    return Result::success();
+    return site::Result::success();
 }
 
-Result RemoveTree(const QString& path, const QString& trash) {
+site::Result RemoveTree(const QString& path, const QString& trash) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink())
-        return Result::success();
+        return site::Result::success();
     if (!QDir().mkpath(trash))
         return cannot(QStringLiteral("folder"), trash);
     const QString aside =
         trash + QLatin1Char('/') + QString::number(QRandomGenerator::global()->generate64(), 36);
     if (!QDir().rename(path, aside))
-        return Result::failure(QStringLiteral("%1 could not be removed.").arg(path));
+        return site::Result::failure(QStringLiteral("%1 could not be removed.").arg(path));
     if (QFileInfo(aside).isDir() && !QFileInfo(aside).isSymLink())
         QDir(aside).removeRecursively();
     else
         QFile::remove(aside);
-    return Result::success();
+    return site::Result::success();
 }
 
 QDateTime NewestFileTime(const QString& folder) {
@@ -150,3 +156,5 @@ QDateTime NewestFileTime(const QString& folder) {
     }
     return newest;
 }
+
+} // namespace library

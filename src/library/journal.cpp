@@ -5,13 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace library {
+
 namespace {
 
 constexpr const char* KindNames[] = {"undo", "switch", "create"};
 
 } // namespace
 
-Result WriteJournal(const Folders& folders, const Journal& journal) {
+site::Result WriteJournal(const site::Folders& folders, const Journal& journal) {
     return WriteInfo(LibraryLayout(folders).journalFile,
                      {{"Kind", QLatin1String(KindNames[int(journal.kind)])},
                       {"Record", journal.record},
@@ -19,7 +21,7 @@ Result WriteJournal(const Folders& folders, const Journal& journal) {
                       {"To", QString::number(journal.to)}});
 }
 
-std::optional<Journal> ReadJournal(const Folders& folders) {
+std::optional<Journal> ReadJournal(const site::Folders& folders) {
     const QString path = LibraryLayout(folders).journalFile;
     if (!QFileInfo::exists(path))
         return std::nullopt;
@@ -34,13 +36,15 @@ std::optional<Journal> ReadJournal(const Folders& folders) {
     return journal;
 }
 
-bool JournalExists(const Folders& folders) {
+bool JournalExists(const site::Folders& folders) {
     return QFileInfo::exists(LibraryLayout(folders).journalFile);
 }
 
-Result RemoveJournal(const Folders& folders) {
+site::Result RemoveJournal(const site::Folders& folders) {
     const QString path = LibraryLayout(folders).journalFile;
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        return Result::failure(QStringLiteral("The file %1 could not be removed.").arg(path));
-    return Result::success();
+        return site::Result::failure(QStringLiteral("The file %1 could not be removed.").arg(path));
+    return site::Result::success();
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+namespace library {
+
 // The record of the operation under way: written (synced) before its first change, removed after
 // its last. One found at start-up names an operation that a crash or a kill cut off.
 struct Journal {
@@ -25,7 +27,9 @@ struct Journal {
     int to = 0;
 };
 
-[[nodiscard]] Result WriteJournal(const Folders& folders, const Journal& journal);
-std::optional<Journal> ReadJournal(const Folders& folders);
-bool JournalExists(const Folders& folders);
-[[nodiscard]] Result RemoveJournal(const Folders& folders);
+[[nodiscard]] site::Result WriteJournal(const site::Folders& folders, const Journal& journal);
+std::optional<Journal> ReadJournal(const site::Folders& folders);
+bool JournalExists(const site::Folders& folders);
+[[nodiscard]] site::Result RemoveJournal(const site::Folders& folders);
+
+} // namespace library

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-LibraryLayout::LibraryLayout(const Folders& folders)
+namespace library {
+
+LibraryLayout::LibraryLayout(const site::Folders& folders)
     : root(folders.tempFolder + QStringLiteral("library/")),
       libraryFile(root + QStringLiteral("library.ini")),
       journalFile(root + QStringLiteral("journal.ini")), undoDir(root + QStringLiteral("undo")),
@@ -29,26 +31,28 @@ QString LibraryLayout::versionDir(int n, int v) const {
 }
 
 QString ReadInfo(const QString& path, std::string_view name) {
-    return StoreFile(path).read(name);
+    return site::StoreFile(path).read(name);
 }
 
 int ReadInfoNumber(const QString& path, std::string_view name) {
     return ReadInfo(path, name).toInt();
 }
 
-Result WriteInfo(const QString& path, const StoreFile::NewValues& values) {
+site::Result WriteInfo(const QString& path, const site::StoreFile::NewValues& values) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Result::failure(QStringLiteral("The folder of %1 could not be made.").arg(path));
+        return site::Result::failure(
+            QStringLiteral("The folder of %1 could not be made.").arg(path));
     // A damaged record is replaced rather than kept.
-    if (!StoreFile(path).readResult())
+    if (!site::StoreFile(path).readResult())
         QFile::remove(path);
-    return StoreFile(path).save([](std::string_view) { return true; }, values);
+    return site::StoreFile(path).save([](std::string_view) { return true; }, values);
 }
 
-Result UpdateInfo(const QString& path, const StoreFile::NewValues& values) {
+site::Result UpdateInfo(const QString& path, const site::StoreFile::NewValues& values) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return Result::failure(QStringLiteral("The folder of %1 could not be made.").arg(path));
-    return StoreFile(path).save(
+        return site::Result::failure(
+            QStringLiteral("The folder of %1 could not be made.").arg(path));
+    return site::StoreFile(path).save(
         [&values](std::string_view name) {
             for (const auto& [written, value] : values)
                 if (std::string_view(written.constData(), std::size_t(written.size())) == name)
@@ -61,3 +65,5 @@ Result UpdateInfo(const QString& path, const StoreFile::NewValues& values) {
 bool IsSecretStoreValue(std::string_view name) {
     return name == "Password" || name == "FTPPassword";
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace library {
+
 // Where the site library keeps everything, beside the working folder in the per-user data
 // folder (one file system, so moving a site in or out is a rename):
 //
@@ -22,7 +24,7 @@
 // Everything the settings store holds belongs to the open site: a stored site takes the whole
 // file along, and a new site starts from an empty store.
 struct LibraryLayout {
-    explicit LibraryLayout(const Folders& folders);
+    explicit LibraryLayout(const site::Folders& folders);
 
     QString root;        // library/
     QString libraryFile; // library/library.ini
@@ -41,10 +43,13 @@ struct LibraryLayout {
 // The small INI files of the library: one value, and the whole file written anew.
 QString ReadInfo(const QString& path, std::string_view name);
 int ReadInfoNumber(const QString& path, std::string_view name);
-[[nodiscard]] Result WriteInfo(const QString& path, const StoreFile::NewValues& values);
+[[nodiscard]] site::Result WriteInfo(const QString& path, const site::StoreFile::NewValues& values);
 // Changes the given values and keeps the others.
-[[nodiscard]] Result UpdateInfo(const QString& path, const StoreFile::NewValues& values);
+[[nodiscard]] site::Result UpdateInfo(const QString& path,
+                                      const site::StoreFile::NewValues& values);
 
 // The store's values that are secrets: left out of a backup, kept as they are when a version
 // is restored.
 bool IsSecretStoreValue(std::string_view name);
+
+} // namespace library

@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+namespace library {
+
 namespace {
 
 const QString InfoEntry = QStringLiteral("tavo-backup.ini");
@@ -36,16 +38,16 @@ struct ZipFileCloser {
     void operator()(zip_file_t* f) const { zip_fclose(f); }
 };
 
-Result notABackup(const QString& file, const QString& why) {
-    return Result::failure(
+site::Result notABackup(const QString& file, const QString& why) {
+    return site::Result::failure(
         QStringLiteral("The file %1 cannot be restored: %2. Nothing has been changed.")
             .arg(file, why));
 }
 
-Result cannotWrite(const QString& file, int systemError) {
+site::Result cannotWrite(const QString& file, int systemError) {
     if (systemError == ENOSPC || systemError == EDQUOT)
-        return Result::failure(DiskFullMessage(file));
-    return Result::failure(QStringLiteral("The backup %1 could not be written.").arg(file));
+        return site::Result::failure(site::DiskFullMessage(file));
+    return site::Result::failure(QStringLiteral("The backup %1 could not be written.").arg(file));
 }
 
 // Adds bytes under name; the archive keeps its own copy.
@@ -78,7 +80,7 @@ QString safeRelativePath(const QString& name) {
     const QStringList parts = path.split(QLatin1Char('/'));
     for (const QString& part : parts)
         if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..") ||
-            IsTemporaryFileName(part))
+            site::IsTemporaryFileName(part))
             return {};
     return path;
 }
@@ -120,8 +122,8 @@ struct Entry {
 };
 
 // Every entry checked before anything is written.
-Result listEntries(zip_t* archive, const QString& file, std::vector<Entry>& work, Entry& info,
-                   Entry& store) {
+site::Result listEntries(zip_t* archive, const QString& file, std::vector<Entry>& work, Entry& info,
+                         Entry& store) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0 || count > MaxBackupEntries)
         return notABackup(file, QStringLiteral("it holds too many files"));
@@ -162,7 +164,7 @@ Result listEntries(zip_t* archive, const QString& file, std::vector<Entry>& work
     }
     if (!hasInfo || !hasStore)
         return notABackup(file, QStringLiteral("it is not a backup of a site"));
-    return Result::success();
+    return site::Result::success();
 }
 
 // The site's name as the backup gives it, or the file's name.
@@ -170,7 +172,7 @@ QString backupName(const QByteArray& infoBytes, const QString& file) {
     QString name;
     for (const QByteArray& line : infoBytes.split('\n'))
         if (line.startsWith("Name="))
-            name = DecodeStoreValue(
+            name = site::DecodeStoreValue(
                        std::string_view(line.constData() + 5, std::size_t(line.size() - 5)))
                        .trimmed();
     return name.isEmpty() ? QFileInfo(file).completeBaseName() : name.left(200);
@@ -178,14 +180,14 @@ QString backupName(const QByteArray& infoBytes, const QString& file) {
 
 } // namespace
 
-Result BackUpSite(const Folders& folders, const QString& file) {
+site::Result BackUpSite(const site::Folders& folders, const QString& file) {
     if (!HasOpenSiteContent(folders))
-        return Result::failure(QStringLiteral("There is no site to back up."));
+        return site::Result::failure(QStringLiteral("There is no site to back up."));
     if (QFileInfo(file).isDir())
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("%1 is a folder: please choose a file name.").arg(file));
     int number = 0;
-    if (const Result known = EnsureOpenSiteNumber(folders, &number); !known)
+    if (const site::Result known = EnsureOpenSiteNumber(folders, &number); !known)
         return known;
     const QString name = ReadInfo(LibraryLayout(folders).siteInfo(number), "Name");
 
@@ -194,12 +196,12 @@ Result BackUpSite(const Folders& folders, const QString& file) {
         zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error));
     if (!archive)
         return cannotWrite(file, errno);
-    const StoreFile store(folders.settingsFile);
+    const site::StoreFile store(folders.settingsFile);
     if (!store.readResult())
         return store.readResult();
     const QByteArray info =
         QByteArrayLiteral("[General]\nFormat=") + QByteArray::number(BackupFormat) +
-        "\nName=" + EncodeStoreValue(name) +
+        "\nName=" + site::EncodeStoreValue(name) +
         "\nCreated=" + QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toUtf8() + '\n';
     bool ok =
         addBytes(archive.get(), InfoEntry, info) &&
@@ -209,7 +211,7 @@ Result BackUpSite(const Folders& folders, const QString& file) {
     QDirIterator it(folders.WorkDir(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (ok && it.hasNext()) {
         it.next();
-        if (IsTemporaryFileName(it.fileName()) || it.fileInfo().isSymLink())
+        if (site::IsTemporaryFileName(it.fileName()) || it.fileInfo().isSymLink())
             continue;
         QFile in(it.filePath());
         ok = in.open(QIODevice::ReadOnly);
@@ -218,23 +220,24 @@ Result BackUpSite(const Folders& folders, const QString& file) {
              addBytes(archive.get(), WorkPrefix + work.relativeFilePath(it.filePath()), bytes);
     }
     if (!ok)
-        return Result::failure(QStringLiteral("The backup %1 could not be made.").arg(file));
+        return site::Result::failure(QStringLiteral("The backup %1 could not be made.").arg(file));
     // libzip writes the archive beside file and renames it into place when it is whole.
     if (zip_close(archive.get()) != 0) {
         const int systemError = zip_error_code_system(zip_get_error(archive.get()));
         return cannotWrite(file, systemError);
     }
     (void)archive.release();
-    return Result::success();
+    return site::Result::success();
 }
 
-bool RestoredWithoutPasswords(const Folders& folders) {
-    return StoreFile(folders.settingsFile).read(PasswordsLeftOut) == QLatin1String("true");
+bool RestoredWithoutPasswords(const site::Folders& folders) {
+    return site::StoreFile(folders.settingsFile).read(PasswordsLeftOut) == QLatin1String("true");
 }
 
-Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QString& file) {
+site::Result RestoreSiteFromFile(site::SiteState& state, const site::Folders& folders,
+                                 const QString& file) {
     if (!QFileInfo(file).isFile())
-        return Result::failure(QStringLiteral("The file %1 does not exist.").arg(file));
+        return site::Result::failure(QStringLiteral("The file %1 does not exist.").arg(file));
     int error = 0;
     ZipHandle archive(
         zip_open(QFile::encodeName(file).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &error));
@@ -243,7 +246,7 @@ Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QStri
     std::vector<Entry> work;
     Entry info;
     Entry store;
-    if (const Result listed = listEntries(archive.get(), file, work, info, store); !listed)
+    if (const site::Result listed = listEntries(archive.get(), file, work, info, store); !listed)
         return listed;
     QByteArray infoBytes;
     QByteArray storeBytes;
@@ -254,13 +257,13 @@ Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QStri
 
     return CreateSiteInLibrary(
         state, folders, name, QStringLiteral("Restore From File ") + QFileInfo(file).fileName(),
-        [&](SiteState& site) -> Result {
+        [&](site::SiteState& site) -> site::Result {
             const QString root = folders.WorkDir();
             for (const Entry& entry : work) {
                 const QString target = root + entry.path;
                 if (entry.folder) {
                     if (!QDir().mkpath(target))
-                        return Result::failure(
+                        return site::Result::failure(
                             QStringLiteral("The folder %1 could not be made.").arg(target));
                     continue;
                 }
@@ -268,30 +271,33 @@ Result RestoreSiteFromFile(SiteState& state, const Folders& folders, const QStri
                 if (!readEntry(archive.get(), entry.index, entry.size, bytes))
                     return notABackup(file, QStringLiteral("it is damaged"));
                 if (!QDir().mkpath(QFileInfo(target).absolutePath()))
-                    return Result::failure(
+                    return site::Result::failure(
                         QStringLiteral("The folder of %1 could not be made.").arg(target));
-                if (const Result written = WriteFileAtomically(target, bytes, WriteSync::Deferred);
+                if (const site::Result written =
+                        site::WriteFileAtomically(target, bytes, site::WriteSync::Deferred);
                     !written)
                     return written;
             }
             {
-                const StoreLock lock(folders.settingsFile);
-                if (const Result written =
-                        WriteFileAtomically(folders.settingsFile, storeBytes, WriteSync::Now, 0600);
+                const site::StoreLock lock(folders.settingsFile);
+                if (const site::Result written = site::WriteFileAtomically(
+                        folders.settingsFile, storeBytes, site::WriteSync::Now, 0600);
                     !written)
                     return written;
-                if (const Result marked = UpdateInfo(folders.settingsFile,
-                                                     {{PasswordsLeftOut, QStringLiteral("true")}});
+                if (const site::Result marked = UpdateInfo(
+                        folders.settingsFile, {{PasswordsLeftOut, QStringLiteral("true")}});
                     !marked)
                     return marked;
             }
-            if (const Result readable = CheckSettingsStore(folders); !readable)
+            if (const site::Result readable = site::CheckSettingsStore(folders); !readable)
                 return notABackup(file, QStringLiteral("its page table cannot be read"));
-            SiteState loaded;
-            LoadAccount(loaded, folders);
-            if (!LoadSite(loaded, folders))
+            site::SiteState loaded;
+            site::LoadAccount(loaded, folders);
+            if (!site::LoadSite(loaded, folders))
                 return notABackup(file, QStringLiteral("it holds no site"));
             site = std::move(loaded);
-            return Result::success();
+            return site::Result::success();
         });
 }
+
+} // namespace library

@@ -9,16 +9,18 @@
 #include <QFileInfo>
 #include <utility>
 
+namespace library {
+
 namespace {
 
-Result loadOpenSite(SiteState& state, const Folders& folders) {
-    if (const Result readable = CheckSettingsStore(folders); !readable)
+site::Result loadOpenSite(site::SiteState& state, const site::Folders& folders) {
+    if (const site::Result readable = site::CheckSettingsStore(folders); !readable)
         return readable;
-    SiteState loaded;
-    LoadAccount(loaded, folders);
-    LoadSite(loaded, folders);
+    site::SiteState loaded;
+    site::LoadAccount(loaded, folders);
+    site::LoadSite(loaded, folders);
     state = std::move(loaded);
-    return Result::success();
+    return site::Result::success();
 }
 
 } // namespace
@@ -27,49 +29,53 @@ QString OpenSiteCannotBeDeletedMessage() {
     return QStringLiteral("The open site cannot be deleted. Open another site first.");
 }
 
-Result OpenSite(SiteState& state, const Folders& folders, int n) {
+site::Result OpenSite(site::SiteState& state, const site::Folders& folders, int n) {
     const LibraryLayout layout(folders);
     const int open = OpenSiteNumber(folders);
     if (n == open && n > 0)
-        return Result::success();
+        return site::Result::success();
     if (n <= 0 || !QFileInfo::exists(layout.siteInfo(n)) || !QFileInfo(layout.siteWork(n)).isDir())
-        return Result::failure(NoSuchSiteMessage(n));
+        return site::Result::failure(NoSuchSiteMessage(n));
     const QString name = ReadInfo(layout.siteInfo(n), "Name");
-    if (const Result kept = KeepSiteVersion(folders, QStringLiteral("Open Site %1").arg(name));
+    if (const site::Result kept =
+            KeepSiteVersion(folders, QStringLiteral("Open Site %1").arg(name));
         !kept)
         return kept;
-    if (const Result switched = SwitchToSite(folders, n); !switched)
+    if (const site::Result switched = SwitchToSite(folders, n); !switched)
         return switched;
     return loadOpenSite(state, folders);
 }
 
-Result DeleteSite(const Folders& folders, int n) {
+site::Result DeleteSite(const site::Folders& folders, int n) {
     const LibraryLayout layout(folders);
     if (n > 0 && n == OpenSiteNumber(folders))
-        return Result::failure(OpenSiteCannotBeDeletedMessage());
+        return site::Result::failure(OpenSiteCannotBeDeletedMessage());
     if (n <= 0 || !QFileInfo::exists(layout.siteInfo(n)))
-        return Result::failure(NoSuchSiteMessage(n));
+        return site::Result::failure(NoSuchSiteMessage(n));
     QString dir = layout.siteDir(n);
     dir.chop(1);
     return RemoveTree(dir, layout.trashDir);
 }
 
-Result CreateSiteInLibrary(SiteState& state, const Folders& folders, const QString& name,
-                           const QString& what, const std::function<Result(SiteState&)>& make) {
-    if (const Result kept = KeepSiteVersion(folders, what); !kept)
+site::Result CreateSiteInLibrary(site::SiteState& state, const site::Folders& folders,
+                                 const QString& name, const QString& what,
+                                 const std::function<site::Result(site::SiteState&)>& make) {
+    if (const site::Result kept = KeepSiteVersion(folders, what); !kept)
         return kept;
     int number = 0;
-    if (const Result begun = BeginCreatingSite(folders, &number); !begun)
+    if (const site::Result begun = BeginCreatingSite(folders, &number); !begun)
         return begun;
-    SiteState next;
+    site::SiteState next;
     next.Account = state.Account;
-    Result made = make(next);
+    site::Result made = make(next);
     if (!made) {
         AbandonCreatingSite(folders);
         return made;
     }
-    if (const Result finished = FinishCreatingSite(folders, number, name); !finished)
+    if (const site::Result finished = FinishCreatingSite(folders, number, name); !finished)
         return finished;
     state = std::move(next);
-    return Result::success();
+    return site::Result::success();
 }
+
+} // namespace library

@@ -14,24 +14,26 @@
 #include <QDirIterator>
 #include <QFileInfo>
 
+namespace library {
+
 namespace {
 
-QString relativeToLibrary(const Folders& folders, const QString& path) {
+QString relativeToLibrary(const site::Folders& folders, const QString& path) {
     return QDir(LibraryLayout(folders).root).relativeFilePath(path);
 }
 
-QString inLibrary(const Folders& folders, const QString& relative) {
+QString inLibrary(const site::Folders& folders, const QString& relative) {
     return QDir::cleanPath(LibraryLayout(folders).root + relative);
 }
 
 // Folders of snapshots that were being built when a crash came.
-void removeUnfinishedFolders(const Folders& folders) {
+void removeUnfinishedFolders(const site::Folders& folders) {
     const LibraryLayout layout(folders);
     QDirIterator it(layout.root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     QStringList unfinished;
     while (it.hasNext()) {
         it.next();
-        if (IsTemporaryFileName(it.fileName()))
+        if (site::IsTemporaryFileName(it.fileName()))
             unfinished << it.filePath();
     }
     for (const QString& path : unfinished)
@@ -40,36 +42,36 @@ void removeUnfinishedFolders(const Folders& folders) {
     QDir(layout.trashDir).removeRecursively();
 }
 
-Result recoverJournal(const Folders& folders, const Journal& journal) {
+site::Result recoverJournal(const site::Folders& folders, const Journal& journal) {
     const LibraryLayout layout(folders);
     switch (journal.kind) {
     case Journal::Kind::Undo: {
         const QString record = inLibrary(folders, journal.record);
         if (!journal.record.isEmpty() && QFileInfo::exists(SnapshotInfoFile(record))) {
-            if (const Result restored = RestoreSnapshot(folders, record, false); !restored)
+            if (const site::Result restored = RestoreSnapshot(folders, record, false); !restored)
                 return restored;
             (void)RemoveTree(record, layout.trashDir);
         }
         return RemoveJournal(folders);
     }
     case Journal::Kind::Switch:
-        if (const Result done = CarryOutSwitch(folders, journal.from, journal.to); !done)
+        if (const site::Result done = CarryOutSwitch(folders, journal.from, journal.to); !done)
             return done;
         return RemoveJournal(folders);
     case Journal::Kind::Create:
         AbandonCreatingSite(folders);
-        return JournalExists(folders)
-                   ? Result::failure(QStringLiteral("The site open before a new site was begun "
-                                                    "could not be brought back."))
-                   : Result::success();
+        return JournalExists(folders) ? site::Result::failure(QStringLiteral(
+                                            "The site open before a new site was begun "
+                                            "could not be brought back."))
+                                      : site::Result::success();
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 } // namespace
 
-SiteOperation::SiteOperation(SiteState* state, const Folders& folders, const QString& what,
-                             KeepVersion keep)
+SiteOperation::SiteOperation(site::SiteState* state, const site::Folders& folders,
+                             const QString& what, KeepVersion keep)
     : folders_(folders), state_(state) {
     if (JournalExists(folders_)) {
         joined_ = true;
@@ -104,14 +106,14 @@ SiteOperation::~SiteOperation() {
         rollBack();
 }
 
-Result SiteOperation::finish(const Result& result) {
+site::Result SiteOperation::finish(const site::Result& result) {
     if (joined_ || !active_)
         return result;
     if (!result) {
         rollBack();
         return result;
     }
-    Result committed = SyncFileSystemOf(folders_.WorkDir());
+    site::Result committed = site::SyncFileSystemOf(folders_.WorkDir());
     if (committed)
         committed = RemoveJournal(folders_);
     if (!committed) {
@@ -137,18 +139,20 @@ void SiteOperation::rollBack() {
         *state_ = *before_;
 }
 
-bool NeedsRecovery(const Folders& folders) {
+bool NeedsRecovery(const site::Folders& folders) {
     return JournalExists(folders);
 }
 
-Result RecoverSiteLibrary(const Folders& folders) {
+site::Result RecoverSiteLibrary(const site::Folders& folders) {
     if (const std::optional<Journal> journal = ReadJournal(folders))
-        if (const Result recovered = recoverJournal(folders, *journal); !recovered)
+        if (const site::Result recovered = recoverJournal(folders, *journal); !recovered)
             return recovered;
-    RemoveTemporaryFiles(folders.WorkDir(), true);
-    RemoveTemporaryFiles(QFileInfo(folders.settingsFile).absolutePath(), false);
-    RemoveTemporaryFiles(LibraryLayout(folders).root, true);
+    site::RemoveTemporaryFiles(folders.WorkDir(), true);
+    site::RemoveTemporaryFiles(QFileInfo(folders.settingsFile).absolutePath(), false);
+    site::RemoveTemporaryFiles(LibraryLayout(folders).root, true);
     removeUnfinishedFolders(folders);
     int open = 0;
     return EnsureOpenSiteNumber(folders, &open);
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+namespace library {
+
 // One operation that changes several files of the open site, done whole or not at all, even
 // when a crash or a kill cuts it off at any moment:
 //
@@ -34,37 +36,39 @@ enum class KeepVersion { No, Yes };
 class SiteOperation {
 public:
     // state: the caller's site, put back as it was on a roll-back; may be null.
-    SiteOperation(SiteState* state, const Folders& folders, const QString& what,
+    SiteOperation(site::SiteState* state, const site::Folders& folders, const QString& what,
                   KeepVersion keep = KeepVersion::No);
     ~SiteOperation();
     SiteOperation(const SiteOperation&) = delete;
     SiteOperation& operator=(const SiteOperation&) = delete;
 
     // Whether the operation may go on; a failure says why nothing was changed.
-    const Result& begun() const { return begun_; }
+    const site::Result& begun() const { return begun_; }
     // Commits result when it succeeded, rolls back when it did not; returns result, or why the
     // commit failed (and was rolled back).
-    Result finish(const Result& result);
+    site::Result finish(const site::Result& result);
 
 private:
     void rollBack();
 
-    Folders folders_;
-    SiteState* state_ = nullptr;
-    std::optional<SiteState> before_;
+    site::Folders folders_;
+    site::SiteState* state_ = nullptr;
+    std::optional<site::SiteState> before_;
     QString record_;
     int site_ = 0;
     bool kept_ = false;
     bool joined_ = false;
     bool active_ = false;
-    Result begun_;
+    site::Result begun_;
 };
 
 // At start-up, before anything reads the site, with the site lock held: an operation a crash
 // cut off is rolled back (a switch between sites carried to its end), the site the store and the
 // working folder hold is given its place in the library, and temporary files of cut-off writes
 // are removed. A failure means the site could not be repaired and must not be used.
-[[nodiscard]] Result RecoverSiteLibrary(const Folders& folders);
+[[nodiscard]] site::Result RecoverSiteLibrary(const site::Folders& folders);
 
 // Whether a recovery has something to do (a cut-off operation).
-bool NeedsRecovery(const Folders& folders);
+bool NeedsRecovery(const site::Folders& folders);
+
+} // namespace library

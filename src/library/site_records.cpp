@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace library {
+
 namespace {
 
 QString now() {
@@ -24,21 +26,21 @@ QDateTime newer(const QDateTime& a, const QDateTime& b) {
     return b.isValid() && b > a ? b : a;
 }
 
-int pagesOf(const StoreFile& store) {
+int pagesOf(const site::StoreFile& store) {
     const QString last = store.read("PageCount");
     bool ok = false;
     const int n = last.toInt(&ok);
     return ok && n >= 0 ? n + 1 : 0;
 }
 
-SiteSummary summaryOf(const Folders& folders, int n, const QString& storePath) {
+SiteSummary summaryOf(const site::Folders& folders, int n, const QString& storePath) {
     const LibraryLayout layout(folders);
-    const StoreFile store(storePath);
+    const site::StoreFile store(storePath);
     SiteSummary s;
     s.number = n;
     s.name = ReadInfo(layout.siteInfo(n), "Name");
     s.pages = pagesOf(store);
-    s.templateFolder = StoredTemplateFolder(store, folders);
+    s.templateFolder = site::StoredTemplateFolder(store, folders);
     s.lastUsed = timeOf(ReadInfo(layout.siteInfo(n), "LastUsed"));
     s.lastChanged = timeOf(ReadInfo(layout.siteInfo(n), "LastChanged"));
     return s;
@@ -46,12 +48,12 @@ SiteSummary summaryOf(const Folders& folders, int n, const QString& storePath) {
 
 } // namespace
 
-int OpenSiteNumber(const Folders& folders) {
+int OpenSiteNumber(const site::Folders& folders) {
     return ReadInfoNumber(LibraryLayout(folders).libraryFile, "Open");
 }
 
-bool HasOpenSiteContent(const Folders& folders) {
-    const StoreFile store(folders.settingsFile);
+bool HasOpenSiteContent(const site::Folders& folders) {
+    const site::StoreFile store(folders.settingsFile);
     if (!store.read("UnixName").isEmpty() || pagesOf(store) > 0)
         return true;
     return !QDir(folders.WorkDir())
@@ -59,15 +61,15 @@ bool HasOpenSiteContent(const Folders& folders) {
            QFileInfo(folders.WorkDir()).isDir();
 }
 
-Result EnsureOpenSiteNumber(const Folders& folders, int* number) {
+site::Result EnsureOpenSiteNumber(const site::Folders& folders, int* number) {
     *number = OpenSiteNumber(folders);
     if (*number > 0 || !HasOpenSiteContent(folders))
-        return Result::success();
-    QString name = StoreFile(folders.settingsFile).read("UnixName");
+        return site::Result::success();
+    QString name = site::StoreFile(folders.settingsFile).read("UnixName");
     if (name.isEmpty())
         name = QStringLiteral("My Site");
     int n = 0;
-    Result done = NewSiteNumber(folders, &n);
+    site::Result done = NewSiteNumber(folders, &n);
     if (done)
         done = WriteSiteRecord(folders, n, name);
     if (done)
@@ -77,36 +79,36 @@ Result EnsureOpenSiteNumber(const Folders& folders, int* number) {
     return done;
 }
 
-Result NewSiteNumber(const Folders& folders, int* number) {
+site::Result NewSiteNumber(const site::Folders& folders, int* number) {
     const LibraryLayout layout(folders);
     int next = std::max(ReadInfoNumber(layout.libraryFile, "NextNumber"), 1);
     // Never a number whose folder is there, whatever the record says.
     while (QFileInfo::exists(layout.siteDir(next)))
         ++next;
-    if (const Result saved =
+    if (const site::Result saved =
             UpdateInfo(layout.libraryFile, {{"NextNumber", QString::number(next + 1)}});
         !saved)
         return saved;
     *number = next;
-    return Result::success();
+    return site::Result::success();
 }
 
-Result SetOpenSiteNumber(const Folders& folders, int number) {
+site::Result SetOpenSiteNumber(const site::Folders& folders, int number) {
     return UpdateInfo(LibraryLayout(folders).libraryFile, {{"Open", QString::number(number)}});
 }
 
-Result WriteSiteRecord(const Folders& folders, int n, const QString& name) {
+site::Result WriteSiteRecord(const site::Folders& folders, int n, const QString& name) {
     const QString stamp = now();
     return WriteInfo(
         LibraryLayout(folders).siteInfo(n),
         {{"Name", name}, {"Created", stamp}, {"LastUsed", stamp}, {"LastChanged", stamp}});
 }
 
-QDateTime OpenSiteLastChanged(const Folders& folders) {
+QDateTime OpenSiteLastChanged(const site::Folders& folders) {
     return newer(QFileInfo(folders.settingsFile).lastModified(), NewestFileTime(folders.WorkDir()));
 }
 
-std::vector<SiteSummary> ListSites(const Folders& folders) {
+std::vector<SiteSummary> ListSites(const site::Folders& folders) {
     const LibraryLayout layout(folders);
     const int open = OpenSiteNumber(folders);
     std::vector<SiteSummary> sites;
@@ -137,3 +139,5 @@ std::vector<SiteSummary> ListSites(const Folders& folders) {
 QString NoSuchSiteMessage(int n) {
     return QStringLiteral("There is no site %1.").arg(n);
 }
+
+} // namespace library

@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace library {
+
 namespace {
 
 QString withoutSlash(QString path) {
@@ -20,9 +22,9 @@ QString boolText(bool value) {
 }
 
 // The store's secret values as it holds them now.
-StoreFile::NewValues currentSecrets(const Folders& folders) {
-    StoreFile::NewValues secrets;
-    const StoreFile store(folders.settingsFile);
+site::StoreFile::NewValues currentSecrets(const site::Folders& folders) {
+    site::StoreFile::NewValues secrets;
+    const site::StoreFile store(folders.settingsFile);
     for (const char* name : {"Password", "FTPPassword"})
         if (store.contains(name))
             secrets.emplace_back(name, store.read(name));
@@ -35,56 +37,62 @@ QString SnapshotInfoFile(const QString& dir) {
     return withoutSlash(dir) + QStringLiteral("/version.ini");
 }
 
-Result MakeSnapshot(const Folders& folders, const QString& dir, const StoreFile::NewValues& info) {
+site::Result MakeSnapshot(const site::Folders& folders, const QString& dir,
+                          const site::StoreFile::NewValues& info) {
     const QString target = withoutSlash(dir);
-    const QString building = target + QLatin1String(TemporaryFileMarker);
+    const QString building = target + QLatin1String(site::TemporaryFileMarker);
     const LibraryLayout layout(folders);
-    if (const Result cleared = RemoveTree(building, layout.trashDir); !cleared)
+    if (const site::Result cleared = RemoveTree(building, layout.trashDir); !cleared)
         return cleared;
     const bool hasWork = QFileInfo(folders.WorkDir()).isDir();
     const bool hasStore = QFileInfo::exists(folders.settingsFile);
-    Result made = Result::success();
+    site::Result made = site::Result::success();
     if (!QDir().mkpath(building))
-        made = Result::failure(QStringLiteral("The folder %1 could not be made.").arg(building));
+        made =
+            site::Result::failure(QStringLiteral("The folder %1 could not be made.").arg(building));
     if (made && hasWork)
         made = LinkTree(folders.WorkDir(), building + QStringLiteral("/work"));
     if (made && hasStore)
         made = LinkOrCopyFile(folders.settingsFile, building + QStringLiteral("/store.ini"));
     if (made) {
-        StoreFile::NewValues values = info;
+        site::StoreFile::NewValues values = info;
         values.emplace_back("Work", boolText(hasWork));
         values.emplace_back("Store", boolText(hasStore));
         made = WriteInfo(SnapshotInfoFile(building), values);
     }
     if (made && !QDir().rename(building, target))
-        made = Result::failure(QStringLiteral("The folder %1 could not be made.").arg(target));
+        made =
+            site::Result::failure(QStringLiteral("The folder %1 could not be made.").arg(target));
     if (!made)
         (void)RemoveTree(building, layout.trashDir);
     return made;
 }
 
-Result RestoreSnapshot(const Folders& folders, const QString& dir, bool keepSecrets) {
+site::Result RestoreSnapshot(const site::Folders& folders, const QString& dir, bool keepSecrets) {
     const QString source = withoutSlash(dir);
     const QString info = SnapshotInfoFile(source);
     if (!QFileInfo::exists(info))
-        return Result::failure(QStringLiteral("The kept state %1 is incomplete.").arg(source));
+        return site::Result::failure(
+            QStringLiteral("The kept state %1 is incomplete.").arg(source));
     const LibraryLayout layout(folders);
-    Result done =
+    site::Result done =
         ReadInfo(info, "Work") == QLatin1String("true")
             ? MirrorTree(source + QStringLiteral("/work"), withoutSlash(folders.WorkDir()))
             : RemoveTree(withoutSlash(folders.WorkDir()), layout.trashDir);
     if (!done)
         return done;
 
-    const StoreLock lock(folders.settingsFile);
+    const site::StoreLock lock(folders.settingsFile);
     if (ReadInfo(info, "Store") != QLatin1String("true"))
         return RemoveTree(folders.settingsFile, layout.trashDir);
-    const StoreFile::NewValues secrets = currentSecrets(folders);
+    const site::StoreFile::NewValues secrets = currentSecrets(folders);
     QDir().mkpath(QFileInfo(folders.settingsFile).absolutePath());
-    done = CopyFileAtomically(source + QStringLiteral("/store.ini"), folders.settingsFile,
-                              WriteSync::Now, 0600);
+    done = site::CopyFileAtomically(source + QStringLiteral("/store.ini"), folders.settingsFile,
+                                    site::WriteSync::Now, 0600);
     if (done && keepSecrets)
-        done = StoreFile(folders.settingsFile)
+        done = site::StoreFile(folders.settingsFile)
                    .save([](std::string_view name) { return IsSecretStoreValue(name); }, secrets);
     return done;
 }
+
+} // namespace library

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace library {
+
 // The open site as it is at one moment: its working folder (every file shared by a hard link,
 // library/file_tree.h) and a copy of its settings store. Kept versions and the records an
 // operation rolls back to are snapshots.
@@ -15,13 +17,16 @@
 
 // Makes a snapshot of the open site in dir, which must not exist; it is built beside dir and
 // renamed into place, so a crash leaves no half snapshot under that name.
-[[nodiscard]] Result MakeSnapshot(const Folders& folders, const QString& dir,
-                                  const StoreFile::NewValues& info);
+[[nodiscard]] site::Result MakeSnapshot(const site::Folders& folders, const QString& dir,
+                                        const site::StoreFile::NewValues& info);
 
 // Brings the open site back to the snapshot in dir: the working folder holds exactly its files
 // and the store its values. With keepSecrets the store's passwords stay as they are now. Safe
 // to run again after a crash.
-[[nodiscard]] Result RestoreSnapshot(const Folders& folders, const QString& dir, bool keepSecrets);
+[[nodiscard]] site::Result RestoreSnapshot(const site::Folders& folders, const QString& dir,
+                                           bool keepSecrets);
 
 // The snapshot's version.ini.
 QString SnapshotInfoFile(const QString& dir);
+
+} // namespace library

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace library {
+
 namespace {
 
 QString withoutSlash(QString path) {
@@ -18,31 +20,33 @@ QString withoutSlash(QString path) {
     return path;
 }
 
-Result cannotMove(const QString& from, const QString& to) {
-    return Result::failure(QStringLiteral("The folder %1 could not be moved to %2.").arg(from, to));
+site::Result cannotMove(const QString& from, const QString& to) {
+    return site::Result::failure(
+        QStringLiteral("The folder %1 could not be moved to %2.").arg(from, to));
 }
 
-Result writeStore(const Folders& folders, const QByteArray& bytes) {
-    const StoreLock lock(folders.settingsFile);
+site::Result writeStore(const site::Folders& folders, const QByteArray& bytes) {
+    const site::StoreLock lock(folders.settingsFile);
     QDir().mkpath(QFileInfo(folders.settingsFile).absolutePath());
-    return WriteFileAtomically(folders.settingsFile, bytes, WriteSync::Now, 0600);
+    return site::WriteFileAtomically(folders.settingsFile, bytes, site::WriteSync::Now, 0600);
 }
 
 // Site n goes into the library: its store copied, then its working folder moved.
-Result putAway(const Folders& folders, int n) {
+site::Result putAway(const site::Folders& folders, int n) {
     const LibraryLayout layout(folders);
     const QString workDir = withoutSlash(folders.WorkDir());
     // The store is this site's until its working folder has moved (the store is replaced only
     // after that), so a missing copy is made from it.
     if (!QFileInfo::exists(layout.siteStore(n))) {
         if (!QDir().mkpath(layout.siteDir(n)))
-            return Result::failure(
+            return site::Result::failure(
                 QStringLiteral("The folder %1 could not be made.").arg(layout.siteDir(n)));
-        const Result copied =
+        const site::Result copied =
             QFileInfo::exists(folders.settingsFile)
-                ? CopyFileAtomically(folders.settingsFile, layout.siteStore(n), WriteSync::Now,
-                                     0600)
-                : WriteFileAtomically(layout.siteStore(n), "[General]\n", WriteSync::Now, 0600);
+                ? site::CopyFileAtomically(folders.settingsFile, layout.siteStore(n),
+                                           site::WriteSync::Now, 0600)
+                : site::WriteFileAtomically(layout.siteStore(n), "[General]\n",
+                                            site::WriteSync::Now, 0600);
         if (!copied)
             return copied;
     }
@@ -57,17 +61,17 @@ Result putAway(const Folders& folders, int n) {
             layout.siteInfo(n),
             {{"LastUsed", stamp}, {"LastChanged", changed.toUTC().toString(Qt::ISODateWithMs)}});
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 // Site n comes out of the library: its working folder moved, then its store written.
-Result bringOut(const Folders& folders, int n) {
+site::Result bringOut(const site::Folders& folders, int n) {
     const LibraryLayout layout(folders);
     const QString workDir = withoutSlash(folders.WorkDir());
     if (QFileInfo(layout.siteWork(n)).isDir()) {
         // Whatever lies in the open place now belongs to no site (the one open before has
         // been put away): it must not mix into this one.
-        if (const Result cleared = RemoveTree(workDir, layout.trashDir); !cleared)
+        if (const site::Result cleared = RemoveTree(workDir, layout.trashDir); !cleared)
             return cleared;
         if (!QDir().rename(layout.siteWork(n), workDir))
             return cannotMove(layout.siteWork(n), workDir);
@@ -75,9 +79,9 @@ Result bringOut(const Folders& folders, int n) {
     if (QFileInfo::exists(layout.siteStore(n))) {
         QFile file(layout.siteStore(n));
         if (!file.open(QIODevice::ReadOnly))
-            return Result::failure(
+            return site::Result::failure(
                 QStringLiteral("The file %1 could not be read.").arg(layout.siteStore(n)));
-        if (const Result written = writeStore(folders, file.readAll()); !written)
+        if (const site::Result written = writeStore(folders, file.readAll()); !written)
             return written;
         file.close();
         QFile::remove(layout.siteStore(n));
@@ -88,10 +92,11 @@ Result bringOut(const Folders& folders, int n) {
 
 // The open place emptied: no working folder, an empty store. What stands there and is no
 // folder belongs to no site and is left alone (making the working folder then fails).
-Result clearOpenPlace(const Folders& folders) {
+site::Result clearOpenPlace(const site::Folders& folders) {
     const LibraryLayout layout(folders);
     if (QFileInfo(folders.WorkDir()).isDir())
-        if (const Result cleared = RemoveTree(withoutSlash(folders.WorkDir()), layout.trashDir);
+        if (const site::Result cleared =
+                RemoveTree(withoutSlash(folders.WorkDir()), layout.trashDir);
             !cleared)
             return cleared;
     return writeStore(folders, "[General]\n");
@@ -99,56 +104,57 @@ Result clearOpenPlace(const Folders& folders) {
 
 } // namespace
 
-Result CarryOutSwitch(const Folders& folders, int from, int to) {
+site::Result CarryOutSwitch(const site::Folders& folders, int from, int to) {
     if (from > 0)
-        if (const Result done = putAway(folders, from); !done)
+        if (const site::Result done = putAway(folders, from); !done)
             return done;
-    const Result out = to > 0 ? bringOut(folders, to) : clearOpenPlace(folders);
+    const site::Result out = to > 0 ? bringOut(folders, to) : clearOpenPlace(folders);
     if (!out)
         return out;
     return SetOpenSiteNumber(folders, to);
 }
 
-Result SwitchToSite(const Folders& folders, int n) {
+site::Result SwitchToSite(const site::Folders& folders, int n) {
     const LibraryLayout layout(folders);
     int from = 0;
-    if (const Result known = EnsureOpenSiteNumber(folders, &from); !known)
+    if (const site::Result known = EnsureOpenSiteNumber(folders, &from); !known)
         return known;
     if (n == from)
-        return Result::success();
+        return site::Result::success();
     if (n <= 0 || !QFileInfo::exists(layout.siteInfo(n)) || !QFileInfo(layout.siteWork(n)).isDir())
-        return Result::failure(NoSuchSiteMessage(n));
-    if (const Result journaled = WriteJournal(folders, {Journal::Kind::Switch, {}, from, n});
+        return site::Result::failure(NoSuchSiteMessage(n));
+    if (const site::Result journaled = WriteJournal(folders, {Journal::Kind::Switch, {}, from, n});
         !journaled)
         return journaled;
     // From here on the switch is carried to its end, now or at the next start.
-    if (const Result done = CarryOutSwitch(folders, from, n); !done)
+    if (const site::Result done = CarryOutSwitch(folders, from, n); !done)
         return done;
     return RemoveJournal(folders);
 }
 
-Result BeginCreatingSite(const Folders& folders, int* number) {
+site::Result BeginCreatingSite(const site::Folders& folders, int* number) {
     int from = 0;
-    if (const Result known = EnsureOpenSiteNumber(folders, &from); !known)
+    if (const site::Result known = EnsureOpenSiteNumber(folders, &from); !known)
         return known;
-    if (const Result numbered = NewSiteNumber(folders, number); !numbered)
+    if (const site::Result numbered = NewSiteNumber(folders, number); !numbered)
         return numbered;
-    if (const Result journaled = WriteJournal(folders, {Journal::Kind::Create, {}, from, *number});
+    if (const site::Result journaled =
+            WriteJournal(folders, {Journal::Kind::Create, {}, from, *number});
         !journaled)
         return journaled;
-    Result done = CarryOutSwitch(folders, from, 0);
+    site::Result done = CarryOutSwitch(folders, from, 0);
     if (done && !QDir().mkpath(folders.WorkDir()))
-        done = Result::failure(
+        done = site::Result::failure(
             QStringLiteral("The working folder %1 could not be made.").arg(folders.WorkDir()));
     if (!done)
         AbandonCreatingSite(folders);
     return done;
 }
 
-Result FinishCreatingSite(const Folders& folders, int number, const QString& name) {
-    Result done = WriteSiteRecord(folders, number, name);
+site::Result FinishCreatingSite(const site::Folders& folders, int number, const QString& name) {
+    site::Result done = WriteSiteRecord(folders, number, name);
     if (done)
-        done = SyncFileSystemOf(folders.WorkDir());
+        done = site::SyncFileSystemOf(folders.WorkDir());
     if (done)
         done = SetOpenSiteNumber(folders, number);
     if (done)
@@ -158,7 +164,7 @@ Result FinishCreatingSite(const Folders& folders, int number, const QString& nam
     return done;
 }
 
-void AbandonCreatingSite(const Folders& folders) {
+void AbandonCreatingSite(const site::Folders& folders) {
     const std::optional<Journal> journal = ReadJournal(folders);
     if (!journal || journal->kind != Journal::Kind::Create)
         return;
@@ -168,3 +174,5 @@ void AbandonCreatingSite(const Folders& folders) {
     if (CarryOutSwitch(folders, 0, journal->from))
         (void)RemoveJournal(folders);
 }
+
+} // namespace library

@@ -11,10 +11,12 @@
 #include <QFileInfo>
 #include <algorithm>
 
+namespace library {
+
 namespace {
 
 // Site's version numbers, oldest first.
-std::vector<int> versionNumbers(const Folders& folders, int site) {
+std::vector<int> versionNumbers(const site::Folders& folders, int site) {
     std::vector<int> numbers;
     const LibraryLayout layout(folders);
     const QStringList names =
@@ -31,23 +33,23 @@ std::vector<int> versionNumbers(const Folders& folders, int site) {
 
 } // namespace
 
-StoreFile::NewValues VersionInfo(const QString& what) {
+site::StoreFile::NewValues VersionInfo(const QString& what) {
     return {{"Time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}, {"What", what}};
 }
 
-int NextVersionNumber(const Folders& folders, int site) {
+int NextVersionNumber(const site::Folders& folders, int site) {
     const std::vector<int> numbers = versionNumbers(folders, site);
     return numbers.empty() ? 1 : numbers.back() + 1;
 }
 
-void PruneVersions(const Folders& folders, int site) {
+void PruneVersions(const site::Folders& folders, int site) {
     const LibraryLayout layout(folders);
     const std::vector<int> numbers = versionNumbers(folders, site);
     for (std::size_t i = 0; i + MaxKeptVersions < numbers.size(); ++i)
         (void)RemoveTree(layout.versionDir(site, numbers[i]), layout.trashDir);
 }
 
-std::vector<KeptVersion> ListVersions(const Folders& folders) {
+std::vector<KeptVersion> ListVersions(const site::Folders& folders) {
     const int site = OpenSiteNumber(folders);
     std::vector<KeptVersion> versions;
     if (site <= 0)
@@ -62,12 +64,12 @@ std::vector<KeptVersion> ListVersions(const Folders& folders) {
     return versions;
 }
 
-Result KeepSiteVersion(const Folders& folders, const QString& what) {
+site::Result KeepSiteVersion(const site::Folders& folders, const QString& what) {
     int site = 0;
-    if (const Result known = EnsureOpenSiteNumber(folders, &site); !known || site <= 0)
+    if (const site::Result known = EnsureOpenSiteNumber(folders, &site); !known || site <= 0)
         return known;
     const LibraryLayout layout(folders);
-    const Result made = MakeSnapshot(
+    const site::Result made = MakeSnapshot(
         folders, layout.versionDir(site, NextVersionNumber(folders, site)), VersionInfo(what));
     if (made)
         PruneVersions(folders, site);
@@ -78,24 +80,26 @@ QString NoSuchVersionMessage(int number) {
     return QStringLiteral("There is no version %1.").arg(number);
 }
 
-Result RestoreVersion(SiteState& state, const Folders& folders, int number) {
+site::Result RestoreVersion(site::SiteState& state, const site::Folders& folders, int number) {
     const int site = OpenSiteNumber(folders);
     const LibraryLayout layout(folders);
     const QString dir = layout.versionDir(site, number);
     if (site <= 0 || number <= 0 || !QFileInfo::exists(SnapshotInfoFile(dir)))
-        return Result::failure(NoSuchVersionMessage(number));
+        return site::Result::failure(NoSuchVersionMessage(number));
     SiteOperation op(&state, folders, QStringLiteral("Restore Version %1").arg(number),
                      KeepVersion::Yes);
     if (!op.begun())
         return op.begun();
-    Result restored = RestoreSnapshot(folders, dir, true);
+    site::Result restored = RestoreSnapshot(folders, dir, true);
     if (restored)
-        restored = CheckSettingsStore(folders);
+        restored = site::CheckSettingsStore(folders);
     if (restored) {
-        SiteState loaded;
-        LoadAccount(loaded, folders);
-        LoadSite(loaded, folders);
+        site::SiteState loaded;
+        site::LoadAccount(loaded, folders);
+        site::LoadSite(loaded, folders);
         state = std::move(loaded);
     }
     return op.finish(restored);
 }
+
+} // namespace library

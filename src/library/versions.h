@@ -9,6 +9,8 @@
 #include <QString>
 #include <vector>
 
+namespace library {
+
 // Kept versions of a site: its files and store values as they were before an operation that
 // replaced or removed content wholesale (another design, a deleted page, a login, a restored
 // version, a new site, opening another site) and before each publish. They share unchanged
@@ -23,20 +25,23 @@ struct KeptVersion {
 };
 
 // The open site's versions, newest first.
-std::vector<KeptVersion> ListVersions(const Folders& folders);
+std::vector<KeptVersion> ListVersions(const site::Folders& folders);
 
 // Keeps the open site as it is now as a version listed under what. Nothing of the site changes.
-[[nodiscard]] Result KeepSiteVersion(const Folders& folders, const QString& what);
+[[nodiscard]] site::Result KeepSiteVersion(const site::Folders& folders, const QString& what);
 
 // Brings back version number of the open site, its files and store values (the passwords stay
 // as they are now); the state it replaces is kept as a version first. state is loaded afresh.
-[[nodiscard]] Result RestoreVersion(SiteState& state, const Folders& folders, int number);
+[[nodiscard]] site::Result RestoreVersion(site::SiteState& state, const site::Folders& folders,
+                                          int number);
 
 // The values of a new version's version.ini.
-StoreFile::NewValues VersionInfo(const QString& what);
-int NextVersionNumber(const Folders& folders, int site);
+site::StoreFile::NewValues VersionInfo(const QString& what);
+int NextVersionNumber(const site::Folders& folders, int site);
 // Drops site's oldest versions beyond MaxKeptVersions.
-void PruneVersions(const Folders& folders, int site);
+void PruneVersions(const site::Folders& folders, int site);
 
 // "There is no version N."
 QString NoSuchVersionMessage(int number);
+
+} // namespace library

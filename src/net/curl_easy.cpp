@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+namespace net {
+
 CurlEasy::CurlEasy() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -49,3 +51,5 @@ void ApplyCommonOptions(CURL* handle, const NetworkTimeouts& timeouts, long tota
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, timeouts.stallSeconds);
 }
+
+} // namespace net

@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+namespace net {
+
 // One libcurl easy handle, owned, with the multi handle that runs its transfers and keeps its
 // connections between them. The library's global set-up runs once per process, before the
 // first handle, whichever thread asks first.
@@ -30,3 +32,5 @@ private:
 // Applies the time-outs and the options every call shares; totalSeconds is the whole call's
 // limit, one of timeouts' values.
 void ApplyCommonOptions(CURL* handle, const NetworkTimeouts& timeouts, long totalSeconds);
+
+} // namespace net

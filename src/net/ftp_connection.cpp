@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QUrl>
 
+namespace net {
+
 namespace {
 
 size_t discard(char*, size_t size, size_t count, void*) {
@@ -423,3 +425,5 @@ FtpProblem FtpConnection::putData(const QByteArray& bytes, const QString& remote
     buffer.open(QIODevice::ReadOnly);
     return upload(buffer, remoteName);
 }
+
+} // namespace net

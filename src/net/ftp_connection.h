@@ -8,6 +8,8 @@
 #include <QIODevice>
 #include <QString>
 
+namespace net {
+
 // The server, account and folder of one upload.
 struct FtpTarget {
     QString host;
@@ -124,3 +126,5 @@ private:
     long controlPort_ = 0;
     bool broken_ = false;
 };
+
+} // namespace net

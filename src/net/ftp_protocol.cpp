@@ -1,5 +1,7 @@
 #include "net/ftp_protocol.h"
 
+namespace net {
+
 QString FtpProtocolName(FtpProtocol protocol) {
     switch (protocol) {
     case FtpProtocol::Ftps:
@@ -26,3 +28,5 @@ FtpProtocol StoredFtpProtocol(const QString& name) {
 int DefaultFtpPort(FtpProtocol protocol) {
     return protocol == FtpProtocol::Sftp ? 22 : 21;
 }
+
+} // namespace net

@@ -3,6 +3,8 @@
 #include <QString>
 #include <optional>
 
+namespace net {
+
 // How the site goes to the user's own server: plain FTP, FTP over explicit TLS, or SFTP.
 enum class FtpProtocol { Ftp, Ftps, Sftp };
 
@@ -14,3 +16,5 @@ FtpProtocol StoredFtpProtocol(const QString& name);
 
 // The port a server of that protocol usually listens on.
 int DefaultFtpPort(FtpProtocol protocol);
+
+} // namespace net

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace net {
+
 namespace {
 
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
@@ -88,3 +90,5 @@ bool DownloadUrlToFile(const QString& url, const QString& path, const NetworkTim
                        const std::optional<HttpLogin>& login) {
     return PerformHttp({url, std::nullopt, login}, path, timeouts).saved;
 }
+
+} // namespace net

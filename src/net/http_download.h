@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace net {
+
 // A user name and password for HTTP basic authentication, as the server reads them.
 struct HttpLogin {
     QByteArray user;
@@ -43,3 +45,5 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
 bool DownloadUrlToFile(const QString& url, const QString& path,
                        const NetworkTimeouts& timeouts = {},
                        const std::optional<HttpLogin>& login = std::nullopt);
+
+} // namespace net

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace net {
+
 // Time-outs of every network call, so a dead server ends an operation with a message rather
 // than freezing it. Passed with each call: a test meeting a silent server passes short ones.
 struct NetworkTimeouts {
@@ -16,3 +18,5 @@ struct NetworkTimeouts {
                 std::min(transferSeconds, seconds), std::min(stallSeconds, seconds)};
     }
 };
+
+} // namespace net

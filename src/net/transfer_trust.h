@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace net {
+
 // Whom a secure transfer trusts. Verification is always on; these only say against what.
 struct TransferTrust {
     // Certificates (PEM) an FTPS server's certificate must chain to; empty: the system's.
@@ -10,3 +12,5 @@ struct TransferTrust {
     // ~/.ssh/known_hosts.
     QString knownHostsFile;
 };
+
+} // namespace net

@@ -1,5 +1,7 @@
 #include "net/upload_report.h"
 
+namespace net {
+
 namespace {
 
 constexpr int NamesListed = 5;
@@ -135,3 +137,5 @@ bool OpenConnection(FtpConnection& connection, const FtpTarget& target, UploadRe
     report.setConnectionsOpened(connection.connectionsOpened());
     return problem.isNone();
 }
+
+} // namespace net

@@ -5,6 +5,8 @@
 #include <QList>
 #include <QStringList>
 
+namespace net {
+
 // A file that did not go up, and why, in words for the user.
 struct UploadFailure {
     enum class Why { Missing, NotSent, PutFailed, NotDeleted };
@@ -57,3 +59,5 @@ QString FtpProblemClause(const FtpProblem& problem);
 
 // Connects and changes to target.folder; false (with the problem reported) when that fails.
 bool OpenConnection(FtpConnection& connection, const FtpTarget& target, UploadReport& report);
+
+} // namespace net

@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace pages {
+
 namespace {
 
 constexpr char16_t Removed[] = u"~!@#$%^&*()_,./{}\\|+=[];':\"<>?";
@@ -104,3 +106,5 @@ bool HasLineBreak(const QString& text) {
             return true;
     return false;
 }
+
+} // namespace pages

@@ -2,14 +2,16 @@
 
 #include "pages/page_file_name.h"
 
+namespace pages {
+
 namespace {
 
 // Working files of the program whose names a cleaned page name could take.
 const QStringList ScratchNames = {QStringLiteral("uperdyup")};
 
-Result refuse(PageNameFields& fields, PageNameFields::Field field, const QString& message) {
+site::Result refuse(PageNameFields& fields, PageNameFields::Field field, const QString& message) {
     fields.focus = field;
-    return Result::failure(message);
+    return site::Result::failure(message);
 }
 
 // True when text has letters: a name of letters cleaned to nothing was written in another script.
@@ -22,7 +24,8 @@ bool hasLetters(const QString& text) {
 
 } // namespace
 
-Result CheckPageNameFields(const SiteState& state, PageNameFields& fields, int ownIndex) {
+site::Result CheckPageNameFields(const site::SiteState& state, PageNameFields& fields,
+                                 int ownIndex) {
     using Field = PageNameFields::Field;
     fields.focus = Field::None;
     // Refused before cleaning, which would join the lines silently.
@@ -55,5 +58,7 @@ Result CheckPageNameFields(const SiteState& state, PageNameFields& fields, int o
                       QStringLiteral("The file name \"%1\" is used by the program itself. "
                                      "Please choose another file name.")
                           .arg(fields.FileName));
-    return Result::success();
+    return site::Result::success();
 }
+
+} // namespace pages

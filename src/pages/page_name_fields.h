@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace pages {
+
 // The file name and label fields shared by the New Page, Save Page As and Rename Page
 // dialogs. The checks write the cleaned texts back, so the user sees them, and say which
 // field a failure belongs to.
@@ -19,4 +21,7 @@ struct PageNameFields {
 // Trims the label, cleans the file name (CleanPageFileName), and refuses a line break in either,
 // an empty file name or label, a file name that another page (any but ownIndex) already has in
 // any letter case, and the names of the program's own scratch files.
-Result CheckPageNameFields(const SiteState& state, PageNameFields& fields, int ownIndex = -1);
+site::Result CheckPageNameFields(const site::SiteState& state, PageNameFields& fields,
+                                 int ownIndex = -1);
+
+} // namespace pages

@@ -17,58 +17,62 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace pages {
+
 namespace {
 
 // Region numbers looked at when an editing copy's regions are carried over.
 constexpr int MaxRegionNumber = 64;
 
-int openPageIndex(const SiteState& state) {
-    return FindPage(state, state.CurrentPageFileName);
+int openPageIndex(const site::SiteState& state) {
+    return site::FindPage(state, state.CurrentPageFileName);
 }
 
-Result noOpenPage() {
-    return Result::failure(QStringLiteral("No page is open in the editor."));
+site::Result noOpenPage() {
+    return site::Result::failure(QStringLiteral("No page is open in the editor."));
 }
 
-Result missingEditingCopy(const Folders& folders) {
-    return Result::failure(
+site::Result missingEditingCopy(const site::Folders& folders) {
+    return site::Result::failure(
         QStringLiteral("The page in the editor cannot be used: its editing copy %1 is missing.")
-            .arg(EditingCopyPath(folders)));
+            .arg(generator::EditingCopyPath(folders)));
 }
 
 // The editing copy's text; a copy that is missing or cannot be read is reported, so nothing is
 // written from it.
-Result readEditingCopy(const Folders& folders, QString& text) {
-    const QString copy = EditingCopyPath(folders);
+site::Result readEditingCopy(const site::Folders& folders, QString& text) {
+    const QString copy = generator::EditingCopyPath(folders);
     if (!QFileInfo::exists(copy))
         return missingEditingCopy(folders);
-    return LoadTextFile(copy, text);
+    return site::LoadTextFile(copy, text);
 }
 
 // Writes a new page's file and its preview copy; a failure puts both back as they were.
-Result writeNewPageFiles(const Folders& folders, const QString& name, const QString& text) {
-    FileBackup backup;
-    const QString files[] = {PreviewFilePath(folders, name), PageFilePath(folders, name)};
+site::Result writeNewPageFiles(const site::Folders& folders, const QString& name,
+                               const QString& text) {
+    generator::FileBackup backup;
+    const QString files[] = {generator::PreviewFilePath(folders, name),
+                             generator::PageFilePath(folders, name)};
     for (const QString& file : files) {
-        if (const Result remembered = backup.remember(file); !remembered) {
+        if (const site::Result remembered = backup.remember(file); !remembered) {
             backup.restore();
             return remembered;
         }
-        if (const Result written = SaveTextFile(text, file); !written) {
+        if (const site::Result written = site::SaveTextFile(text, file); !written) {
             backup.restore();
             return written;
         }
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 // Appends the page, selects it and gives it a fresh record with New Page's flags.
-TSitePage& appendNewPage(SiteState& state, const PageNameFields& fields) {
+site::TSitePage& appendNewPage(site::SiteState& state, const PageNameFields& fields) {
     int slot = 0;
-    (void)AppendPage(state, fields.FileName, &slot); // the callers have checked for room
-    SelectPage(state, slot);
-    TSitePage& page = state.Pages[slot];
-    page = TSitePage{};
+    (void)site::AppendPage(state, fields.FileName, &slot); // the callers have checked for room
+    site::SelectPage(state, slot);
+    site::TSitePage& page = state.Pages[slot];
+    page = site::TSitePage{};
     page.FileName = fields.FileName;
     page.Label_ = fields.Label;
     page.ShowInMenu = true;
@@ -76,16 +80,16 @@ TSitePage& appendNewPage(SiteState& state, const PageNameFields& fields) {
     return page;
 }
 
-void setHead(TSitePage& page, const TPageHead& head) {
+void setHead(site::TSitePage& page, const generator::TPageHead& head) {
     page.WindowTitle = head.WindowTitle;
     page.Description = head.Description;
     page.Keywords = head.Keywords;
 }
 
-Result checkRoom(const SiteState& state) {
-    if (state.pageCount() >= PageCapacity)
-        return Result::failure(PageCapacityMessage());
-    return Result::success();
+site::Result checkRoom(const site::SiteState& state) {
+    if (state.pageCount() >= site::PageCapacity)
+        return site::Result::failure(site::PageCapacityMessage());
+    return site::Result::success();
 }
 
 // Moves a page's file to a new name, replacing a file of that name that no page uses.
@@ -101,42 +105,43 @@ bool moveFile(const QString& from, const QString& to) {
 // The editor shows the open page's new menus, and a later save cannot write the old ones back.
 // Unsaved edits are kept: they live in the copy's regions, which are carried over; its head is
 // in the page file already (Page Properties writes both).
-Result RefreshEditingCopy(const SiteState& state, const Folders& folders) {
-    const QString file = PageFilePath(folders, state.CurrentPageFileName);
-    const QString copyPath = EditingCopyPath(folders);
+site::Result RefreshEditingCopy(const site::SiteState& state, const site::Folders& folders) {
+    const QString file = generator::PageFilePath(folders, state.CurrentPageFileName);
+    const QString copyPath = generator::EditingCopyPath(folders);
     if (openPageIndex(state) < 0 || !QFileInfo::exists(file))
-        return Result::success();
+        return site::Result::success();
     QString page;
-    if (const Result read = LoadTextFile(file, page); !read)
+    if (const site::Result read = site::LoadTextFile(file, page); !read)
         return read;
-    QString fresh = MakeLinksInert(page);
+    QString fresh = generator::MakeLinksInert(page);
     if (state.PageModified) {
         QString copy;
-        if (!QFileInfo::exists(copyPath) || !LoadTextFile(copyPath, copy))
-            return Result::success(); // nothing to carry over; the copy stays as it is
+        if (!QFileInfo::exists(copyPath) || !site::LoadTextFile(copyPath, copy))
+            return site::Result::success(); // nothing to carry over; the copy stays as it is
         for (int n = 1; n <= MaxRegionNumber; ++n)
-            if (RegionContentBounds(copy, n).found)
-                fresh = SetRegionHtml(fresh, n, GetRegionHtml(copy, n));
+            if (generator::RegionContentBounds(copy, n).found)
+                fresh = generator::SetRegionHtml(fresh, n, generator::GetRegionHtml(copy, n));
     }
-    return SaveTextFile(fresh, copyPath);
+    return site::SaveTextFile(fresh, copyPath);
 }
 
 // The regeneration marks every page changed; saving after it keeps those marks in the store,
 // so a publish after a restart still uploads the pages whose menus changed.
-Result RegenerateMenusAndSavePages(SiteState& state, const Folders& folders,
-                                   const MenuProgress& progress) {
-    const Result regenerated = RegenerateMenus(state, folders, nullptr, progress);
-    const Result saved = SavePages(state, folders);
-    return FirstFailure(FirstFailure(saved, regenerated), RefreshEditingCopy(state, folders));
+site::Result RegenerateMenusAndSavePages(site::SiteState& state, const site::Folders& folders,
+                                         const generator::MenuProgress& progress) {
+    const site::Result regenerated = generator::RegenerateMenus(state, folders, nullptr, progress);
+    const site::Result saved = site::SavePages(state, folders);
+    return generator::FirstFailure(generator::FirstFailure(saved, regenerated),
+                                   RefreshEditingCopy(state, folders));
 }
 
-Result CheckNewPageFields(const SiteState& state, PageNameFields& fields) {
-    if (const Result checked = CheckPageNameFields(state, fields); !checked)
+site::Result CheckNewPageFields(const site::SiteState& state, PageNameFields& fields) {
+    if (const site::Result checked = CheckPageNameFields(state, fields); !checked)
         return checked;
     return checkRoom(state);
 }
 
-Result CheckRenamePageFields(const SiteState& state, PageNameFields& fields) {
+site::Result CheckRenamePageFields(const site::SiteState& state, PageNameFields& fields) {
     const int d = openPageIndex(state);
     if (d < 0)
         return noOpenPage();
@@ -145,135 +150,151 @@ Result CheckRenamePageFields(const SiteState& state, PageNameFields& fields) {
     return CheckPageNameFields(state, fields, d);
 }
 
-Result NewPage(SiteState& state, const Folders& folders, PageNameFields& fields,
-               const MenuProgress& progress) {
-    if (const Result checked = CheckNewPageFields(state, fields); !checked)
+site::Result NewPage(site::SiteState& state, const site::Folders& folders, PageNameFields& fields,
+                     const generator::MenuProgress& progress) {
+    if (const site::Result checked = CheckNewPageFields(state, fields); !checked)
         return checked;
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(state, folders, &templateFolder); !found)
+    if (const site::Result found =
+            generator::FindSelectedTemplateFolder(state, folders, &templateFolder);
+        !found)
         return found;
     QString text;
-    if (const Result read = LoadTextFile(templateFolder + QStringLiteral("index.html"), text);
+    if (const site::Result read =
+            site::LoadTextFile(templateFolder + QStringLiteral("index.html"), text);
         !read)
         return read;
-    SiteOperation op(&state, folders, QStringLiteral("New Page ") + fields.FileName);
+    library::SiteOperation op(&state, folders, QStringLiteral("New Page ") + fields.FileName);
     if (!op.begun())
         return op.begun();
-    if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
+    if (const site::Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
         return op.finish(written);
 
-    setHead(appendNewPage(state, fields), ReadPageHead(text));
-    const Result opened = LoadPageForEditing(state, folders, fields.FileName);
-    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
+    setHead(appendNewPage(state, fields), generator::ReadPageHead(text));
+    const site::Result opened = generator::LoadPageForEditing(state, folders, fields.FileName);
+    return op.finish(
+        generator::FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
 }
 
-Result SavePageAs(SiteState& state, const Folders& folders, PageNameFields& fields,
-                  const MenuProgress& progress) {
+site::Result SavePageAs(site::SiteState& state, const site::Folders& folders,
+                        PageNameFields& fields, const generator::MenuProgress& progress) {
     const int source = openPageIndex(state);
     if (source < 0)
         return noOpenPage();
-    if (const Result checked = CheckNewPageFields(state, fields); !checked)
+    if (const site::Result checked = CheckNewPageFields(state, fields); !checked)
         return checked;
     QString edited;
-    if (const Result read = readEditingCopy(folders, edited); !read)
+    if (const site::Result read = readEditingCopy(folders, edited); !read)
         return read;
     // The menus are rebuilt from the design: without it nothing is begun.
-    if (const Result design = CheckSiteDesign(state, folders); !design)
+    if (const site::Result design = generator::CheckSiteDesign(state, folders); !design)
         return design;
     // A new page has no published version to keep.
-    const QString text = WithoutUnrestoredMark(MakeLinksReal(edited));
-    SiteOperation op(&state, folders, QStringLiteral("Save Page As ") + fields.FileName);
+    const QString text = generator::WithoutUnrestoredMark(generator::MakeLinksReal(edited));
+    library::SiteOperation op(&state, folders, QStringLiteral("Save Page As ") + fields.FileName);
     if (!op.begun())
         return op.begun();
-    if (const Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
+    if (const site::Result written = writeNewPageFiles(folders, fields.FileName, text); !written)
         return op.finish(written);
 
-    const TSitePage& original = state.Pages[source];
-    const TPageHead head{original.WindowTitle, original.Description, original.Keywords};
+    const site::TSitePage& original = state.Pages[source];
+    const generator::TPageHead head{original.WindowTitle, original.Description, original.Keywords};
     setHead(appendNewPage(state, fields), head);
-    MarkPageModified(state, folders);
+    generator::MarkPageModified(state, folders);
     return op.finish(RegenerateMenusAndSavePages(state, folders, progress));
 }
 
-Result RenamePage(SiteState& state, const Folders& folders, PageNameFields& fields,
-                  const MenuProgress& progress) {
-    if (const Result checked = CheckRenamePageFields(state, fields); !checked)
+site::Result RenamePage(site::SiteState& state, const site::Folders& folders,
+                        PageNameFields& fields, const generator::MenuProgress& progress) {
+    if (const site::Result checked = CheckRenamePageFields(state, fields); !checked)
         return checked;
     const int d = openPageIndex(state);
-    TSitePage& page = state.Pages[d];
+    site::TSitePage& page = state.Pages[d];
 
     // The menus are rebuilt from the design: without it nothing is begun.
-    if (const Result design = CheckSiteDesign(state, folders); !design)
+    if (const site::Result design = generator::CheckSiteDesign(state, folders); !design)
         return design;
     const QString oldName = state.PageSelector.at(d);
     const QString newName = fields.FileName;
-    SiteOperation op(&state, folders, QStringLiteral("Rename Page ") + oldName);
+    library::SiteOperation op(&state, folders, QStringLiteral("Rename Page ") + oldName);
     if (!op.begun())
         return op.begun();
     if (newName != oldName) {
         // The preview copy is made afresh by the next preview; only the page file matters.
-        moveFile(PreviewFilePath(folders, oldName), PreviewFilePath(folders, newName));
-        if (!moveFile(PageFilePath(folders, oldName), PageFilePath(folders, newName)))
-            return op.finish(Result::failure(
+        moveFile(generator::PreviewFilePath(folders, oldName),
+                 generator::PreviewFilePath(folders, newName));
+        if (!moveFile(generator::PageFilePath(folders, oldName),
+                      generator::PageFilePath(folders, newName)))
+            return op.finish(site::Result::failure(
                 QStringLiteral("The page \"%1\" could not be renamed: its file could not be moved "
                                "to %2.")
-                    .arg(oldName, PageFilePath(folders, newName))));
+                    .arg(oldName, generator::PageFilePath(folders, newName))));
     }
     page.FileName = newName;
     state.PageSelector[d] = newName;
-    SelectPage(state, d);
+    site::SelectPage(state, d);
     page.Label_ = fields.Label;
     page.Changed = true;
     // Unsaved changes kept against a crash now belong to the page's new name.
     if (state.PageModified)
-        MarkPageModified(state, folders);
+        generator::MarkPageModified(state, folders);
     return op.finish(RegenerateMenusAndSavePages(state, folders, progress));
 }
 
-Result DeletePage(SiteState& state, const Folders& folders, const MenuProgress& progress) {
+site::Result DeletePage(site::SiteState& state, const site::Folders& folders,
+                        const generator::MenuProgress& progress) {
     const int d = openPageIndex(state);
     if (d < 0)
         return noOpenPage();
     if (state.Pages[d].IsHomePage)
-        return Result::failure(QStringLiteral("The home page cannot be deleted."));
+        return site::Result::failure(QStringLiteral("The home page cannot be deleted."));
     // The menus are rebuilt from the design: without it nothing is begun.
-    if (const Result design = CheckSiteDesign(state, folders); !design)
+    if (const site::Result design = generator::CheckSiteDesign(state, folders); !design)
         return design;
     const QString name = state.PageSelector.at(d);
     // A deleted page can be brought back from the version kept before.
-    SiteOperation op(&state, folders, QStringLiteral("Delete Page ") + name, KeepVersion::Yes);
+    library::SiteOperation op(&state, folders, QStringLiteral("Delete Page ") + name,
+                              library::KeepVersion::Yes);
     if (!op.begun())
         return op.begun();
-    SelectPage(state, d);
-    DeleteCurrentPage(state);
-    QFile::remove(PreviewFilePath(folders, name));
-    QFile::remove(PageFilePath(folders, name));
-    const Result opened = LoadPageForEditing(state, folders, state.CurrentPageFileName);
-    return op.finish(FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
+    site::SelectPage(state, d);
+    site::DeleteCurrentPage(state);
+    QFile::remove(generator::PreviewFilePath(folders, name));
+    QFile::remove(generator::PageFilePath(folders, name));
+    const site::Result opened =
+        generator::LoadPageForEditing(state, folders, state.CurrentPageFileName);
+    return op.finish(
+        generator::FirstFailure(opened, RegenerateMenusAndSavePages(state, folders, progress)));
 }
 
-TPageHead OpenPageHead(const SiteState& state, const Folders& folders) {
-    return ReadPageHead(LoadTextFile(PageFilePath(folders, state.CurrentPageFileName)));
+generator::TPageHead OpenPageHead(const site::SiteState& state, const site::Folders& folders) {
+    return generator::ReadPageHead(
+        site::LoadTextFile(generator::PageFilePath(folders, state.CurrentPageFileName)));
 }
 
-Result SetPageProperties(SiteState& state, const Folders& folders, const TPageHead& head) {
+site::Result SetPageProperties(site::SiteState& state, const site::Folders& folders,
+                               const generator::TPageHead& head) {
     const int index = openPageIndex(state);
     if (index < 0)
         return noOpenPage();
     QString edited;
-    if (const Result read = readEditingCopy(folders, edited); !read)
+    if (const site::Result read = readEditingCopy(folders, edited); !read)
         return read;
-    SiteOperation op(&state, folders, QStringLiteral("Page Properties"));
+    library::SiteOperation op(&state, folders, QStringLiteral("Page Properties"));
     if (!op.begun())
         return op.begun();
-    TSitePage& page = state.Pages[index];
+    site::TSitePage& page = state.Pages[index];
     setHead(page, head);
     page.Changed = true;
-    const QString text = WritePageHead(edited, page);
-    Result result = SaveTextFile(text, EditingCopyPath(folders), WriteSync::Deferred);
-    result =
-        FirstFailure(result, SaveTextFile(MakeLinksReal(text), PageFilePath(folders, page.FileName),
-                                          WriteSync::Deferred));
-    MarkPageModified(state, folders);
-    return op.finish(FirstFailure(result, SavePages(state, folders)));
+    const QString text = generator::WritePageHead(edited, page);
+    site::Result result =
+        site::SaveTextFile(text, generator::EditingCopyPath(folders), site::WriteSync::Deferred);
+    result = generator::FirstFailure(
+        result, site::SaveTextFile(generator::MakeLinksReal(text),
+                                   generator::PageFilePath(folders, page.FileName),
+                                   site::WriteSync::Deferred));
+    generator::MarkPageModified(state, folders);
+    return op.finish(generator::FirstFailure(result, site::SavePages(state, folders)));
 }
+
+} // namespace pages

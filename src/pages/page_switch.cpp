@@ -4,18 +4,21 @@
 #include "generator/kept_changes.h"
 #include "site/page_table.h"
 
+namespace pages {
+
 namespace {
 
 // Puts the selector back on the page the editor shows.
-void keepEditorPage(SiteState& state) {
-    state.SelectedPageIndex = FindPage(state, state.CurrentPageFileName);
+void keepEditorPage(site::SiteState& state) {
+    state.SelectedPageIndex = site::FindPage(state, state.CurrentPageFileName);
 }
 
-Result openSelectedPage(SiteState& state, const Folders& folders) {
+site::Result openSelectedPage(site::SiteState& state, const site::Folders& folders) {
     const int picked = state.SelectedPageIndex;
     if (picked < 0 || picked >= state.pageCount())
-        return Result::success();
-    const Result opened = LoadPageForEditing(state, folders, state.PageSelector.at(picked));
+        return site::Result::success();
+    const site::Result opened =
+        generator::LoadPageForEditing(state, folders, state.PageSelector.at(picked));
     if (!opened)
         keepEditorPage(state);
     return opened;
@@ -23,41 +26,45 @@ Result openSelectedPage(SiteState& state, const Folders& folders) {
 
 } // namespace
 
-bool AskToSaveChanges(const SiteState& state, bool editorShown) {
+bool AskToSaveChanges(const site::SiteState& state, bool editorShown) {
     return editorShown && state.PageModified;
 }
 
-Result SwitchPage(SiteState& state, const Folders& folders, int picked, bool editorShown) {
+site::Result SwitchPage(site::SiteState& state, const site::Folders& folders, int picked,
+                        bool editorShown) {
     if (picked < 0 || picked >= state.pageCount())
-        return Result::success();
+        return site::Result::success();
     // The page already open stays as it is, with its changes and without a question.
-    if (editorShown && picked == FindPage(state, state.CurrentPageFileName)) {
+    if (editorShown && picked == site::FindPage(state, state.CurrentPageFileName)) {
         keepEditorPage(state);
-        return Result::success();
+        return site::Result::success();
     }
     state.SelectedPageIndex = picked;
     if (AskToSaveChanges(state, editorShown)) {
         state.PendingPageSwitch = true;
-        return Result::success();
+        return site::Result::success();
     }
     return openSelectedPage(state, folders);
 }
 
-void StayOnPage(SiteState& state) {
+void StayOnPage(site::SiteState& state) {
     state.PendingPageSwitch = false;
     keepEditorPage(state);
 }
 
-Result AnswerSavePageQuestion(SiteState& state, const Folders& folders, bool save) {
+site::Result AnswerSavePageQuestion(site::SiteState& state, const site::Folders& folders,
+                                    bool save) {
     const bool pending = state.PendingPageSwitch;
     state.PendingPageSwitch = false;
     if (save) {
-        if (const Result saved = SavePage(state, folders); !saved) {
+        if (const site::Result saved = generator::SavePage(state, folders); !saved) {
             keepEditorPage(state);
             return saved;
         }
     } else {
-        ForgetKeptChanges(folders);
+        generator::ForgetKeptChanges(folders);
     }
-    return pending ? openSelectedPage(state, folders) : Result::success();
+    return pending ? openSelectedPage(state, folders) : site::Result::success();
 }
+
+} // namespace pages

@@ -1,14 +1,16 @@
 #include "publish/connection_check.h"
 
+namespace publish {
+
 namespace {
 
-QString protocolLabel(FtpProtocol protocol) {
-    return FtpProtocolName(protocol).toUpper();
+QString protocolLabel(net::FtpProtocol protocol) {
+    return net::FtpProtocolName(protocol).toUpper();
 }
 
 // How far the session got before problem: 0 nothing, 1 connected, 2 logged in, 3 all.
-int stepsReached(FtpProblem::Kind kind) {
-    using Kind = FtpProblem::Kind;
+int stepsReached(net::FtpProblem::Kind kind) {
+    using Kind = net::FtpProblem::Kind;
     switch (kind) {
     case Kind::None:
         return 3;
@@ -39,9 +41,9 @@ QString sentence(const QString& clause) {
 
 } // namespace
 
-ConnectionTestResult TestConnection(const FtpTarget& target) {
-    const QString folder = WithTrailingSlash(target.folder);
-    FtpConnection connection(target);
+ConnectionTestResult TestConnection(const net::FtpTarget& target) {
+    const QString folder = net::WithTrailingSlash(target.folder);
+    net::FtpConnection connection(target);
     ConnectionTestResult result;
     result.problem = connection.checkFolder(folder);
     const int reached = stepsReached(result.problem.kind);
@@ -56,15 +58,15 @@ ConnectionTestResult TestConnection(const FtpTarget& target) {
         result.worked << QStringLiteral("Found the folder %1.").arg(folder);
     result.ok = result.problem.isNone();
     if (!result.ok) {
-        result.message = sentence(FtpProblemClause(result.problem));
+        result.message = sentence(net::FtpProblemClause(result.problem));
         if (result.problem.network)
             result.message += QStringLiteral(" Please check your internet connection.");
     }
     return result;
 }
 
-ConnectionTestResult TestOwnServerConnection(TOwnFtpSettings settings,
-                                             const ServiceConfig& config) {
+ConnectionTestResult TestOwnServerConnection(site::TOwnFtpSettings settings,
+                                             const service::ServiceConfig& config) {
     if (const OwnFtpField refused = CheckOwnFtpSettings(settings); refused != OwnFtpField::None) {
         ConnectionTestResult result;
         result.refusedField = refused;
@@ -73,3 +75,5 @@ ConnectionTestResult TestOwnServerConnection(TOwnFtpSettings settings,
     }
     return TestConnection(OwnServerTarget(settings, config));
 }
+
+} // namespace publish

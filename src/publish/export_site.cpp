@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+namespace publish {
+
 namespace {
 
-Result unwritable(const QString& folder) {
-    return Result::failure(
+site::Result unwritable(const QString& folder) {
+    return site::Result::failure(
         QStringLiteral("The site could not be exported: the folder %1 cannot be written.")
             .arg(QDir::toNativeSeparators(folder)));
 }
@@ -51,17 +53,19 @@ QString DoneExportingMessage() {
     return QStringLiteral("Done Exporting.");
 }
 
-Result ExportSiteToFolder(const SiteState& state, const Folders& folders, const QString& folder) {
+site::Result ExportSiteToFolder(const site::SiteState& state, const site::Folders& folders,
+                                const QString& folder) {
     const QString target = QDir(folder).absolutePath() + QLatin1Char('/');
     const QString workDir = folders.WorkDir();
     if (isInside(target, workDir))
-        return Result::failure(QStringLiteral("The site cannot be exported into its own working "
-                                              "folder %1. Please choose another folder.")
-                                   .arg(QDir::toNativeSeparators(target)));
+        return site::Result::failure(
+            QStringLiteral("The site cannot be exported into its own working "
+                           "folder %1. Please choose another folder.")
+                .arg(QDir::toNativeSeparators(target)));
     if (!QDir().mkpath(target))
         return unwritable(target);
 
-    UploadReport report;
+    net::UploadReport report;
     QStringList notCopied;
     for (const SiteFile& file : StaticSiteFiles(state, folders, report)) {
         if (file.localPath.isEmpty()) {
@@ -71,24 +75,28 @@ Result ExportSiteToFolder(const SiteState& state, const Folders& folders, const 
             notCopied << file.path;
         }
     }
-    const Result assets =
-        CopyFolder(workDir + QStringLiteral("bin/"), target + QStringLiteral("bin/"));
+    const site::Result assets =
+        site::CopyFolder(workDir + QStringLiteral("bin/"), target + QStringLiteral("bin/"));
 
     QStringList missing;
-    for (const UploadFailure& failure : report.failed())
-        if (failure.why == UploadFailure::Why::Missing)
+    for (const net::UploadFailure& failure : report.failed())
+        if (failure.why == net::UploadFailure::Why::Missing)
             missing << failure.name;
     if (!missing.isEmpty())
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The site was exported without these missing page files: %1.")
                 .arg(missing.join(QStringLiteral(", "))));
     if (!notCopied.isEmpty())
-        return Result::failure(QStringLiteral("The site was exported, but these pictures could "
-                                              "not be copied: %1.")
-                                   .arg(notCopied.join(QStringLiteral(", "))));
+        return site::Result::failure(
+            QStringLiteral("The site was exported, but these pictures could "
+                           "not be copied: %1.")
+                .arg(notCopied.join(QStringLiteral(", "))));
     if (!assets)
-        return Result::failure(QStringLiteral("The site was exported, but its design files could "
-                                              "not all be copied. ") +
-                               assets.message);
+        return site::Result::failure(
+            QStringLiteral("The site was exported, but its design files could "
+                           "not all be copied. ") +
+            assets.message);
     return {true, DoneExportingMessage()};
 }
+
+} // namespace publish

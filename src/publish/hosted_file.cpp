@@ -4,17 +4,21 @@
 
 #include <QFileInfo>
 
-UploadReport UploadHostedFile(const FtpTarget& target, const QString& localFile,
-                              const QString& remoteName, const PhpPageTarget& php) {
-    UploadReport report;
+namespace publish {
+
+net::UploadReport UploadHostedFile(const net::FtpTarget& target, const QString& localFile,
+                                   const QString& remoteName, const PhpPageTarget& php) {
+    net::UploadReport report;
     if (!QFileInfo(localFile).isFile()) {
         report.missingPage(QFileInfo(localFile).completeBaseName());
         return report;
     }
-    const QByteArray page = TextFileBytes(PreparePhpPage(LoadTextFile(localFile), false, php));
-    FtpConnection connection(target);
-    if (OpenConnection(connection, target, report)) {
-        const FtpProblem problem = connection.putData(page, remoteName + QStringLiteral(".php"));
+    const QByteArray page =
+        site::TextFileBytes(PreparePhpPage(site::LoadTextFile(localFile), false, php));
+    net::FtpConnection connection(target);
+    if (net::OpenConnection(connection, target, report)) {
+        const net::FtpProblem problem =
+            connection.putData(page, remoteName + QStringLiteral(".php"));
         report.add(problem);
         if (problem.isNone())
             report.countPut(remoteName + QStringLiteral(".php"));
@@ -22,3 +26,5 @@ UploadReport UploadHostedFile(const FtpTarget& target, const QString& localFile,
     report.setConnectionsOpened(connection.connectionsOpened());
     return report;
 }
+
+} // namespace publish

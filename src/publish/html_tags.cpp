@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+namespace publish {
+
 std::optional<QString> HtmlAttribute(const QString& tag, const QString& name) {
     const QRegularExpression pattern(
         QStringLiteral("\\s%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s>]+))").arg(name),
@@ -23,3 +25,5 @@ QStringList HtmlTags(const QString& html, const QString& tagName) {
         found << it.next().captured(0);
     return found;
 }
+
+} // namespace publish

@@ -4,6 +4,8 @@
 #include <QRegularExpression>
 #include <set>
 
+namespace publish {
+
 namespace {
 
 const QString DefaultPicture = QStringLiteral("img.jpg");
@@ -41,3 +43,5 @@ void ImageAssetLoop(const QString& text, const QString& workDir,
             action(name);
     }
 }
+
+} // namespace publish

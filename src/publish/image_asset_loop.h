@@ -3,6 +3,8 @@
 #include <QString>
 #include <functional>
 
+namespace publish {
+
 inline constexpr int ImageAssetLimit = 1000;
 
 // Calls action for the pictures a published copy of the site needs besides its pages: the
@@ -12,3 +14,5 @@ inline constexpr int ImageAssetLimit = 1000;
 // a missing file are passed over.
 void ImageAssetLoop(const QString& text, const QString& workDir,
                     const std::function<void(const QString& imageName)>& action);
+
+} // namespace publish

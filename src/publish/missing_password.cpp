@@ -3,20 +3,24 @@
 #include "library/site_backup.h"
 #include "publish/own_server_upload.h"
 
-bool AccountPasswordMissing(const Folders& folders, const TAccount& account,
+namespace publish {
+
+bool AccountPasswordMissing(const site::Folders& folders, const site::TAccount& account,
                             const QString& typedPassword) {
-    return account.UnixCreated && typedPassword.isEmpty() && RestoredWithoutPasswords(folders);
+    return account.UnixCreated && typedPassword.isEmpty() &&
+           library::RestoredWithoutPasswords(folders);
 }
 
-bool OwnServerPasswordMissing(const Folders& folders, const TOwnFtpSettings& stored,
-                              const TOwnFtpSettings& typed) {
+bool OwnServerPasswordMissing(const site::Folders& folders, const site::TOwnFtpSettings& stored,
+                              const site::TOwnFtpSettings& typed) {
     return !stored.FTPHost.trimmed().isEmpty() && stored.FTPPassword.isEmpty() &&
-           typed.FTPPassword.trimmed().isEmpty() && RestoredWithoutPasswords(folders);
+           typed.FTPPassword.trimmed().isEmpty() && library::RestoredWithoutPasswords(folders);
 }
 
-MissingPassword PasswordMissingToPublish(const Folders& folders, const TAccount& account,
-                                         const TOwnFtpSettings& stored,
-                                         const TOwnFtpSettings& typed) {
+MissingPassword PasswordMissingToPublish(const site::Folders& folders,
+                                         const site::TAccount& account,
+                                         const site::TOwnFtpSettings& stored,
+                                         const site::TOwnFtpSettings& typed) {
     if (AccountPasswordMissing(folders, account, account.Password))
         return MissingPassword::Account;
     if (PublishesToOwnServer(account) && OwnServerPasswordMissing(folders, stored, typed))
@@ -40,3 +44,5 @@ QString TypeAccountPassword() {
     return QStringLiteral("Please type it in Password and Confirm Password on My Account, then "
                           "click Save.");
 }
+
+} // namespace publish

@@ -6,14 +6,16 @@
 
 #include <QDir>
 
+namespace publish {
+
 namespace {
 
 constexpr int NamesListed = 10;
 // A file of the site whose content on the server is unknown.
 const ManifestEntry PendingEntry{0, QByteArray()};
 
-QList<SiteFile> ownServerFiles(const SiteState& state, const Folders& folders,
-                               const QString& templateBinFolder, UploadReport& report,
+QList<SiteFile> ownServerFiles(const site::SiteState& state, const site::Folders& folders,
+                               const QString& templateBinFolder, net::UploadReport& report,
                                QStringList& keptAsPublished) {
     QList<SiteFile> files = StaticSiteFiles(state, folders, report, &keptAsPublished);
     if (!templateBinFolder.isEmpty()) {
@@ -42,12 +44,12 @@ QString ReplaceExistingMessage(const QString& folder, const QStringList& paths) 
         .arg(folder, names);
 }
 
-OwnServerPublish::OwnServerPublish(SiteState& state, const Folders& folders,
-                                   const FtpTarget& target, const QString& templateBinFolder)
+OwnServerPublish::OwnServerPublish(site::SiteState& state, const site::Folders& folders,
+                                   const net::FtpTarget& target, const QString& templateBinFolder)
     : state_(state), folders_(folders), templateBinFolder_(templateBinFolder), connection_(target),
-      host_(target.host), folder_(WithTrailingSlash(target.folder)) {}
+      host_(target.host), folder_(net::WithTrailingSlash(target.folder)) {}
 
-bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report) {
+bool OwnServerPublish::plan(const PublishControl& control, net::UploadReport& report) {
     QStringList keptAsPublished;
     files_ = ownServerFiles(state_, folders_, templateBinFolder_, report, keptAsPublished);
     QList<FileDigest> digests;
@@ -58,15 +60,16 @@ bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report)
     }
 
     control.report(ConnectingLine(host_));
-    const FtpProblem found = connection_.checkFolder(folder_);
+    const net::FtpProblem found = connection_.checkFolder(folder_);
     report.add(found);
     report.setConnectionsOpened(connection_.connectionsOpened());
     if (!found.isNone())
         return false;
 
     QByteArray bytes;
-    const FtpProblem read = connection_.fetch(PublishManifestName(), PublishManifestLimit, bytes);
-    if (read.fatal || (read.kind != FtpProblem::Kind::FileMissing && !read.isNone())) {
+    const net::FtpProblem read =
+        connection_.fetch(PublishManifestName(), PublishManifestLimit, bytes);
+    if (read.fatal || (read.kind != net::FtpProblem::Kind::FileMissing && !read.isNone())) {
         report.add(read);
         return false;
     }
@@ -93,8 +96,8 @@ bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report)
             folders << folderOf(path);
     for (const QString& sub : folders) {
         QStringList names;
-        const FtpProblem listed = connection_.list(folder_ + sub, names);
-        if (listed.kind == FtpProblem::Kind::FolderMissing)
+        const net::FtpProblem listed = connection_.list(folder_ + sub, names);
+        if (listed.kind == net::FtpProblem::Kind::FolderMissing)
             continue; // a folder the run makes ("bin/" on a first publish)
         if (!listed.isNone()) {
             report.add(listed);
@@ -109,21 +112,21 @@ bool OwnServerPublish::plan(const PublishControl& control, UploadReport& report)
     return true;
 }
 
-bool OwnServerPublish::writeManifest(const PublishManifest& manifest, UploadReport& report) {
+bool OwnServerPublish::writeManifest(const PublishManifest& manifest, net::UploadReport& report) {
     if (connection_.folder() != folder_) {
-        const FtpProblem changed = connection_.changeFolder(folder_);
+        const net::FtpProblem changed = connection_.changeFolder(folder_);
         if (!changed.isNone()) {
             report.add(changed);
             return false;
         }
     }
-    const FtpProblem put =
+    const net::FtpProblem put =
         connection_.putData(PublishManifestBytes(manifest), PublishManifestName());
     report.add(put);
     return put.isNone();
 }
 
-void OwnServerPublish::deleteRemoved(const PublishControl& control, UploadReport& report,
+void OwnServerPublish::deleteRemoved(const PublishControl& control, net::UploadReport& report,
                                      PublishManifest& next) {
     for (const QString& path : plan_.remove) {
         if (control.cancelled()) {
@@ -133,7 +136,7 @@ void OwnServerPublish::deleteRemoved(const PublishControl& control, UploadReport
         if (connection_.broken())
             return;
         control.report(DeletingLine(path));
-        const FtpProblem removed = connection_.remove(folder_ + path);
+        const net::FtpProblem removed = connection_.remove(folder_ + path);
         report.add(removed);
         if (removed.isNone()) {
             report.countDeleted(path);
@@ -142,7 +145,8 @@ void OwnServerPublish::deleteRemoved(const PublishControl& control, UploadReport
     }
 }
 
-void OwnServerPublish::UploadOwnServerSite(const PublishControl& control, UploadReport& report) {
+void OwnServerPublish::UploadOwnServerSite(const PublishControl& control,
+                                           net::UploadReport& report) {
     // Pages already on the server as they are now need not go again.
     const QStringList sending = plan_.sendPaths();
     for (const SiteFile& file : files_)
@@ -178,3 +182,5 @@ void OwnServerPublish::UploadOwnServerSite(const PublishControl& control, Upload
         writeManifest(next, report);
     report.setConnectionsOpened(connection_.connectionsOpened());
 }
+
+} // namespace publish

@@ -7,6 +7,8 @@
 #include "site/folders.h"
 #include "site/site_state.h"
 
+namespace publish {
+
 // A publish to the user's own server over one connection. plan() finds the target folder
 // (which must exist: it is never made), reads the manifest of the last publish there and
 // compares the site with it, sending nothing; UploadOwnServerSite() then sends the new and
@@ -15,26 +17,27 @@ class OwnServerPublish {
 public:
     // The site's files are taken as plan() finds them: every page as plain HTML, the pictures
     // they use and the files of templateBinFolder (into "bin/").
-    OwnServerPublish(SiteState& state, const Folders& folders, const FtpTarget& target,
-                     const QString& templateBinFolder);
+    OwnServerPublish(site::SiteState& state, const site::Folders& folders,
+                     const net::FtpTarget& target, const QString& templateBinFolder);
 
     // False, with the problem in report, when the server could not be asked.
-    bool plan(const PublishControl& control, UploadReport& report);
+    bool plan(const PublishControl& control, net::UploadReport& report);
     const PublishPlan& planned() const { return plan_; }
 
     // Sends what plan() found. A new file is listed in the manifest before it is sent, so a run
     // that stops anywhere is finished by the next. Deletions wait until every file went up.
     // Changed is cleared for the pages that are on the server as they are now.
-    void UploadOwnServerSite(const PublishControl& control, UploadReport& report);
+    void UploadOwnServerSite(const PublishControl& control, net::UploadReport& report);
 
 private:
-    bool writeManifest(const PublishManifest& manifest, UploadReport& report);
-    void deleteRemoved(const PublishControl& control, UploadReport& report, PublishManifest& next);
+    bool writeManifest(const PublishManifest& manifest, net::UploadReport& report);
+    void deleteRemoved(const PublishControl& control, net::UploadReport& report,
+                       PublishManifest& next);
 
-    SiteState& state_;
-    const Folders& folders_;
+    site::SiteState& state_;
+    const site::Folders& folders_;
     QString templateBinFolder_;
-    FtpConnection connection_;
+    net::FtpConnection connection_;
     QString host_;
     QString folder_; // absolute, ending in "/"
     QList<SiteFile> files_;
@@ -45,3 +48,5 @@ private:
 
 // The message of a run that would replace files of the server's own without the user's yes.
 QString ReplaceExistingMessage(const QString& folder, const QStringList& paths);
+
+} // namespace publish

@@ -1,5 +1,7 @@
 #include "publish/own_server_upload.h"
 
+namespace publish {
+
 namespace {
 
 void normaliseFolder(QString& folder) {
@@ -16,7 +18,7 @@ void normaliseFolder(QString& folder) {
 
 } // namespace
 
-OwnFtpField CheckOwnFtpSettings(TOwnFtpSettings& settings) {
+OwnFtpField CheckOwnFtpSettings(site::TOwnFtpSettings& settings) {
     if (settings.FTPHost.trimmed().isEmpty() || !settings.FTPHost.contains(QLatin1Char('.')))
         return OwnFtpField::Host;
     if (settings.FTPUsername.trimmed().isEmpty())
@@ -27,11 +29,11 @@ OwnFtpField CheckOwnFtpSettings(TOwnFtpSettings& settings) {
     return OwnFtpField::None;
 }
 
-bool PublishesToOwnServer(const TAccount& account) {
+bool PublishesToOwnServer(const site::TAccount& account) {
     return account.HostingPackage == QLatin1String("gold");
 }
 
-OwnFtpField CheckPublishSettings(const TAccount& account, TOwnFtpSettings& settings) {
+OwnFtpField CheckPublishSettings(const site::TAccount& account, site::TOwnFtpSettings& settings) {
     if (PublishesToOwnServer(account))
         return CheckOwnFtpSettings(settings);
     normaliseFolder(settings.FTPDirectory);
@@ -42,23 +44,26 @@ QString InvalidFieldMessage() {
     return QStringLiteral("Invalid. Please try again.");
 }
 
-void ChooseFtpProtocol(TOwnFtpSettings& settings, FtpProtocol protocol) {
-    if (settings.FTPPort == DefaultFtpPort(StoredFtpProtocol(settings.FTPProtocol)))
-        settings.FTPPort = DefaultFtpPort(protocol);
-    settings.FTPProtocol = FtpProtocolName(protocol);
+void ChooseFtpProtocol(site::TOwnFtpSettings& settings, net::FtpProtocol protocol) {
+    if (settings.FTPPort == net::DefaultFtpPort(net::StoredFtpProtocol(settings.FTPProtocol)))
+        settings.FTPPort = net::DefaultFtpPort(protocol);
+    settings.FTPProtocol = net::FtpProtocolName(protocol);
 }
 
-FtpTarget OwnServerTarget(const TOwnFtpSettings& settings, const ServiceConfig& config) {
+net::FtpTarget OwnServerTarget(const site::TOwnFtpSettings& settings,
+                               const service::ServiceConfig& config) {
     return {settings.FTPHost,
             settings.FTPPort,
             settings.FTPUsername,
             settings.FTPPassword,
             settings.FTPDirectory,
             config.Timeouts,
-            StoredFtpProtocol(settings.FTPProtocol),
+            net::StoredFtpProtocol(settings.FTPProtocol),
             config.Trust};
 }
 
 QString StaticPageText(QString html) {
     return html.replace(QLatin1String(".php"), QLatin1String(".html"), Qt::CaseInsensitive);
 }
+
+} // namespace publish

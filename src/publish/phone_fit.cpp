@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <algorithm>
 
+namespace publish {
+
 QString PhoneFitScript() {
     // An element spills when its own box reaches past the page's width while its parent's box
     // does not (so a table is named, not its cells); a text spills when a word of it reaches
@@ -110,3 +112,5 @@ QList<CheckFinding> WithPhoneFindings(const QStringList& pageOrder, QList<CheckF
         });
     return findings;
 }
+
+} // namespace publish

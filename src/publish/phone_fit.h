@@ -5,6 +5,8 @@
 #include <QList>
 #include <QString>
 
+namespace publish {
+
 // What does not fit a phone's screen: a page laid out 360 pixels wide in the real browser,
 // anything that reaches past its right edge (a picture, a table, a long word) and so makes
 // the page scroll sideways. Content inside a box that scrolls or clips sideways of its own
@@ -28,3 +30,5 @@ QList<CheckFinding> PhoneFitFindings(const QString& file, const QString& answer)
 // pageOrder, a page's phone findings after its others.
 QList<CheckFinding> WithPhoneFindings(const QStringList& pageOrder, QList<CheckFinding> findings,
                                       const QList<CheckFinding>& phone);
+
+} // namespace publish

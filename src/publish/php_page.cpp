@@ -1,5 +1,7 @@
 #include "publish/php_page.h"
 
+namespace publish {
+
 namespace {
 
 void replaceAll(QString& text, QLatin1String from, const QString& to,
@@ -32,3 +34,5 @@ QString PreparePhpPage(const QString& html, bool rewriteImages, const PhpPageTar
     replaceAll(text, QLatin1String("$"), QStringLiteral("\\$"));
     return QStringLiteral("<?php\r\n\r\n$html = \"") + text + QStringLiteral("\";\r\n\r\n?>");
 }
+
+} // namespace publish

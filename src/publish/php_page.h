@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace publish {
+
 // What a hosted page's addresses are rewritten against.
 struct PhpPageTarget {
     QString serviceBaseUrl;
@@ -15,3 +17,5 @@ struct PhpPageTarget {
 // PHP string assigned to $html. Backslashes, double quotes and "$" are escaped, so the string
 // yields the rewritten HTML exactly and nothing in a page can run as PHP code.
 QString PreparePhpPage(const QString& html, bool rewriteImages, const PhpPageTarget& target);
+
+} // namespace publish

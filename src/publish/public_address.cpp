@@ -2,6 +2,8 @@
 
 #include <QUrl>
 
+namespace publish {
+
 std::optional<QString> NormaliseSiteAddress(const QString& typed) {
     QString text = typed.trimmed();
     if (text.isEmpty())
@@ -31,3 +33,5 @@ QString PageAddress(const QString& siteAddress, const QString& fileName) {
     return siteAddress + QString::fromLatin1(QUrl::toPercentEncoding(fileName)) +
            QStringLiteral(".html");
 }
+
+} // namespace publish

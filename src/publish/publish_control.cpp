@@ -1,5 +1,7 @@
 #include "publish/publish_control.h"
 
+namespace publish {
+
 QString SendingPageListLine() {
     return QStringLiteral("Sending the page list");
 }
@@ -15,3 +17,5 @@ QString UploadingLine(int number, int total, const QString& name) {
 QString DeletingLine(const QString& path) {
     return QStringLiteral("Deleting %1").arg(path);
 }
+
+} // namespace publish

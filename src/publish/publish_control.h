@@ -4,6 +4,8 @@
 #include <atomic>
 #include <functional>
 
+namespace publish {
+
 // How the window (or tavo) follows and steers a publish run on its worker: each step is
 // reported as a line for the busy card, and a set cancel flag stops the run after the file
 // being sent. Both are optional.
@@ -25,3 +27,5 @@ QString SendingPageListLine();               // "Sending the page list"
 QString ConnectingLine(const QString& host); // "Connecting to ftp.example.com"
 QString UploadingLine(int number, int total, const QString& name); // "Uploading 12 of 40: a.html"
 QString DeletingLine(const QString& path);                         // "Deleting old-page.html"
+
+} // namespace publish

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QStringList>
 
+namespace publish {
+
 namespace {
 
 constexpr int ManifestFormat = 1;
@@ -88,3 +90,5 @@ QByteArray PublishManifestBytes(const PublishManifest& manifest) {
                            {QStringLiteral("files"), files}};
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
+
+} // namespace publish

@@ -5,6 +5,8 @@
 #include <QString>
 #include <optional>
 
+namespace publish {
+
 // One file an earlier publish put into the target folder. An empty hash marks a file that was
 // being sent when that run ended: it belongs to the site, its content on the server is unknown.
 struct ManifestEntry {
@@ -35,3 +37,5 @@ QByteArray PublishManifestBytes(const PublishManifest& manifest);
 // A path a site's file may have inside the target folder: one name, or a folder name, "/" and
 // one name; no "." or ".." parts, no backslash, no control characters, never the manifest.
 bool IsSiteFilePath(const QString& path);
+
+} // namespace publish

@@ -1,5 +1,7 @@
 #include "publish/publish_plan.h"
 
+namespace publish {
+
 QStringList PublishPlan::sendPaths() const {
     QStringList paths;
     for (const SiteFile& file : send)
@@ -39,3 +41,5 @@ QStringList NewPaths(const PublishPlan& plan, const std::optional<PublishManifes
             paths << file.path;
     return paths;
 }
+
+} // namespace publish

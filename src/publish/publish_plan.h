@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <optional>
 
+namespace publish {
+
 // What a publish to the user's own server will do, decided before anything is sent.
 struct PublishPlan {
     QList<SiteFile> send; // new and changed files, in publishing order
@@ -28,3 +30,5 @@ PublishPlan ComparePublishedFiles(const QList<SiteFile>& files, const QList<File
 
 // The files to send that no manifest lists: the ones that may meet a file of the server's own.
 QStringList NewPaths(const PublishPlan& plan, const std::optional<PublishManifest>& manifest);
+
+} // namespace publish

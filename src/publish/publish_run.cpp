@@ -14,26 +14,29 @@
 
 #include <memory>
 
+namespace publish {
+
 namespace {
 
-bool isTier(const SiteState& state, const char* tier) {
+bool isTier(const site::SiteState& state, const char* tier) {
     return state.Account.HostingPackage == QLatin1String(tier);
 }
 
-FtpTarget hostedTarget(const SiteState& state, const ServiceConfig& config) {
-    return HostedFtpTarget(config, state.Account, HostedUpload::Site);
+net::FtpTarget hostedTarget(const site::SiteState& state, const service::ServiceConfig& config) {
+    return service::HostedFtpTarget(config, state.Account, service::HostedUpload::Site);
 }
 
-PhpPageTarget hostedPhp(const SiteState& state, const ServiceConfig& config) {
+PhpPageTarget hostedPhp(const site::SiteState& state, const service::ServiceConfig& config) {
     return {config.ServiceBaseUrl, state.Account.UnixName, state.SelectedTemplateIndex};
 }
 
 // The publish to the user's own server, not yet asked anything; the design is known present.
-std::unique_ptr<OwnServerPublish> ownServerPublish(SiteState& state, const Folders& folders,
-                                                   const ServiceConfig& config) {
+std::unique_ptr<OwnServerPublish> ownServerPublish(site::SiteState& state,
+                                                   const site::Folders& folders,
+                                                   const service::ServiceConfig& config) {
     return std::make_unique<OwnServerPublish>(
         state, folders, OwnServerTarget(state.OwnFtpSettings, config),
-        SelectedTemplateFolder(state, folders) + QStringLiteral("bin/"));
+        generator::SelectedTemplateFolder(state, folders) + QStringLiteral("bin/"));
 }
 
 } // namespace
@@ -43,12 +46,12 @@ QString PublishFailedMessage() {
         "There was a problem publishing your site. Please check your internet connection.");
 }
 
-std::optional<QString> PublishedAddressLine(const SiteState& state, const ServiceConfig& config,
-                                            bool* iconShown) {
+std::optional<QString> PublishedAddressLine(const site::SiteState& state,
+                                            const service::ServiceConfig& config, bool* iconShown) {
     if (iconShown)
         *iconShown = false;
     if (isTier(state, "basic"))
-        return SiteAddress(state.Account, config);
+        return service::SiteAddress(state.Account, config);
     if (!isTier(state, "gold"))
         return std::nullopt;
     const QString host = state.OwnFtpSettings.FTPHost;
@@ -71,12 +74,12 @@ QString PublishStoppedMessage(int sent, int total) {
         .arg(total);
 }
 
-PublishOutcome PublishRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                          const PublishControl& control) {
+PublishOutcome PublishRun(site::SiteState& state, const site::Folders& folders,
+                          const service::ServiceConfig& config, const PublishControl& control) {
     PublishOutcome result;
     // Every tier's pages name the site's design: a design missing here sends nothing.
-    if (const Result design = CheckSiteDesign(state, folders); !design) {
-        result.outcome = ServiceOutcome::error(design.message);
+    if (const site::Result design = generator::CheckSiteDesign(state, folders); !design) {
+        result.outcome = service::ServiceOutcome::error(design.message);
         return result;
     }
     // The own server is asked first: a missing folder or files of its own that the user did not
@@ -85,35 +88,37 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
     if (isTier(state, "gold")) {
         own = ownServerPublish(state, folders, config);
         if (!own->plan(control, result.report)) {
-            result.outcome = ServiceOutcome::error(result.report.message());
+            result.outcome = service::ServiceOutcome::error(result.report.message());
             return result;
         }
         result.replaced = own->planned().replaced;
         if (!result.replaced.isEmpty() && !control.replaceExisting) {
-            result.outcome = ServiceOutcome::refused(ReplaceExistingMessage(
-                WithTrailingSlash(state.OwnFtpSettings.FTPDirectory), result.replaced));
+            result.outcome = service::ServiceOutcome::refused(ReplaceExistingMessage(
+                net::WithTrailingSlash(state.OwnFtpSettings.FTPDirectory), result.replaced));
             return result;
         }
     }
 
     // The site as it went out can be brought back (Versions...).
-    if (const Result kept = KeepSiteVersion(folders, QStringLiteral("Publish")); !kept) {
-        result.outcome = ServiceOutcome::error(kept.message);
+    if (const site::Result kept = library::KeepSiteVersion(folders, QStringLiteral("Publish"));
+        !kept) {
+        result.outcome = service::ServiceOutcome::error(kept.message);
         return result;
     }
-    if (const Result created = EnsureSiteAddress(state, folders, config); !created) {
-        result.outcome = ServiceOutcome::error(created.message);
+    if (const site::Result created = service::EnsureSiteAddress(state, folders, config); !created) {
+        result.outcome = service::ServiceOutcome::error(created.message);
         return result;
     }
 
     control.report(SendingPageListLine());
-    const TAccount& account = state.Account;
-    const ServiceReply pagesReply =
-        AskService(UpdatePagesRequest(account.UnixName, PageListText(state), OwnerProof(account)),
-                   config, folders);
+    const site::TAccount& account = state.Account;
+    const service::ServiceReply pagesReply = service::AskService(
+        service::UpdatePagesRequest(account.UnixName, service::PageListText(state),
+                                    service::OwnerProof(account)),
+        config, folders);
     if (pagesReply.text.isEmpty()) {
-        result.outcome = ServiceOutcome::error(
-            ServiceFailureMessage(pagesReply, account.UnixName, PublishFailedMessage()));
+        result.outcome = service::ServiceOutcome::error(
+            service::ServiceFailureMessage(pagesReply, account.UnixName, PublishFailedMessage()));
         return result;
     }
 
@@ -122,43 +127,44 @@ PublishOutcome PublishRun(SiteState& state, const Folders& folders, const Servic
     else if (isTier(state, "basic"))
         result.report = UploadHostedSite(state, folders, hostedTarget(state, config),
                                          hostedPhp(state, config), control);
-    const UploadReport& report = result.report;
+    const net::UploadReport& report = result.report;
     result.filesPut = report.filesPut();
     result.connectionsOpened = report.connectionsOpened();
     // The flags of the pages that did go up are stored even when others failed.
-    const Result saved = SavePages(state, folders);
+    const site::Result saved = site::SavePages(state, folders);
     if (report.cancelled()) {
         const int total = report.filesPut() + int(report.failed().size());
-        result.outcome = ServiceOutcome::refused(PublishStoppedMessage(report.filesPut(), total));
+        result.outcome =
+            service::ServiceOutcome::refused(PublishStoppedMessage(report.filesPut(), total));
         return result;
     }
     if (!report.ok()) {
-        result.outcome = ServiceOutcome::error(report.message());
+        result.outcome = service::ServiceOutcome::error(report.message());
         return result;
     }
     if (!saved) {
-        result.outcome = ServiceOutcome::error(saved.message);
+        result.outcome = service::ServiceOutcome::error(saved.message);
         return result;
     }
     if ((isTier(state, "basic") || isTier(state, "gold")) && report.filesPut() == 0 &&
         report.deleted().isEmpty()) {
-        result.outcome = ServiceOutcome::information(UpToDateMessage());
+        result.outcome = service::ServiceOutcome::information(UpToDateMessage());
         return result;
     }
     result.addressLine = PublishedAddressLine(state, config, &result.addressIconShown);
-    result.outcome.next = ServiceOutcome::Next::PublishedPanel;
+    result.outcome.next = service::ServiceOutcome::Next::PublishedPanel;
     return result;
 }
 
-PublishPreview PreviewPublishRun(const SiteState& state, const Folders& folders,
-                                 const ServiceConfig& config) {
+PublishPreview PreviewPublishRun(const site::SiteState& state, const site::Folders& folders,
+                                 const service::ServiceConfig& config) {
     PublishPreview preview;
-    if (const Result design = CheckSiteDesign(state, folders); !design) {
-        preview.outcome = ServiceOutcome::error(design.message);
+    if (const site::Result design = generator::CheckSiteDesign(state, folders); !design) {
+        preview.outcome = service::ServiceOutcome::error(design.message);
         return preview;
     }
-    SiteState site = state; // a run's plan changes nothing, but takes the state to change
-    UploadReport report;
+    site::SiteState site = state; // a run's plan changes nothing, but takes the state to change
+    net::UploadReport report;
     if (isTier(site, "basic")) {
         const QList<UploadItem> items = HostedUploadItems(site, folders, hostedTarget(site, config),
                                                           hostedPhp(site, config), report);
@@ -167,7 +173,7 @@ PublishPreview PreviewPublishRun(const SiteState& state, const Folders& folders,
     } else if (isTier(site, "gold")) {
         const std::unique_ptr<OwnServerPublish> own = ownServerPublish(site, folders, config);
         if (!own->plan({}, report)) {
-            preview.outcome = ServiceOutcome::error(report.message());
+            preview.outcome = service::ServiceOutcome::error(report.message());
             return preview;
         }
         preview.send = own->planned().sendPaths();
@@ -176,3 +182,5 @@ PublishPreview PreviewPublishRun(const SiteState& state, const Folders& folders,
     }
     return preview;
 }
+
+} // namespace publish

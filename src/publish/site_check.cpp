@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QUrl>
 
+namespace publish {
+
 namespace {
 
 const QString PlaceholderTitle = QStringLiteral("Window Title");
@@ -33,7 +35,7 @@ QString megabytes(qint64 bytes) {
 }
 
 void checkHead(const QString& file, const QString& html, QList<CheckFinding>& findings) {
-    const TPageHead head = ReadPageHead(html);
+    const generator::TPageHead head = generator::ReadPageHead(html);
     const QString title = head.WindowTitle.trimmed();
     if (title.isEmpty())
         findings.append(
@@ -89,13 +91,13 @@ void checkLinks(const QString& file, const QString& html, const QSet<QString>& p
 
 } // namespace
 
-QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders) {
+QList<CheckFinding> CheckSite(const site::SiteState& state, const site::Folders& folders) {
     const QString workDir = folders.WorkDir();
     QSet<QString> pages;
     for (int i = 0; i < state.pageCount(); ++i)
         pages.insert(state.PageSelector.at(i));
 
-    SpellChecker speller = SiteSpellChecker(state, folders);
+    editor::SpellChecker speller = SiteSpellChecker(state, folders);
     QList<CheckFinding> findings;
     for (int i = 0; i < state.pageCount(); ++i) {
         const QString file = state.PageSelector.at(i);
@@ -105,7 +107,7 @@ QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders) {
                              QStringLiteral("The page file %1.html is missing.").arg(file)});
             continue;
         }
-        const QString html = LoadTextFile(path);
+        const QString html = site::LoadTextFile(path);
         checkHead(file, html, findings);
         checkPictures(file, html, workDir, findings);
         checkLinks(file, html, pages, findings);
@@ -113,3 +115,5 @@ QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders) {
     }
     return findings;
 }
+
+} // namespace publish

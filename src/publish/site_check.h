@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace publish {
+
 // One thing a visitor or a search engine would stumble on, found before publishing.
 struct CheckFinding {
     QString file;   // the page's FileName
@@ -32,4 +34,6 @@ inline constexpr int LongestTitle = 60;
 
 // Checks every page file in page order, reading only. Links name pages exactly, as a web
 // server does.
-QList<CheckFinding> CheckSite(const SiteState& state, const Folders& folders);
+QList<CheckFinding> CheckSite(const site::SiteState& state, const site::Folders& folders);
+
+} // namespace publish

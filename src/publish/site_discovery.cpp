@@ -9,10 +9,12 @@
 #include <QFileInfo>
 #include <QUrl>
 
+namespace publish {
+
 namespace {
 
 QString xmlText(const QString& text) {
-    return EscapeHtmlText(text);
+    return site::EscapeHtmlText(text);
 }
 
 // The first picture of the page's body, as an absolute address; empty when it has none.
@@ -21,7 +23,7 @@ QString firstPictureAddress(const QString& html, const QString& pageAddress) {
     for (const QString& tag :
          HtmlTags(html.mid(std::max<qsizetype>(body, 0)), QStringLiteral("img"))) {
         const QString source =
-            UnescapeHtmlText(HtmlAttribute(tag, QStringLiteral("src")).value_or(QString()))
+            site::UnescapeHtmlText(HtmlAttribute(tag, QStringLiteral("src")).value_or(QString()))
                 .trimmed();
         if (source.isEmpty() || source.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
             continue;
@@ -35,12 +37,13 @@ QString firstPictureAddress(const QString& html, const QString& pageAddress) {
 
 QString metaProperty(const QString& property, const QString& value) {
     return QStringLiteral("<meta property=\"%1\" content=\"%2\">\r\n")
-        .arg(property, EscapeHtmlText(value));
+        .arg(property, site::EscapeHtmlText(value));
 }
 
 } // namespace
 
-QByteArray SitemapXml(const SiteState& state, const Folders& folders, const QString& siteAddress) {
+QByteArray SitemapXml(const site::SiteState& state, const site::Folders& folders,
+                      const QString& siteAddress) {
     QString urls;
     for (int i = 0; i < state.pageCount(); ++i) {
         if (!state.Pages[i].ShowInMenu)
@@ -70,10 +73,10 @@ QByteArray RobotsTxt(const QString& siteAddress, bool withSitemap) {
 }
 
 QString AddressHeadTags(const QString& html, const QString& pageAddress, const QString& label) {
-    const TPageHead head = ReadPageHead(html);
+    const generator::TPageHead head = generator::ReadPageHead(html);
     const QString title = head.WindowTitle.trimmed().isEmpty() ? label : head.WindowTitle.trimmed();
-    QString tags =
-        QStringLiteral("<link rel=\"canonical\" href=\"%1\">\r\n").arg(EscapeHtmlText(pageAddress));
+    QString tags = QStringLiteral("<link rel=\"canonical\" href=\"%1\">\r\n")
+                       .arg(site::EscapeHtmlText(pageAddress));
     tags += metaProperty(QStringLiteral("og:type"), QStringLiteral("website"));
     tags += metaProperty(QStringLiteral("og:url"), pageAddress);
     tags += metaProperty(QStringLiteral("og:title"), title);
@@ -90,3 +93,5 @@ QString WithHeadTags(const QString& html, const QString& tags) {
         return html;
     return html.left(end) + tags + html.mid(end);
 }
+
+} // namespace publish

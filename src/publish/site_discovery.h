@@ -6,12 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
+namespace publish {
+
 // What lets search engines and shared links find the published site, with its address
 // ("https://www.example.com/", as NormaliseSiteAddress gives it).
 
 // The sitemap (sitemaps.org 0.9): every page shown in the menu, in menu order, with its
 // address and the day its file last changed. Empty when the menu shows no page.
-QByteArray SitemapXml(const SiteState& state, const Folders& folders, const QString& siteAddress);
+QByteArray SitemapXml(const site::SiteState& state, const site::Folders& folders,
+                      const QString& siteAddress);
 
 // Lets every robot in and names the sitemap when there is one.
 QByteArray RobotsTxt(const QString& siteAddress, bool withSitemap);
@@ -23,3 +26,5 @@ QString AddressHeadTags(const QString& html, const QString& pageAddress, const Q
 
 // html with tags put in front of its "</head>"; unchanged when it has none.
 QString WithHeadTags(const QString& html, const QString& tags);
+
+} // namespace publish

@@ -4,6 +4,8 @@
 #include <memory>
 #include <openssl/evp.h>
 
+namespace publish {
+
 namespace {
 
 constexpr qint64 ReadChunk = 256 * 1024;
@@ -58,3 +60,5 @@ std::optional<FileDigest> DigestOf(const SiteFile& file) {
         return std::nullopt;
     return FileDigest{size, hex};
 }
+
+} // namespace publish

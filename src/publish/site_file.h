@@ -4,6 +4,8 @@
 #include <QString>
 #include <optional>
 
+namespace publish {
+
 // One file of the site as it is published, by its path in the target folder.
 struct SiteFile {
     QString path;           // "index.html", "bin/style.css"
@@ -21,3 +23,5 @@ struct FileDigest {
 FileDigest DigestOfBytes(const QByteArray& bytes);
 // Reads a local file once; nothing when it cannot be read.
 std::optional<FileDigest> DigestOf(const SiteFile& file);
+
+} // namespace publish

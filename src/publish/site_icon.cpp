@@ -14,6 +14,8 @@
 #include <QSaveFile>
 #include <algorithm>
 
+namespace publish {
+
 namespace {
 
 constexpr int LargestPicture = 512;
@@ -145,7 +147,7 @@ const QString IconFileNames[] = {QStringLiteral("favicon.ico"), QStringLiteral("
                                  QStringLiteral("favicon-32x32.png"),
                                  QStringLiteral("apple-touch-icon.png")};
 
-QImage chosenPicture(const Folders& folders) {
+QImage chosenPicture(const site::Folders& folders) {
     QImageReader reader(SiteIconPicturePath(folders));
     return reader.read();
 }
@@ -187,11 +189,11 @@ std::optional<QColor> linkColour(const QString& css) {
 
 } // namespace
 
-QString SiteIconPicturePath(const Folders& folders) {
+QString SiteIconPicturePath(const site::Folders& folders) {
     return folders.WorkDir() + QStringLiteral("site-icon.png");
 }
 
-bool HasChosenSiteIcon(const Folders& folders) {
+bool HasChosenSiteIcon(const site::Folders& folders) {
     return QFileInfo::exists(SiteIconPicturePath(folders));
 }
 
@@ -200,12 +202,12 @@ bool IsSiteIconFile(const QString& path) {
            std::end(IconFileNames);
 }
 
-Result ChooseSiteIcon(const Folders& folders, const QString& picturePath) {
+site::Result ChooseSiteIcon(const site::Folders& folders, const QString& picturePath) {
     QImageReader reader(picturePath);
     reader.setAutoTransform(true);
     const QImage picture = reader.read();
     if (picture.isNull())
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("%1 is not a picture that can be used as the site's icon.")
                 .arg(QFileInfo(picturePath).fileName()));
     const int side = std::min(picture.width(), picture.height());
@@ -216,18 +218,18 @@ Result ChooseSiteIcon(const Folders& folders, const QString& picturePath) {
     QSaveFile file(SiteIconPicturePath(folders));
     if (!QDir().mkpath(folders.WorkDir()) || !file.open(QIODevice::WriteOnly) ||
         !square.save(&file, "PNG") || !file.commit())
-        return Result::failure(QStringLiteral("The site's icon could not be saved."));
-    return Result::success();
+        return site::Result::failure(QStringLiteral("The site's icon could not be saved."));
+    return site::Result::success();
 }
 
-Result UseInitialsForSiteIcon(const Folders& folders) {
+site::Result UseInitialsForSiteIcon(const site::Folders& folders) {
     const QString path = SiteIconPicturePath(folders);
     if (QFileInfo::exists(path) && !QFile::remove(path))
-        return Result::failure(QStringLiteral("The site's icon could not be changed."));
-    return Result::success();
+        return site::Result::failure(QStringLiteral("The site's icon could not be changed."));
+    return site::Result::success();
 }
 
-QString SiteInitials(const SiteState& state) {
+QString SiteInitials(const site::SiteState& state) {
     QString name = state.Account.UnixName;
     if (name.trimmed().isEmpty() && state.pageCount() > 0)
         name = state.Pages[0].Label_;
@@ -247,17 +249,17 @@ QString SiteInitials(const SiteState& state) {
     return initials;
 }
 
-QColor DesignColour(const Folders& folders) {
+QColor DesignColour(const site::Folders& folders) {
     const QFileInfoList sheets =
         QDir(folders.WorkDir() + QStringLiteral("bin/"))
             .entryInfoList({QStringLiteral("*.css")}, QDir::Files, QDir::Name);
     for (const QFileInfo& sheet : sheets)
-        if (const std::optional<QColor> colour = linkColour(LoadTextFile(sheet.filePath())))
+        if (const std::optional<QColor> colour = linkColour(site::LoadTextFile(sheet.filePath())))
             return *colour;
     return FallbackColour;
 }
 
-QImage DrawSiteIcon(const SiteState& state, const Folders& folders, int size) {
+QImage DrawSiteIcon(const site::SiteState& state, const site::Folders& folders, int size) {
     const QImage picture = chosenPicture(folders);
     if (!picture.isNull())
         return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -266,7 +268,7 @@ QImage DrawSiteIcon(const SiteState& state, const Folders& folders, int size) {
         .convertToFormat(QImage::Format_ARGB32);
 }
 
-SiteIcon MakeSiteIcon(const SiteState& state, const Folders& folders) {
+SiteIcon MakeSiteIcon(const site::SiteState& state, const site::Folders& folders) {
     SiteIcon icon;
     QList<QByteArray> icoImages;
     QList<int> icoSizes;
@@ -290,3 +292,5 @@ SiteIcon MakeSiteIcon(const SiteState& state, const Folders& folders) {
                                      "href=\"apple-touch-icon.png\">\r\n");
     return icon;
 }
+
+} // namespace publish

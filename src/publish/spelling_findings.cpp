@@ -8,10 +8,13 @@
 #include <QSet>
 #include <QTextDocument>
 
-SpellChecker SiteSpellChecker(const SiteState& state, const Folders& folders) {
-    const QStringList folderList = DictionaryFolders();
-    return SpellChecker(SiteLanguageOf(state, AvailableLanguages(folderList)),
-                        UserWordListPath(folders.settingsFile), folderList);
+namespace publish {
+
+editor::SpellChecker SiteSpellChecker(const site::SiteState& state, const site::Folders& folders) {
+    const QStringList folderList = editor::DictionaryFolders();
+    return editor::SpellChecker(
+        editor::SiteLanguageOf(state, editor::AvailableLanguages(folderList)),
+        editor::UserWordListPath(folders.settingsFile), folderList);
 }
 
 QString RegionsText(const QString& pageHtml) {
@@ -27,23 +30,23 @@ QString RegionsText(const QString& pageHtml) {
         static const QRegularExpression code(QStringLiteral("<(script|style)\\b.*?</\\1\\s*>"),
                                              QRegularExpression::CaseInsensitiveOption |
                                                  QRegularExpression::DotMatchesEverythingOption);
-        QString html = GetRegionHtml(pageHtml, n);
+        QString html = generator::GetRegionHtml(pageHtml, n);
         html.remove(code);
         // The importer the editor uses reads entities and inline markup as a browser does.
         QTextDocument doc;
-        ImportHtmlFragment(doc, html, QString());
+        editor::ImportHtmlFragment(doc, html, QString());
         text += doc.toPlainText() + QLatin1Char('\n');
     }
     return text;
 }
 
-void AppendSpellingFindings(const QString& file, const QString& pageHtml, SpellChecker& checker,
-                            QList<CheckFinding>& findings) {
+void AppendSpellingFindings(const QString& file, const QString& pageHtml,
+                            editor::SpellChecker& checker, QList<CheckFinding>& findings) {
     if (!checker.available())
         return;
     const QString text = RegionsText(pageHtml);
     QSet<QString> reported;
-    for (const SpellingWord& word : checker.misspeltWords(text)) {
+    for (const editor::SpellingWord& word : checker.misspeltWords(text)) {
         const QString written = text.mid(word.start, word.length);
         if (reported.contains(written))
             continue;
@@ -51,3 +54,5 @@ void AppendSpellingFindings(const QString& file, const QString& pageHtml, SpellC
         findings.append({file, CheckKind::Spelling, written});
     }
 }
+
+} // namespace publish

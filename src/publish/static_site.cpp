@@ -6,8 +6,10 @@
 #include "publish/site_icon.h"
 #include "publish/upload_items.h"
 
-QList<SiteFile> StaticSiteFiles(const SiteState& state, const Folders& folders,
-                                UploadReport& report, QStringList* keptAsPublished) {
+namespace publish {
+
+QList<SiteFile> StaticSiteFiles(const site::SiteState& state, const site::Folders& folders,
+                                net::UploadReport& report, QStringList* keptAsPublished) {
     const QString address = state.OwnFtpSettings.SiteAddress;
     const SiteIcon icon = MakeSiteIcon(state, folders);
     const PagePutRule rule{false,
@@ -31,3 +33,5 @@ QList<SiteFile> StaticSiteFiles(const SiteState& state, const Folders& folders,
     }
     return files;
 }
+
+} // namespace publish

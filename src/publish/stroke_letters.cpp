@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace publish {
+
 namespace {
 
 // Each letter as lines separated by "|", each line as points "x,y" separated by blanks.
@@ -65,3 +67,5 @@ QList<StrokeLine> StrokeLetter(QChar c) {
     }
     return lines;
 }
+
+} // namespace publish

@@ -6,23 +6,25 @@
 
 #include <QFileInfo>
 
+namespace publish {
+
 namespace {
 
 void notSentFrom(const QList<UploadItem>& items, qsizetype from, const QString& reason,
-                 UploadReport& report) {
+                 net::UploadReport& report) {
     for (qsizetype i = from; i < items.size(); ++i)
         report.notSent(items.at(i).remoteName, QStringLiteral("not sent: ") + reason);
 }
 
-FtpProblem putItem(FtpConnection& connection, const UploadItem& item) {
+net::FtpProblem putItem(net::FtpConnection& connection, const UploadItem& item) {
     return item.localPath.isEmpty() ? connection.putData(item.bytes, item.remoteName)
                                     : connection.put(item.localPath, item.remoteName);
 }
 
 } // namespace
 
-QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
-                                   const PagePutRule& rule, UploadReport& report,
+QList<SiteFile> PublishedPageFiles(const site::SiteState& state, const site::Folders& folders,
+                                   const PagePutRule& rule, net::UploadReport& report,
                                    QStringList* keptAsPublished) {
     const QString workDir = folders.WorkDir();
     QList<SiteFile> files;
@@ -36,9 +38,9 @@ QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folder
             report.missingPage(fileName);
             continue;
         }
-        const QString page = LoadTextFile(source);
+        const QString page = site::LoadTextFile(source);
         // Never over the published version of a page the login could not bring back.
-        if (IsUnrestoredPage(page)) {
+        if (generator::IsUnrestoredPage(page)) {
             if (keptAsPublished)
                 *keptAsPublished << fileName + rule.remoteSuffix;
             continue;
@@ -46,7 +48,7 @@ QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folder
         const QString text = rule.transform(page, i);
         sent += text;
         // Pages go out from memory, as their saved file would hold them.
-        files.append({fileName + rule.remoteSuffix, TextFileBytes(text), QString(), i});
+        files.append({fileName + rule.remoteSuffix, site::TextFileBytes(text), QString(), i});
     }
     ImageAssetLoop(sent, workDir, [&](const QString& name) {
         files.append({name, QByteArray(), workDir + name, -1});
@@ -60,22 +62,23 @@ UploadItem UploadItemFor(const SiteFile& file, const QString& folder) {
             file.localPath, file.pageIndex};
 }
 
-QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
+QList<UploadItem> PageUploadItems(const site::SiteState& state, const site::Folders& folders,
                                   const PagePutRule& rule, const QString& folder,
-                                  UploadReport& report) {
+                                  net::UploadReport& report) {
     QList<UploadItem> items;
     for (const SiteFile& file : PublishedPageFiles(state, folders, rule, report))
         items.append(UploadItemFor(file, folder));
     return items;
 }
 
-QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& items,
-                          SiteState& state, const PublishControl& control, UploadReport& report) {
+QList<bool> SendItemsOver(net::FtpConnection& connection, const QList<UploadItem>& items,
+                          site::SiteState& state, const PublishControl& control,
+                          net::UploadReport& report) {
     QList<bool> sent(items.size(), false);
     const int total = int(items.size());
-    FtpProblem lastProblem;
+    net::FtpProblem lastProblem;
     QString refusedFolder;
-    FtpProblem folderProblem;
+    net::FtpProblem folderProblem;
     for (int i = 0; i < total; ++i) {
         const UploadItem& item = items.at(i);
         if (control.cancelled()) {
@@ -84,16 +87,16 @@ QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& it
             break;
         }
         if (connection.broken()) {
-            notSentFrom(items, i, FtpProblemClause(lastProblem), report);
+            notSentFrom(items, i, net::FtpProblemClause(lastProblem), report);
             break;
         }
         if (item.folder == refusedFolder) {
             report.notSent(item.remoteName,
-                           QStringLiteral("not sent: ") + FtpProblemClause(folderProblem));
+                           QStringLiteral("not sent: ") + net::FtpProblemClause(folderProblem));
             continue;
         }
         if (item.folder != connection.folder()) {
-            const FtpProblem changed = connection.changeFolder(item.folder);
+            const net::FtpProblem changed = connection.changeFolder(item.folder);
             report.add(changed);
             if (!changed.isNone()) {
                 lastProblem = folderProblem = changed;
@@ -103,16 +106,16 @@ QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& it
             }
         }
         control.report(UploadingLine(i + 1, total, item.remoteName));
-        FtpProblem problem = putItem(connection, item);
-        if (problem.kind == FtpProblem::Kind::Incomplete)
+        net::FtpProblem problem = putItem(connection, item);
+        if (problem.kind == net::FtpProblem::Kind::Incomplete)
             problem = putItem(connection, item);
         report.add(problem);
         if (!problem.isNone()) {
             lastProblem = problem;
-            if (problem.kind != FtpProblem::Kind::PutFailed &&
-                problem.kind != FtpProblem::Kind::Incomplete)
+            if (problem.kind != net::FtpProblem::Kind::PutFailed &&
+                problem.kind != net::FtpProblem::Kind::Incomplete)
                 report.notSent(item.remoteName,
-                               QStringLiteral("not sent: ") + FtpProblemClause(problem));
+                               QStringLiteral("not sent: ") + net::FtpProblemClause(problem));
             continue;
         }
         sent[i] = true;
@@ -124,18 +127,21 @@ QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& it
     return sent;
 }
 
-void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
-                     const PublishControl& control, UploadReport& report) {
+void SendUploadItems(const QList<UploadItem>& items, site::SiteState& state,
+                     const net::FtpTarget& target, const PublishControl& control,
+                     net::UploadReport& report) {
     if (items.isEmpty())
         return;
     control.report(ConnectingLine(target.host));
-    FtpConnection connection(target);
-    const FtpProblem opened = connection.open(WithTrailingSlash(target.folder));
+    net::FtpConnection connection(target);
+    const net::FtpProblem opened = connection.open(net::WithTrailingSlash(target.folder));
     report.add(opened);
     if (!opened.isNone()) {
-        notSentFrom(items, 0, FtpProblemClause(opened), report);
+        notSentFrom(items, 0, net::FtpProblemClause(opened), report);
         report.setConnectionsOpened(connection.connectionsOpened());
         return;
     }
     SendItemsOver(connection, items, state, control, report);
 }
+
+} // namespace publish

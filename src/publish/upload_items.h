@@ -9,6 +9,8 @@
 #include <QList>
 #include <functional>
 
+namespace publish {
+
 // One file of an upload run, decided before anything is sent, so the run can say "12 of 40".
 struct UploadItem {
     QString remoteName;
@@ -29,26 +31,30 @@ struct PagePutRule {
 // missing is reported and left out. A page the login could not bring back is left out too (it
 // is never sent over its published version); its path goes to keptAsPublished, when given, so
 // it is not taken for a page the site no longer has.
-QList<SiteFile> PublishedPageFiles(const SiteState& state, const Folders& folders,
-                                   const PagePutRule& rule, UploadReport& report,
+QList<SiteFile> PublishedPageFiles(const site::SiteState& state, const site::Folders& folders,
+                                   const PagePutRule& rule, net::UploadReport& report,
                                    QStringList* keptAsPublished = nullptr);
 
 // The file as an upload below folder (absolute, ending in "/").
 UploadItem UploadItemFor(const SiteFile& file, const QString& folder);
 
 // The pages by rule and their pictures, all into folder.
-QList<UploadItem> PageUploadItems(const SiteState& state, const Folders& folders,
+QList<UploadItem> PageUploadItems(const site::SiteState& state, const site::Folders& folders,
                                   const PagePutRule& rule, const QString& folder,
-                                  UploadReport& report);
+                                  net::UploadReport& report);
 
 // Sends the items in order over connection, already open. A file that did not arrive whole is
 // sent once more. A page's Changed is cleared when its file went up, and only then. Before
 // each file the progress line is reported; a cancel stops before the next file, and the files
 // not sent are listed in the report with the reason. Says for each item whether it went up.
-QList<bool> SendItemsOver(FtpConnection& connection, const QList<UploadItem>& items,
-                          SiteState& state, const PublishControl& control, UploadReport& report);
+QList<bool> SendItemsOver(net::FtpConnection& connection, const QList<UploadItem>& items,
+                          site::SiteState& state, const PublishControl& control,
+                          net::UploadReport& report);
 
 // Opens one connection to target and sends the items over it (nothing at all when there are
 // none).
-void SendUploadItems(const QList<UploadItem>& items, SiteState& state, const FtpTarget& target,
-                     const PublishControl& control, UploadReport& report);
+void SendUploadItems(const QList<UploadItem>& items, site::SiteState& state,
+                     const net::FtpTarget& target, const PublishControl& control,
+                     net::UploadReport& report);
+
+} // namespace publish

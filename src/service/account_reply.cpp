@@ -4,6 +4,8 @@
 #include "site/site_state.h"
 #include "site/text_utils.h"
 
+namespace service {
+
 namespace {
 
 QString boolText(bool value) {
@@ -18,10 +20,11 @@ constexpr QString AccountReply::*AccountFields[] = {
     &AccountReply::FtpPort,  &AccountReply::FtpPath,     &AccountReply::HostingPackage};
 
 // Fields 2 to 12 of a page record; field 1 is the file name, 13 to 15 the flags.
-constexpr QString TSitePage::*PageTextFields[] = {
-    &TSitePage::Label_,  &TSitePage::WindowTitle, &TSitePage::Description, &TSitePage::Keywords,
-    &TSitePage::Heading, &TSitePage::Text1,       &TSitePage::Text2,       &TSitePage::Text3,
-    &TSitePage::Text4,   &TSitePage::Text5,       &TSitePage::Text6};
+constexpr QString site::TSitePage::*PageTextFields[] = {
+    &site::TSitePage::Label_,   &site::TSitePage::WindowTitle, &site::TSitePage::Description,
+    &site::TSitePage::Keywords, &site::TSitePage::Heading,     &site::TSitePage::Text1,
+    &site::TSitePage::Text2,    &site::TSitePage::Text3,       &site::TSitePage::Text4,
+    &site::TSitePage::Text5,    &site::TSitePage::Text6};
 
 // Reads the reply front to back, one field ended by its terminator at a time.
 class FieldReader {
@@ -49,7 +52,7 @@ private:
 
 } // namespace
 
-QString PageRecordText(const TSitePage& page, const QString& fileName) {
+QString PageRecordText(const site::TSitePage& page, const QString& fileName) {
     const QString fieldEnd = QString::fromUtf16(FieldEnd);
     QString text = fileName + fieldEnd;
     for (const auto field : PageTextFields)
@@ -62,11 +65,11 @@ QString PageRecordText(const TSitePage& page, const QString& fileName) {
 AccountReply ParseAccountReply(const QString& replyText) {
     AccountReply reply;
     // Text in any script was sent with character references for what the code page lacks.
-    FieldReader reader(DecodeUnencodableReferences(replyText));
+    FieldReader reader(site::DecodeUnencodableReferences(replyText));
     for (const auto field : AccountFields)
         reply.*field = reader.take(RecordEnd);
     while (reader.holds(FieldEnd)) {
-        TSitePage page;
+        site::TSitePage page;
         page.FileName = reader.take(FieldEnd);
         for (const auto field : PageTextFields)
             page.*field = reader.take(FieldEnd);
@@ -82,12 +85,12 @@ QString AccountReplyText(const AccountReply& reply) {
     QString text;
     for (const auto field : AccountFields)
         text += reply.*field + QString::fromUtf16(RecordEnd);
-    for (const TSitePage& page : reply.Pages)
+    for (const site::TSitePage& page : reply.Pages)
         text += PageRecordText(page, page.FileName);
     return text;
 }
 
-void ApplyAccountReply(const AccountReply& reply, TAccount& account) {
+void ApplyAccountReply(const AccountReply& reply, site::TAccount& account) {
     account.Password = reply.Password;
     account.FirstName = reply.FirstName;
     account.LastName = reply.LastName;
@@ -97,7 +100,7 @@ void ApplyAccountReply(const AccountReply& reply, TAccount& account) {
     account.FtpHost = reply.FtpHost;
     account.FtpUsername = reply.FtpUsername;
     account.FtpPassword = reply.FtpPassword;
-    if (IsAllDigits(reply.FtpPort)) {
+    if (site::IsAllDigits(reply.FtpPort)) {
         bool ok = false;
         const int port = reply.FtpPort.toInt(&ok);
         if (ok)
@@ -107,9 +110,11 @@ void ApplyAccountReply(const AccountReply& reply, TAccount& account) {
     account.HostingPackage = reply.HostingPackage;
 }
 
-QString PageListText(const SiteState& state) {
+QString PageListText(const site::SiteState& state) {
     QString text;
     for (int i = 0; i < state.pageCount(); ++i)
         text += PageRecordText(state.Pages[i], state.PageSelector.at(i));
     return text;
 }
+
+} // namespace service

@@ -8,18 +8,21 @@
 #include "site/name_cleaning.h"
 #include "site/settings_store.h"
 
+namespace service {
+
 namespace {
 
 // The placeholder home page of a new address, into the folder of the name the service
 // granted; a failed upload is not reported, as the first publish run puts the real home page
 // there.
-void uploadPlaceholder(const Folders& folders, const ServiceConfig& config,
-                       const SiteState& state) {
-    const TAccount& account = state.Account;
-    const PhpPageTarget php{config.ServiceBaseUrl, account.UnixName, state.SelectedTemplateIndex};
-    UploadHostedFile(HostedFtpTarget(config, account, HostedUpload::Placeholder),
-                     folders.appDataDir + PlaceholderPageFileName(), QStringLiteral("index.html"),
-                     php);
+void uploadPlaceholder(const site::Folders& folders, const ServiceConfig& config,
+                       const site::SiteState& state) {
+    const site::TAccount& account = state.Account;
+    const publish::PhpPageTarget php{config.ServiceBaseUrl, account.UnixName,
+                                     state.SelectedTemplateIndex};
+    publish::UploadHostedFile(HostedFtpTarget(config, account, HostedUpload::Placeholder),
+                              folders.appDataDir + PlaceholderPageFileName(),
+                              QStringLiteral("index.html"), php);
 }
 
 QString saveFailedMessage() {
@@ -33,25 +36,25 @@ QString PlaceholderPageFileName() {
     return QStringLiteral("_pblank.html");
 }
 
-AccountForm AccountFormFromAccount(const TAccount& a) {
+AccountForm AccountFormFromAccount(const site::TAccount& a) {
     return {a.FirstName,      a.LastName, a.Email,       a.Password,    a.Password, a.UnixName,
             a.TavoSiteStatus, a.FtpHost,  a.FtpUsername, a.FtpPassword, a.FtpPort,  a.FtpPath};
 }
 
 QString SiteUrlProblem(const AccountForm& form) {
-    return SiteNameProblem(SanitiseSiteName(form.SiteUrl));
+    return SiteNameProblem(site::SanitiseSiteName(form.SiteUrl));
 }
 
-bool TakeAccountForm(SiteState& state, const AccountForm& form, TAccount& before) {
+bool TakeAccountForm(site::SiteState& state, const AccountForm& form, site::TAccount& before) {
     if (form.Password != form.Confirm)
         return false;
-    TAccount& a = state.Account;
+    site::TAccount& a = state.Account;
     before = a;
     a.FirstName = form.FirstName;
     a.LastName = form.LastName;
     a.Email = form.Email;
     a.Password = form.Password;
-    a.UnixName = SanitiseSiteName(form.SiteUrl);
+    a.UnixName = site::SanitiseSiteName(form.SiteUrl);
     a.TavoSiteStatus = form.Enable;
     a.FtpHost = form.FtpHost;
     a.FtpUsername = form.FtpUsername;
@@ -61,15 +64,15 @@ bool TakeAccountForm(SiteState& state, const AccountForm& form, TAccount& before
     return true;
 }
 
-ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                              const TAccount& before) {
-    TAccount& account = state.Account;
+ServiceOutcome AccountSaveRun(site::SiteState& state, const site::Folders& folders,
+                              const ServiceConfig& config, const site::TAccount& before) {
+    site::TAccount& account = state.Account;
     const QString typedPassword = account.Password;
     // What the service holds: the name and password before this save, or those of the
     // address it makes now.
     QString heldName = before.UnixName;
     QString heldPassword = before.Password;
-    const Result created = EnsureSiteAddress(state, folders, config, [&] {
+    const site::Result created = EnsureSiteAddress(state, folders, config, [&] {
         heldName = account.UnixName;
         heldPassword = typedPassword;
         uploadPlaceholder(folders, config, state);
@@ -85,7 +88,7 @@ ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const Se
         if (!renamed.text.isEmpty()) {
             account.UnixName = renamed.text;
             // The service holds the new name now, whatever happens next.
-            if (const Result saved = SaveAccount(state, folders); !saved)
+            if (const site::Result saved = site::SaveAccount(state, folders); !saved)
                 return ServiceOutcome::error(saved.message);
         } else if (const QString refused = ServiceRefusalMessage(renamed, account.UnixName);
                    !refused.isEmpty()) {
@@ -94,7 +97,7 @@ ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const Se
         }
     }
 
-    TAccount sent = account;
+    site::TAccount sent = account;
     sent.Password = typedPassword;
     const ServiceReply reply =
         AskService(UpdateAccRequest(sent, {account.UnixName, heldPassword}), config, folders);
@@ -103,7 +106,7 @@ ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const Se
             ServiceFailureMessage(reply, account.UnixName, saveFailedMessage()));
     account.Password = typedPassword;
     account.UnixName = reply.text;
-    if (const Result saved = SaveAccount(state, folders); !saved)
+    if (const site::Result saved = site::SaveAccount(state, folders); !saved)
         return ServiceOutcome::error(saved.message);
     return ServiceOutcome::information(
         QStringLiteral("Your account's  information was successfully saved."));
@@ -112,3 +115,5 @@ ServiceOutcome AccountSaveRun(SiteState& state, const Folders& folders, const Se
 QString ConfirmationDiffersMessage() {
     return QStringLiteral("The password and its confirmation differ.");
 }
+
+} // namespace service

@@ -22,50 +22,54 @@
 #include <algorithm>
 #include <utility>
 
+namespace service {
+
 namespace {
 
 constexpr int ShortestAccountReply = 9;
 constexpr int HighestServiceTemplate = 150;
 
 bool acceptable(const AccountReply& reply) {
-    if (reply.Pages.size() > PageCapacity)
+    if (reply.Pages.size() > site::PageCapacity)
         return false;
-    return std::all_of(reply.Pages.cbegin(), reply.Pages.cend(), [](const TSitePage& page) {
+    return std::all_of(reply.Pages.cbegin(), reply.Pages.cend(), [](const site::TSitePage& page) {
         return IsAcceptableReplyPageName(page.FileName);
     });
 }
 
 // Moves the fetched files into the new site's empty WorkDir.
-Result moveFilesIn(const QStringList& names, const QString& fetched, const QString& workDir) {
+site::Result moveFilesIn(const QStringList& names, const QString& fetched, const QString& workDir) {
     for (const QString& name : names) {
         QFile::remove(workDir + name);
         if (!QFile::rename(fetched + name, workDir + name))
-            return Result::failure(
+            return site::Result::failure(
                 QStringLiteral("The file %1 could not be written.").arg(workDir + name));
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 // The design the site is shown with: the files of the chosen template and the default picture.
 // The pages refer to them as the working copy of any site does.
-Result copyDesign(const SiteState& site, const Folders& folders) {
+site::Result copyDesign(const site::SiteState& site, const site::Folders& folders) {
     QString templateFolder;
-    if (const Result found = FindSelectedTemplateFolder(site, folders, &templateFolder); !found)
+    if (const site::Result found =
+            generator::FindSelectedTemplateFolder(site, folders, &templateFolder);
+        !found)
         return found;
     const QString picture = folders.appDataDir + QStringLiteral("img.jpg");
     for (const QString& place : {folders.WorkDir(), folders.PreviewDir()}) {
-        Result done =
-            CopyFolder(templateFolder + QStringLiteral("bin"), place + QStringLiteral("bin"));
+        site::Result done =
+            site::CopyFolder(templateFolder + QStringLiteral("bin"), place + QStringLiteral("bin"));
         if (done && QFileInfo::exists(picture))
-            done =
-                CopyFileAtomically(picture, place + QStringLiteral("img.jpg"), WriteSync::Deferred);
+            done = site::CopyFileAtomically(picture, place + QStringLiteral("img.jpg"),
+                                            site::WriteSync::Deferred);
         if (!done)
             return done;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
-ServiceOutcome notRestored(const Result& failure) {
+ServiceOutcome notRestored(const site::Result& failure) {
     return ServiceOutcome::error(
         QStringLiteral("The site could not be brought back from the service. ") + failure.message);
 }
@@ -75,7 +79,8 @@ ServiceOutcome notRestored(const Result& failure) {
 bool IsAcceptableReplyPageName(const QString& fileName) {
     const bool control = std::any_of(fileName.cbegin(), fileName.cend(),
                                      [](QChar c) { return c.category() == QChar::Other_Control; });
-    return !fileName.isEmpty() && SanitiseSiteName(fileName.trimmed()) == fileName && !control;
+    return !fileName.isEmpty() && site::SanitiseSiteName(fileName.trimmed()) == fileName &&
+           !control;
 }
 
 QString LoginRefusedMessage() {
@@ -97,8 +102,9 @@ QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config)
     return page;
 }
 
-ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                        const QString& email, const QString& password) {
+ServiceOutcome LoginRun(site::SiteState& state, const site::Folders& folders,
+                        const ServiceConfig& config, const QString& email,
+                        const QString& password) {
     const ServiceReply answer = AskService(LoginRequest(email, password), config, folders);
     if (!answer.reached)
         return ServiceOutcome::error(LoginNetworkMessage());
@@ -112,12 +118,12 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
 
     const QString workDir = folders.WorkDir();
     if (!QDir().mkpath(workDir))
-        return notRestored(Result::failure(
+        return notRestored(site::Result::failure(
             QStringLiteral("The working folder %1 could not be created.").arg(workDir)));
 
     // Everything lands beside the site first; the open site is put into the library only once
     // every page is in hand, and the site logged in to is a new site of the library.
-    SiteState next;
+    site::SiteState next;
     next.Account = state.Account;
     next.SelectedTemplateIndex = state.SelectedTemplateIndex;
     next.MissingTemplateFolder = state.MissingTemplateFolder;
@@ -125,9 +131,9 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     ApplyAccountReply(reply, next.Account);
     // The address is this account's: saving the account or publishing never asks for a new one.
     next.Account.UnixCreated = true;
-    for (const TSitePage& record : reply.Pages) {
+    for (const site::TSitePage& record : reply.Pages) {
         int slot = 0;
-        if (const Result appended = AppendPage(next, record.FileName, &slot); !appended)
+        if (const site::Result appended = site::AppendPage(next, record.FileName, &slot); !appended)
             return notRestored(appended);
         next.Pages[slot] = record;
         // A page brought back is its published version: nothing to send until it is edited.
@@ -135,30 +141,32 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     }
     next.LastPageIndex = next.pageCount() - 1;
 
-    FolderSwap fetched(workDir);
-    if (const Result made = fetched.prepare(false); !made)
+    site::FolderSwap fetched(workDir);
+    if (const site::Result made = fetched.prepare(false); !made)
         return notRestored(made);
     RestoredSite restored;
-    if (const Result got =
+    if (const site::Result got =
             FetchHostedSite(next, config, OwnerProof(next.Account), fetched.staging(), restored);
         !got)
         return notRestored(got);
     // The design the pages were published with, when this installation has it.
-    const int galleryIndex = TemplateFolderNumbers(folders).indexOf(restored.templateNumber);
+    const int galleryIndex = site::TemplateFolderNumbers(folders).indexOf(restored.templateNumber);
     if (galleryIndex >= 0)
         next.SelectedTemplateIndex = galleryIndex;
-    if (const Result written = WriteUnrestoredPages(next, folders, fetched.staging(), restored);
+    if (const site::Result written =
+            WriteUnrestoredPages(next, folders, fetched.staging(), restored);
         !written)
         return notRestored(written);
 
-    const Result done = CreateSiteInLibrary(
+    const site::Result done = library::CreateSiteInLibrary(
         state, folders, next.Account.UnixName, QStringLiteral("Log In ") + email,
-        [&](SiteState& site) {
+        [&](site::SiteState& site) {
             site = next;
-            Result made = QDir().mkpath(folders.PreviewDir())
-                              ? moveFilesIn(restored.files, fetched.staging(), workDir)
-                              : Result::failure(QStringLiteral("The folder %1 could not be made.")
-                                                    .arg(folders.PreviewDir()));
+            site::Result made =
+                QDir().mkpath(folders.PreviewDir())
+                    ? moveFilesIn(restored.files, fetched.staging(), workDir)
+                    : site::Result::failure(QStringLiteral("The folder %1 could not be made.")
+                                                .arg(folders.PreviewDir()));
             if (made)
                 made = copyDesign(site, folders);
             if (made && !restored.pagesNotRestored.isEmpty()) {
@@ -167,10 +175,10 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
                 QList<int> madeFromDesign;
                 for (const QString& page : restored.pagesNotRestored)
                     madeFromDesign << int(site.PageSelector.indexOf(page));
-                (void)RegenerateMenusOf(site, folders, madeFromDesign);
+                (void)generator::RegenerateMenusOf(site, folders, madeFromDesign);
             }
             if (made)
-                made = SaveAccountAndPages(site, folders);
+                made = site::SaveAccountAndPages(site, folders);
             return made;
         });
     if (!done)
@@ -181,7 +189,7 @@ ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceC
     return {true, ServiceOutcome::Message::None, {}, ServiceOutcome::Next::PageList};
 }
 
-ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& config,
+ServiceOutcome PasswordMailRun(const site::Folders& folders, const ServiceConfig& config,
                                const QString& email) {
     const ServiceReply reply = AskService(EmailPasswordRequest(email), config, folders);
     if (reply.text == QLatin1String("done"))
@@ -193,3 +201,5 @@ ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& conf
                                              "password. Please check your "
                                              "internet connection.")));
 }
+
+} // namespace service

@@ -5,6 +5,8 @@
 #include "site/folders.h"
 #include "site/site_state.h"
 
+namespace service {
+
 // The worker's login: asks the service for the account and page list of email and password,
 // downloads every page and the pictures they show into WorkDir (template asset addresses
 // turned back into "bin/", the design they were published with chosen when it is installed),
@@ -14,11 +16,11 @@
 // is reported as such; a reply that is too short, or that names a page file the program would
 // not create itself, is refused. All or nothing: any failure leaves state, the page files and
 // the store as they were. On success the window opens the page list.
-ServiceOutcome LoginRun(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                        const QString& email, const QString& password);
+ServiceOutcome LoginRun(site::SiteState& state, const site::Folders& folders,
+                        const ServiceConfig& config, const QString& email, const QString& password);
 
 // The forgotten-password e-mail for email, as typed.
-ServiceOutcome PasswordMailRun(const Folders& folders, const ServiceConfig& config,
+ServiceOutcome PasswordMailRun(const site::Folders& folders, const ServiceConfig& config,
                                const QString& email);
 
 // A page file name a login reply may give: one that the cleaning of site names (which earlier
@@ -33,3 +35,5 @@ QString EnterPasswordMessage();
 
 // Removes the service's template asset addresses (templates 0 to 150) from a fetched page.
 QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config);
+
+} // namespace service

@@ -1,5 +1,7 @@
 #include "service/password_strength.h"
 
+namespace service {
+
 namespace {
 
 const QColor Red(255, 0, 0);
@@ -42,3 +44,5 @@ PasswordRating PasswordStrength(const QString& password) {
         return {QStringLiteral("Strong"), Green};
     }
 }
+
+} // namespace service

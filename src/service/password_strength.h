@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QString>
 
+namespace service {
+
 // The rating shown beside "Password Strength:" and its colour.
 struct PasswordRating {
     QString text;
@@ -10,3 +12,5 @@ struct PasswordRating {
 };
 
 PasswordRating PasswordStrength(const QString& password);
+
+} // namespace service

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QHash>
 
+namespace service {
+
 namespace {
 
 // A plain reader rather than QSettings: QSettings would turn a value holding a comma into a
@@ -33,10 +35,10 @@ QHash<QString, QString> readSection(const QByteArray& bytes, const QString& want
 
 } // namespace
 
-Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
+site::Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The service configuration %1 could not be read.").arg(path));
     const QHash<QString, QString> values = readSection(file.readAll(), QStringLiteral("service"));
 
@@ -57,7 +59,7 @@ Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
     // Without it every request would go to an empty host and fail as a lost connection.
     if (!config.ServiceBaseUrl.startsWith(QLatin1String("http://")) &&
         !config.ServiceBaseUrl.startsWith(QLatin1String("https://")))
-        return Result::failure(
+        return site::Result::failure(
             QStringLiteral("The service configuration %1 names no ServiceBaseUrl (an http:// or "
                            "https:// address).")
                 .arg(path));
@@ -68,12 +70,12 @@ Result LoadServiceConfig(const QString& path, ServiceConfig& config) {
         bool ok = false;
         const int value = port.toInt(&ok);
         if (!ok || value < 1 || value > 65535)
-            return Result::failure(
+            return site::Result::failure(
                 QStringLiteral("The service configuration %1 has an unusable ServiceFtpPort.")
                     .arg(path));
         config.ServiceFtpPort = value;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 bool UsesSharedUploadAccount(const ServiceConfig& config) {
@@ -84,3 +86,5 @@ QString ServiceConfigMissingNote() {
     return QStringLiteral("Logging in, saving your account and publishing to the hosting service "
                           "will not work until it is put back.");
 }
+
+} // namespace service

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+namespace service {
+
 // Where the hosting service lives: read from data/service.ini (or the file the tavo command
 // is given) and passed to every operation that talks to the service.
 struct ServiceConfig {
@@ -20,13 +22,13 @@ struct ServiceConfig {
     QString ServiceFtpPlaceholderPassword; // placeholder page
     QString ShopBaseUrl;
     // Not read from the file: the defaults serve the program, tests pass their own.
-    NetworkTimeouts Timeouts;
-    TransferTrust Trust;
+    net::NetworkTimeouts Timeouts;
+    net::TransferTrust Trust;
 };
 
 // Reads the [service] section of an INI file. Keys that are absent keep their defaults; a
 // file that cannot be read, or that names no usable ServiceBaseUrl, is reported.
-Result LoadServiceConfig(const QString& path, ServiceConfig& config);
+site::Result LoadServiceConfig(const QString& path, ServiceConfig& config);
 
 // What a configuration that cannot be used means for the person.
 QString ServiceConfigMissingNote();
@@ -34,3 +36,5 @@ QString ServiceConfigMissingNote();
 // Whether hosted uploads use the shared account of the configuration rather than each
 // site's own log-in.
 bool UsesSharedUploadAccount(const ServiceConfig& config);
+
+} // namespace service

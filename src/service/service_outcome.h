@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace service {
+
 // What a worker operation hands back to the window: the message to show and where to go
 // next. The window shows it on the GUI thread after the worker has finished.
 struct ServiceOutcome {
@@ -24,3 +26,5 @@ struct ServiceOutcome {
         return {false, Message::Information, text, Next::Stay};
     }
 };
+
+} // namespace service

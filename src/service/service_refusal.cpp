@@ -1,5 +1,7 @@
 #include "service/service_refusal.h"
 
+namespace service {
+
 namespace {
 
 constexpr int LongestSiteName = 63;
@@ -79,3 +81,5 @@ QString ServiceFailureMessage(const ServiceReply& reply, const QString& siteName
     const QString refused = ServiceRefusalMessage(reply, siteName);
     return refused.isEmpty() ? otherwise : refused;
 }
+
+} // namespace service

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace service {
+
 // What the person is told when the hosting service turned a request down and said why; the
 // empty text when it gave no reason (a service that knows only the original forms never
 // does), so the caller keeps its own message. siteName is the short name the request was
@@ -22,3 +24,5 @@ QString SiteNameProblem(const QString& unixName);
 
 // The account has no password to prove the site is its own.
 QString NoPasswordMessage();
+
+} // namespace service

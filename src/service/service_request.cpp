@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace service {
+
 namespace {
 
 // The reply file as one line; empty when it is missing or cannot be read.
@@ -18,19 +20,19 @@ QString readReplyFile(const QString& replyFile) {
         return {};
     // Lines are joined with nothing between them.
     bytes.replace('\r', QByteArray()).replace('\n', QByteArray());
-    return DecodeWindows1252(bytes);
+    return site::DecodeWindows1252(bytes);
 }
 
 ServiceReply askOnce(const QString& url, const std::optional<QByteArray>& body,
                      const ServiceRequest& request, const ServiceConfig& config,
-                     const Folders& folders) {
+                     const site::Folders& folders) {
     const QString replyFile = folders.ReplyFile();
     // A failed request must never be answered with the reply of an earlier one.
     QFile::remove(replyFile);
-    std::optional<HttpLogin> login;
+    std::optional<net::HttpLogin> login;
     if (request.proof)
         login = ProofLogin(*request.proof);
-    const HttpAnswer answer = PerformHttp({url, body, login}, replyFile, config.Timeouts);
+    const net::HttpAnswer answer = net::PerformHttp({url, body, login}, replyFile, config.Timeouts);
     ServiceReply reply;
     reply.reached = answer.answered;
     // The reference service marks every reply and says why it refuses.
@@ -43,23 +45,23 @@ ServiceReply askOnce(const QString& url, const std::optional<QByteArray>& body,
 
 } // namespace
 
-HttpLogin ProofLogin(const ServiceProof& proof) {
+net::HttpLogin ProofLogin(const ServiceProof& proof) {
     // The service reads every value in the program's code page, the proof too.
-    return {EncodeWindows1252(proof.unixName), EncodeWindows1252(proof.password)};
+    return {site::EncodeWindows1252(proof.unixName), site::EncodeWindows1252(proof.password)};
 }
 
-QString FetchServiceReply(const QString& url, const Folders& folders,
-                          const NetworkTimeouts& timeouts, bool* reached) {
+QString FetchServiceReply(const QString& url, const site::Folders& folders,
+                          const net::NetworkTimeouts& timeouts, bool* reached) {
     const QString replyFile = folders.ReplyFile();
     QFile::remove(replyFile);
-    const bool downloaded = DownloadUrlToFile(url, replyFile, timeouts);
+    const bool downloaded = net::DownloadUrlToFile(url, replyFile, timeouts);
     if (reached)
         *reached = downloaded;
     return readReplyFile(replyFile);
 }
 
 ServiceReply AskService(const ServiceRequest& request, const ServiceConfig& config,
-                        const Folders& folders) {
+                        const site::Folders& folders) {
     const QByteArray body = EncodedValues(request.values + request.bodyOnly).toLatin1();
     const ServiceReply posted =
         askOnce(EndpointUrl(config, request), body, request, config, folders);
@@ -101,9 +103,11 @@ QByteArray EncodeQueryValue(const QByteArray& value) {
 // Characters the code page lacks travel as character references, so names and labels in any
 // script come back from the service as they were typed (ParseAccountReply reads them back).
 QString QueryValue(const QString& text) {
-    return QString::fromLatin1(EncodeQueryValue(EncodeWindows1252WithReferences(text)));
+    return QString::fromLatin1(EncodeQueryValue(site::EncodeWindows1252WithReferences(text)));
 }
 
 QString ServicePasswordText(const QString& password) {
-    return DecodeWindows1252(EncodeWindows1252(password));
+    return site::DecodeWindows1252(site::EncodeWindows1252(password));
 }
+
+} // namespace service

@@ -9,6 +9,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace service {
+
 // What the hosting service answered to one request.
 struct ServiceReply {
     QString text;         // the body as one line; empty means no
@@ -29,7 +31,7 @@ struct ServiceReply {
 // again in the original GET form, as long as the address stays within what web servers take.
 // Blocking: call it from a worker thread.
 ServiceReply AskService(const ServiceRequest& request, const ServiceConfig& config,
-                        const Folders& folders);
+                        const site::Folders& folders);
 
 // The longest address the GET form is sent as: a usual web server's limit of a request line.
 inline constexpr int LongestGetUrl = 8000;
@@ -38,12 +40,12 @@ inline constexpr int LongestGetUrl = 8000;
 // in the reply file beside WorkDir and is read back as one line of text. The empty text means
 // nothing could be fetched; reached, when given, tells a service that answered (even with
 // an empty body) from one that could not be reached. Blocking: call it from a worker thread.
-QString FetchServiceReply(const QString& url, const Folders& folders,
-                          const NetworkTimeouts& timeouts = {}, bool* reached = nullptr);
+QString FetchServiceReply(const QString& url, const site::Folders& folders,
+                          const net::NetworkTimeouts& timeouts = {}, bool* reached = nullptr);
 
 // The owner's proof as the service reads it in the Authorization header (a site switched off
 // shows its pages to its owner only).
-HttpLogin ProofLogin(const ServiceProof& proof);
+net::HttpLogin ProofLogin(const ServiceProof& proof);
 
 // The query encoding of one 8-bit value: letters, digits and !$'()*-.@_ stay, a space becomes
 // "+", every other byte becomes %XX.
@@ -55,3 +57,5 @@ QString QueryValue(const QString& text);
 // The password as the service keeps it: the text it holds after the code page (a character
 // windows-1252 lacks arrives as "?"). The FTP log-in of a hosted upload sends this text.
 QString ServicePasswordText(const QString& password);
+
+} // namespace service

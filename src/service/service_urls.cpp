@@ -4,6 +4,8 @@
 
 #include <QUrl>
 
+namespace service {
+
 namespace {
 
 QString pathSegment(const QString& text) {
@@ -20,7 +22,7 @@ ServiceRequest EmailPasswordRequest(const QString& email) {
     return {"emailpassword.php", {{"email", email}}, {}, std::nullopt};
 }
 
-ServiceRequest NewUnixRequest(const TAccount& account) {
+ServiceRequest NewUnixRequest(const site::TAccount& account) {
     return {"newunix.php",
             {{"id", account.UnixName}},
             {{"email", account.Email}, {"password", account.Password}},
@@ -32,7 +34,7 @@ ServiceRequest ChangeUnixRequest(const QString& oldId, const QString& newId,
     return {"changeunix.php", {{"oldid", oldId}, {"newid", newId}}, {}, proof};
 }
 
-ServiceRequest UpdateAccRequest(const TAccount& a, const ServiceProof& proof) {
+ServiceRequest UpdateAccRequest(const site::TAccount& a, const ServiceProof& proof) {
     const QString status = a.TavoSiteStatus ? QStringLiteral("enable") : QStringLiteral("disable");
     return {"updateacc.php",
             {{"fname", a.FirstName},
@@ -85,7 +87,7 @@ QString EmailPasswordUrl(const ServiceConfig& config, const QString& email) {
 }
 
 QString NewUnixUrl(const ServiceConfig& config, const QString& unixName) {
-    TAccount account;
+    site::TAccount account;
     account.UnixName = unixName;
     return RequestGetUrl(config, NewUnixRequest(account));
 }
@@ -94,7 +96,7 @@ QString ChangeUnixUrl(const ServiceConfig& config, const QString& oldId, const Q
     return RequestGetUrl(config, ChangeUnixRequest(oldId, newId, {}));
 }
 
-QString UpdateAccUrl(const ServiceConfig& config, const TAccount& account) {
+QString UpdateAccUrl(const ServiceConfig& config, const site::TAccount& account) {
     return RequestGetUrl(config, UpdateAccRequest(account, {}));
 }
 
@@ -119,3 +121,5 @@ QString ServiceTemplateUrl(const ServiceConfig& config, int templateNumber) {
     return config.ServiceBaseUrl + QStringLiteral("/zeb/templates/") +
            QString::number(templateNumber) + QLatin1Char('/');
 }
+
+} // namespace service

@@ -8,6 +8,8 @@
 #include <optional>
 #include <utility>
 
+namespace service {
+
 // The proof that a change comes from the site's owner: the site's short name and the password
 // the service holds for it. It travels in the request's Authorization header, never in an
 // address.
@@ -30,10 +32,10 @@ struct ServiceRequest {
 ServiceRequest LoginRequest(const QString& email, const QString& password);
 ServiceRequest EmailPasswordRequest(const QString& email);
 // A new address, owned from the start by the account's e-mail address and password.
-ServiceRequest NewUnixRequest(const TAccount& account);
+ServiceRequest NewUnixRequest(const site::TAccount& account);
 ServiceRequest ChangeUnixRequest(const QString& oldId, const QString& newId,
                                  const ServiceProof& proof);
-ServiceRequest UpdateAccRequest(const TAccount& account, const ServiceProof& proof);
+ServiceRequest UpdateAccRequest(const site::TAccount& account, const ServiceProof& proof);
 // pageList is the plain text of the page records; it is encoded like every value.
 ServiceRequest UpdatePagesRequest(const QString& unixName, const QString& pageList,
                                   const ServiceProof& proof);
@@ -52,7 +54,7 @@ QString LoginUrl(const ServiceConfig& config, const QString& email, const QStrin
 QString EmailPasswordUrl(const ServiceConfig& config, const QString& email);
 QString NewUnixUrl(const ServiceConfig& config, const QString& unixName);
 QString ChangeUnixUrl(const ServiceConfig& config, const QString& oldId, const QString& newId);
-QString UpdateAccUrl(const ServiceConfig& config, const TAccount& account);
+QString UpdateAccUrl(const ServiceConfig& config, const site::TAccount& account);
 QString UpdatePagesUrl(const ServiceConfig& config, const QString& unixName,
                        const QString& pageList);
 
@@ -64,3 +66,5 @@ QString HostedPictureUrl(const ServiceConfig& config, const QString& unixName,
                          const QString& pictureName);
 // The service's address of template n's shared assets: ".../zeb/templates/n/".
 QString ServiceTemplateUrl(const ServiceConfig& config, int templateNumber);
+
+} // namespace service

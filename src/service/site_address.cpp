@@ -4,25 +4,27 @@
 #include "service/service_request.h"
 #include "site/settings_store.h"
 
-QString HostedSiteFolder(const TAccount& account) {
+namespace service {
+
+QString HostedSiteFolder(const site::TAccount& account) {
     return QStringLiteral("/tavosites/") + account.UnixName + QLatin1Char('/');
 }
 
-QString SiteAddress(const TAccount& account, const ServiceConfig& config) {
+QString SiteAddress(const site::TAccount& account, const ServiceConfig& config) {
     return account.UnixName + QLatin1Char('.') + config.SiteDomain;
 }
 
-ServiceProof OwnerProof(const TAccount& account, const QString& password) {
+ServiceProof OwnerProof(const site::TAccount& account, const QString& password) {
     return {account.UnixName, password};
 }
 
-ServiceProof OwnerProof(const TAccount& account) {
+ServiceProof OwnerProof(const site::TAccount& account) {
     return OwnerProof(account, account.Password);
 }
 
-FtpTarget HostedFtpTarget(const ServiceConfig& config, const TAccount& account,
-                          HostedUpload upload) {
-    FtpTarget target;
+net::FtpTarget HostedFtpTarget(const ServiceConfig& config, const site::TAccount& account,
+                               HostedUpload upload) {
+    net::FtpTarget target;
     target.host = config.ServiceFtpHost;
     target.port = config.ServiceFtpPort;
     target.timeouts = config.Timeouts;
@@ -41,24 +43,27 @@ FtpTarget HostedFtpTarget(const ServiceConfig& config, const TAccount& account,
     return target;
 }
 
-Result EnsureSiteAddress(SiteState& state, const Folders& folders, const ServiceConfig& config,
-                         const std::function<void()>& whenCreated) {
-    TAccount& account = state.Account;
+site::Result EnsureSiteAddress(site::SiteState& state, const site::Folders& folders,
+                               const ServiceConfig& config,
+                               const std::function<void()>& whenCreated) {
+    site::TAccount& account = state.Account;
     if (account.UnixCreated)
-        return Result::success();
+        return site::Result::success();
     if (const QString problem = SiteNameProblem(account.UnixName); !problem.isEmpty())
-        return Result::failure(problem);
+        return site::Result::failure(problem);
     const ServiceReply reply = AskService(NewUnixRequest(account), config, folders);
     if (reply.text.isEmpty()) {
         if (const QString refused = ServiceRefusalMessage(reply, account.UnixName);
             !refused.isEmpty())
-            return Result::failure(refused);
-        return SaveAccount(state, folders);
+            return site::Result::failure(refused);
+        return site::SaveAccount(state, folders);
     }
     account.UnixName = reply.text;
     account.UnixCreated = true;
-    const Result saved = SaveAccount(state, folders);
+    const site::Result saved = site::SaveAccount(state, folders);
     if (saved && whenCreated)
         whenCreated();
     return saved;
 }
+
+} // namespace service

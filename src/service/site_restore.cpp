@@ -9,6 +9,8 @@
 
 #include <QRegularExpression>
 
+namespace service {
+
 namespace {
 
 // The design number of the service's design addresses in a published page, or 0.
@@ -33,56 +35,61 @@ void collectPictures(const QString& page, QStringList& pictures) {
 
 } // namespace
 
-Result FetchHostedSite(const SiteState& site, const ServiceConfig& config,
-                       const ServiceProof& proof, const QString& folder, RestoredSite& restored) {
+site::Result FetchHostedSite(const site::SiteState& site, const ServiceConfig& config,
+                             const ServiceProof& proof, const QString& folder,
+                             RestoredSite& restored) {
     const QString unixName = site.Account.UnixName;
     QStringList pictures;
     for (int i = 0; i < site.pageCount(); ++i) {
         const QString name = site.PageSelector.at(i) + QStringLiteral(".html");
         const QString path = folder + name;
-        if (!DownloadUrlToFile(PublishedPageUrl(config, unixName, site.PageSelector.at(i)), path,
-                               config.Timeouts, ProofLogin(proof))) {
+        if (!net::DownloadUrlToFile(PublishedPageUrl(config, unixName, site.PageSelector.at(i)),
+                                    path, config.Timeouts, ProofLogin(proof))) {
             restored.pagesNotRestored << site.PageSelector.at(i);
             continue;
         }
         QString page;
-        if (const Result read = LoadTextFile(path, page); !read)
+        if (const site::Result read = site::LoadTextFile(path, page); !read)
             return read;
         if (restored.templateNumber == 0)
             restored.templateNumber = publishedTemplateNumber(page, config);
         collectPictures(page, pictures);
-        if (const Result written = SaveTextFile(StripServiceTemplateAddresses(page, config), path);
+        if (const site::Result written =
+                site::SaveTextFile(StripServiceTemplateAddresses(page, config), path);
             !written)
             return written;
         restored.files << name;
     }
     for (const QString& picture : pictures) {
-        if (DownloadUrlToFile(HostedPictureUrl(config, unixName, picture), folder + picture,
-                              config.Timeouts, ProofLogin(proof)))
+        if (net::DownloadUrlToFile(HostedPictureUrl(config, unixName, picture), folder + picture,
+                                   config.Timeouts, ProofLogin(proof)))
             restored.files << picture;
         else
             restored.picturesNotRestored << picture;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
-Result WriteUnrestoredPages(const SiteState& site, const Folders& folders, const QString& folder,
-                            RestoredSite& restored) {
-    const QString design = SelectedTemplateFolder(site, folders);
+site::Result WriteUnrestoredPages(const site::SiteState& site, const site::Folders& folders,
+                                  const QString& folder, RestoredSite& restored) {
+    const QString design = generator::SelectedTemplateFolder(site, folders);
     QString model = QStringLiteral("<html><head><title></title></head><body></body></html>\r\n");
     if (!design.isEmpty())
-        if (const Result read = LoadTextFile(design + QStringLiteral("index.html"), model); !read)
+        if (const site::Result read =
+                site::LoadTextFile(design + QStringLiteral("index.html"), model);
+            !read)
             return read;
     for (int i = 0; i < site.pageCount(); ++i) {
         if (!restored.pagesNotRestored.contains(site.PageSelector.at(i)))
             continue;
         const QString name = site.PageSelector.at(i) + QStringLiteral(".html");
-        const QString page = WithUnrestoredMark(WritePageHead(model, site.Pages[i]));
-        if (const Result written = SaveTextFile(page, folder + name); !written)
+        const QString page =
+            generator::WithUnrestoredMark(generator::WritePageHead(model, site.Pages[i]));
+        if (const site::Result written = site::SaveTextFile(page, folder + name); !written)
             return written;
         restored.files << name;
     }
-    return Result::success();
+    return site::Result::success();
 }
 
 QString NotRestoredMessage(const RestoredSite& restored) {
@@ -100,3 +107,5 @@ QString NotRestoredMessage(const RestoredSite& restored) {
     }
     return text;
 }
+
+} // namespace service

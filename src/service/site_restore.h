@@ -8,6 +8,8 @@
 
 #include <QStringList>
 
+namespace service {
+
 // What a login brought back of a hosted site into a folder beside WorkDir, before anything of
 // the open site changes.
 struct RestoredSite {
@@ -21,14 +23,17 @@ struct RestoredSite {
 // back into "bin/"), then every picture "tavo_imgN.jpg" those pages show, so the next new
 // picture cannot take the name of a live one. proof lets the owner fetch a site that is
 // switched off. A page or picture the service cannot send is listed, not written.
-Result FetchHostedSite(const SiteState& site, const ServiceConfig& config,
-                       const ServiceProof& proof, const QString& folder, RestoredSite& restored);
+site::Result FetchHostedSite(const site::SiteState& site, const ServiceConfig& config,
+                             const ServiceProof& proof, const QString& folder,
+                             RestoredSite& restored);
 
 // Writes each page that could not be brought back into folder: the design's own page with the
 // page's head and the mark that keeps every publish from sending it (unrestored_page.h).
-Result WriteUnrestoredPages(const SiteState& site, const Folders& folders, const QString& folder,
-                            RestoredSite& restored);
+site::Result WriteUnrestoredPages(const site::SiteState& site, const site::Folders& folders,
+                                  const QString& folder, RestoredSite& restored);
 
 // What the person is told after a login that could not bring everything back; empty when
 // nothing is missing.
 QString NotRestoredMessage(const RestoredSite& restored);
+
+} // namespace service

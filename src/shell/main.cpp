@@ -15,27 +15,28 @@ int main(int argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    SiteState state;
-    const Folders folders = Folders::fromEnvironment();
+    site::SiteState state;
+    const site::Folders folders = site::Folders::fromEnvironment();
     // One window per site, and none beside a tavo command that is changing it; the lock is
     // held until the program ends.
-    SiteLock siteLock(folders);
-    Result usable = siteLock.lockForWindow();
+    site::SiteLock siteLock(folders);
+    site::Result usable = siteLock.lockForWindow();
     // An operation a crash or a kill cut off is finished or undone before the site is read.
     if (usable)
-        usable = RecoverSiteLibrary(folders);
+        usable = library::RecoverSiteLibrary(folders);
     if (usable)
-        usable = CheckSettingsStore(folders);
+        usable = site::CheckSettingsStore(folders);
     if (!usable) {
         ShowErrorMessage(nullptr, usable.message);
         return 1;
     }
     // The window still opens without the hosting service's addresses, but says so first:
     // every login, account save and hosted publish would otherwise fail as a lost connection.
-    ServiceConfig service;
-    if (const Result loaded =
-            LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
+    service::ServiceConfig service;
+    if (const site::Result loaded =
+            service::LoadServiceConfig(folders.appDataDir + QStringLiteral("service.ini"), service);
         !loaded)
-        ShowErrorMessage(nullptr, loaded.message + QLatin1Char(' ') + ServiceConfigMissingNote());
+        ShowErrorMessage(nullptr,
+                         loaded.message + QLatin1Char(' ') + service::ServiceConfigMissingNote());
     return RunProgram(app, state, folders, service, InstallSiteScreens);
 }

@@ -4,6 +4,7 @@
 #include "shell/browser_right_click_filter.h"
 #include "site/settings_store.h"
 #include "ui/accessible_controls.h"
+#include "ui/component_names.h"
 #include "ui/message_box.h"
 #include "ui/overlay.h"
 #include "ui/password_echo.h"
@@ -40,11 +41,11 @@ QTimer* makeTimer(QObject* owner, const char* name, int interval) {
 // Borderless: the window draws its own title area and corners. X11 gives a frameless window
 // no drop shadow; a compositing window manager may add one, and the window asks for nothing
 // more, as painting its own would need a translucent margin around the rounded mask.
-TForm1::TForm1(SiteState& state, const Folders& folders, ServiceConfig config,
+TForm1::TForm1(site::SiteState& state, const site::Folders& folders, service::ServiceConfig config,
                const ScreenInstaller& install)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), state_(state), folders_(folders),
       config_(std::move(config)) {
-    setObjectName(QStringLiteral("TForm1"));
+    setObjectName(component::TForm1);
     setWindowTitle(QStringLiteral("Tavo Website Builder"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
@@ -108,16 +109,16 @@ void TForm1::ShowError(const QString& text) {
 
 void TForm1::buildFrame() {
     const QString data = folders_.appDataDir;
-    titleArea_ = plainWidget(this, QStringLiteral("TitleArea"), ShellPalette::Header);
-    strip_ = plainWidget(this, QStringLiteral("Image2"), ShellPalette::Accent);
+    titleArea_ = plainWidget(this, component::TitleArea, ShellPalette::Header);
+    strip_ = plainWidget(this, component::Image2, ShellPalette::Accent);
     strip_->setFixedHeight(4);
 
     banner1_ = new QLabel(this);
-    banner1_->setObjectName(QStringLiteral("StartBanner1"));
+    banner1_->setObjectName(component::StartBanner1);
     banner1_->setPixmap(QPixmap(data + QStringLiteral("banner1.png")));
     banner1_->adjustSize();
 
-    frame_ = plainWidget(this, QStringLiteral("Image3"));
+    frame_ = plainWidget(this, component::Image3);
     frame_->setAttribute(Qt::WA_StyledBackground);
     frame_->setStyleSheet(
         QStringLiteral("#Image3 { background: %1; border: 1px solid %2; border-bottom: none;"
@@ -125,13 +126,13 @@ void TForm1::buildFrame() {
             .arg(ShellPalette::Card.name(), ShellPalette::CardLine.name()));
     frame_->resize(941, 340);
     bottomBar_ = new QLabel(this);
-    bottomBar_->setObjectName(QStringLiteral("Image20"));
+    bottomBar_->setObjectName(component::Image20);
     bottomBar_->setPixmap(QPixmap(data + QStringLiteral("bottom_bar.png")));
     bottomBar_->adjustSize();
     const QString sideStyle =
         QStringLiteral("#%1 { background: %2; border-bottom: 1px solid %3; }");
-    bottomLeft_ = plainWidget(this, QStringLiteral("Image20Left"));
-    bottomRight_ = plainWidget(this, QStringLiteral("Image20Right"));
+    bottomLeft_ = plainWidget(this, component::Image20Left);
+    bottomRight_ = plainWidget(this, component::Image20Right);
     for (QWidget* side : {bottomLeft_, bottomRight_}) {
         side->setAttribute(Qt::WA_StyledBackground);
         side->setStyleSheet(sideStyle.arg(side->objectName(), ShellPalette::Card.name(),
@@ -139,23 +140,23 @@ void TForm1::buildFrame() {
     }
 
     banner2_ = new QLabel(this);
-    banner2_->setObjectName(QStringLiteral("StartBanner2"));
+    banner2_->setObjectName(component::StartBanner2);
     banner2_->setPixmap(QPixmap(data + QStringLiteral("banner2.png")));
     banner2_->adjustSize();
     startArt_ = new QLabel(this);
-    startArt_->setObjectName(QStringLiteral("StartPicture"));
+    startArt_->setObjectName(component::StartPicture);
     startArt_->setPixmap(QPixmap(data + QStringLiteral("start_art.png")));
     startArt_->adjustSize();
 }
 
 void TForm1::buildScreens() {
     const QString names[7] = {{},
-                              QStringLiteral("Panel1"),
-                              QStringLiteral("Panel2"),
-                              QStringLiteral("Panel5"),
-                              QStringLiteral("Panel10"),
-                              QStringLiteral("Panel11"),
-                              QStringLiteral("Panel14")};
+                              component::Panel1,
+                              component::Panel2,
+                              component::Panel5,
+                              component::Panel10,
+                              component::Panel11,
+                              component::Panel14};
     for (int mode = StartScreen; mode <= PublishScreen; ++mode) {
         panels_[size_t(mode)] = plainWidget(this, names[mode]);
         panels_[size_t(mode)]->hide();
@@ -165,19 +166,19 @@ void TForm1::buildScreens() {
     start->show();
 
     // The parts of the title area lie over the screens.
-    startClose_ = MakeButton(this, QStringLiteral("Image75"), 4, ImageButton::ReleaseTo::Normal);
+    startClose_ = MakeButton(this, component::Image75, 4, ImageButton::ReleaseTo::Normal);
     startClose_->setToolTip(QStringLiteral("Back to your site"));
     startClose_->hide();
     connect(startClose_, &ImageButton::clicked, this, &TForm1::Image75Click);
 
     const QString data = folders_.appDataDir;
     logo_ = new QLabel(this);
-    logo_->setObjectName(QStringLiteral("Logo"));
+    logo_->setObjectName(component::Logo);
     logo_->setPixmap(QPixmap(data + QStringLiteral("logo.png")));
     logo_->adjustSize();
     logo_->move(22, 24);
     title_ = new QLabel(this);
-    title_->setObjectName(QStringLiteral("Image18"));
+    title_->setObjectName(component::Image18);
     title_->setPixmap(QPixmap(data + QStringLiteral("title.png")));
     title_->adjustSize();
     for (int n = 1; n <= 3; ++n) {
@@ -202,10 +203,9 @@ void TForm1::buildScreens() {
         connect(tab, &ImageButton::clicked, this, tabActions[k - 1]);
         tabs_[size_t(k - 1)] = tab;
     }
-    minimiseButton_ =
-        MakeButton(this, QStringLiteral("Image15"), 2, ImageButton::ReleaseTo::Normal);
-    fillButton_ = MakeButton(this, QStringLiteral("Image16"), 3, ImageButton::ReleaseTo::Normal);
-    closeButton_ = MakeButton(this, QStringLiteral("Image17"), 4, ImageButton::ReleaseTo::Normal);
+    minimiseButton_ = MakeButton(this, component::Image15, 2, ImageButton::ReleaseTo::Normal);
+    fillButton_ = MakeButton(this, component::Image16, 3, ImageButton::ReleaseTo::Normal);
+    closeButton_ = MakeButton(this, component::Image17, 4, ImageButton::ReleaseTo::Normal);
     minimiseButton_->setToolTip(QStringLiteral("Minimise"));
     fillButton_->setToolTip(QStringLiteral("Fill the screen / Restore"));
     closeButton_->setToolTip(QStringLiteral("Close"));
@@ -214,7 +214,7 @@ void TForm1::buildScreens() {
     connect(closeButton_, &ImageButton::clicked, this, &TForm1::Image17Click);
 
     grip_ = new QLabel(this);
-    grip_->setObjectName(QStringLiteral("ResizeGrip"));
+    grip_->setObjectName(component::ResizeGrip);
     grip_->setPixmap(QPixmap(data + QStringLiteral("grip.png")));
     grip_->adjustSize();
     grip_->setCursor(Qt::SizeFDiagCursor);
@@ -244,7 +244,7 @@ void TForm1::buildOverlay() {
 void TForm1::FormCreate() {
     ScreenMode = StartScreen;
     FillsWorkArea = false;
-    LoadAccount(state_, folders_);
+    site::LoadAccount(state_, folders_);
     SaveLock = false;
     rightClickFilter_ = new BrowserRightClickFilter(this);
     qApp->installEventFilter(rightClickFilter_);

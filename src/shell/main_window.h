@@ -25,14 +25,14 @@ class TForm1 : public QWidget, public Shell {
 public:
     // install puts the screens of the other subsystems on the window once its own parts exist
     // and before start-up loads anything.
-    TForm1(SiteState& state, const Folders& folders, ServiceConfig config = {},
+    TForm1(site::SiteState& state, const site::Folders& folders, service::ServiceConfig config = {},
            const ScreenInstaller& install = {});
     ~TForm1() override;
 
     // Shell.
-    SiteState& state() override { return state_; }
-    const Folders& folders() const override { return folders_; }
-    const ServiceConfig& serviceConfig() const override { return config_; }
+    site::SiteState& state() override { return state_; }
+    const site::Folders& folders() const override { return folders_; }
+    const service::ServiceConfig& serviceConfig() const override { return config_; }
     QWidget* screenPanel(int mode) const override;
     void AddScreen(int mode, ShellScreen* screen) override;
     int screenMode() const override { return ScreenMode; }
@@ -100,9 +100,9 @@ private:
     void workerFinished();
     ShellScreen* screenFor(int mode) const;
 
-    SiteState& state_;
-    Folders folders_;
-    ServiceConfig config_;
+    site::SiteState& state_;
+    site::Folders folders_;
+    service::ServiceConfig config_;
     PictureSets Pictures;
     BrowserRightClickFilter* rightClickFilter_ = nullptr;
     WorkerRunner* worker_ = nullptr;

@@ -13,7 +13,7 @@ class TForm1;
 class TForm2 : public QWidget {
     Q_OBJECT
 public:
-    TForm2(SiteState& state, const Folders& folders, TForm1& mainWindow);
+    TForm2(site::SiteState& state, const site::Folders& folders, TForm1& mainWindow);
 
     QLabel* picture() const { return picture_; }
     bool siteLoaded() const { return siteLoaded_; }

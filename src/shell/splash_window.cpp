@@ -2,6 +2,7 @@
 
 #include "shell/pixel_operations.h"
 #include "shell/splash_fade.h"
+#include "ui/component_names.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,19 +13,19 @@
 
 TFormSplash::TFormSplash()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
-    setObjectName(QStringLiteral("TFormSplash"));
+    setObjectName(component::TFormSplash);
     setAttribute(Qt::WA_TranslucentBackground);
     resize(200, 200);
-    TimerSplash.setObjectName(QStringLiteral("TimerSplash"));
+    TimerSplash.setObjectName(component::TimerSplash);
     TimerSplash.setInterval(4000);
     connect(&TimerSplash, &QTimer::timeout, this, &QWidget::close);
 }
 
-Result TFormSplash::Execute(const QString& appDataDir) {
+site::Result TFormSplash::Execute(const QString& appDataDir) {
     const QImage loaded(appDataDir + QStringLiteral("splash.png"));
     picture_ = PremultiplyAlpha(loaded);
     if (picture_.isNull())
-        return Result::failure(QStringLiteral("Wrong bitmap format - must be 32 bits/pixel"));
+        return site::Result::failure(QStringLiteral("Wrong bitmap format - must be 32 bits/pixel"));
     resize(picture_.size());
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
@@ -50,7 +51,7 @@ Result TFormSplash::Execute(const QString& appDataDir) {
         repaint();
     }
     TimerSplash.start();
-    return Result::success();
+    return site::Result::success();
 }
 
 void TFormSplash::paintEvent(QPaintEvent*) {

@@ -16,7 +16,7 @@ public:
 
     // Shows the splash and fades it in; returns when it is fully opaque. Fails when the
     // picture is missing or has no alpha channel.
-    Result Execute(const QString& appDataDir);
+    site::Result Execute(const QString& appDataDir);
 
     // Every constant opacity the fade has shown, in order.
     const QList<int>& shownOpacities() const { return shownOpacities_; }

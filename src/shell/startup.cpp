@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <exception>
 
-ProgramWindows CreateProgramWindows(SiteState& state, const Folders& folders,
-                                    const ServiceConfig& config, const ScreenInstaller& install) {
+ProgramWindows CreateProgramWindows(site::SiteState& state, const site::Folders& folders,
+                                    const service::ServiceConfig& config,
+                                    const ScreenInstaller& install) {
     ProgramWindows windows;
     windows.form1 = std::make_unique<TForm1>(state, folders, config, install);
     windows.form2 = std::make_unique<TForm2>(state, folders, *windows.form1);
@@ -13,8 +14,8 @@ ProgramWindows CreateProgramWindows(SiteState& state, const Folders& folders,
     return windows;
 }
 
-int RunProgram(QApplication& app, SiteState& state, const Folders& folders,
-               const ServiceConfig& config, const ScreenInstaller& install) {
+int RunProgram(QApplication& app, site::SiteState& state, const site::Folders& folders,
+               const service::ServiceConfig& config, const ScreenInstaller& install) {
     ProgramWindows windows;
     try {
         app.setApplicationDisplayName(QStringLiteral("Tavo Website Builder"));

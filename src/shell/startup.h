@@ -16,11 +16,11 @@ struct ProgramWindows {
     std::unique_ptr<TFormSplash> splash;
 };
 
-ProgramWindows CreateProgramWindows(SiteState& state, const Folders& folders,
-                                    const ServiceConfig& config = {},
+ProgramWindows CreateProgramWindows(site::SiteState& state, const site::Folders& folders,
+                                    const service::ServiceConfig& config = {},
                                     const ScreenInstaller& install = {});
 
 // The program: the windows, the splash fade, then the message loop. Returns the exit code;
 // any failure before the loop ends the program quietly, without a main window.
-int RunProgram(QApplication& app, SiteState& state, const Folders& folders,
-               const ServiceConfig& config, const ScreenInstaller& install);
+int RunProgram(QApplication& app, site::SiteState& state, const site::Folders& folders,
+               const service::ServiceConfig& config, const ScreenInstaller& install);

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace site {
+
 // The account and the site's identity on the hosting service.
 struct TAccount {
     QString FirstName;
@@ -37,3 +39,5 @@ struct TOwnFtpSettings {
 
     bool operator==(const TOwnFtpSettings&) const = default;
 };
+
+} // namespace site

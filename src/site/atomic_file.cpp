@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace site {
+
 namespace {
 
 bool isDiskFull(int error) {
@@ -128,3 +130,5 @@ Result SyncFileSystemOf(const QString& path) {
     ::close(fd);
     return synced ? Result::success() : writeFailure(path, error);
 }
+
+} // namespace site

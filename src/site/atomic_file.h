@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace site {
+
 // How every file of the site reaches the disk. A write never cuts a file: the new bytes go to
 // a temporary file beside it, every write and the close are checked, and only then is the
 // temporary file renamed over the old one. A failed write leaves the old file as it was.
@@ -47,3 +49,5 @@ void RemoveTemporaryFiles(const QString& folder, bool recursive);
 
 // Syncs the file system that holds path (what WriteSync::Deferred left to do).
 [[nodiscard]] Result SyncFileSystemOf(const QString& path);
+
+} // namespace site

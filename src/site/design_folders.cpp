@@ -5,6 +5,8 @@
 
 #include <QFileInfo>
 
+namespace site {
+
 namespace {
 
 // A stored folder number, or 0 for a value that is none.
@@ -55,3 +57,5 @@ void ResolveStoredTemplateFolder(const StoreFile& store, const Folders& folders,
     else
         state.MissingTemplateFolder = n;
 }
+
+} // namespace site

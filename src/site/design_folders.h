@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+namespace site {
+
 class StoreFile;
 
 // Design templates live in AppDataDir "templates/1/" ... "templates/150/"; a folder counts
@@ -29,3 +31,5 @@ int SiteTemplateFolder(const SiteState& state, const Folders& folders);
 // After the gallery index is loaded: the site's stored folder number takes the gallery index
 // of that folder, or, when the installation no longer has it, marks the design as missing.
 void ResolveStoredTemplateFolder(const StoreFile& store, const Folders& folders, SiteState& state);
+
+} // namespace site

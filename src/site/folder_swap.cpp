@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace site {
+
 namespace {
 
 QString withoutSlash(QString path) {
@@ -64,3 +66,5 @@ void FolderSwap::undo() {
         QDir().rename(old_, target_);
     swapped_ = false;
 }
+
+} // namespace site

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace site {
+
 // Replaces a folder as a whole: the new contents are built beside it in a staging folder and
 // swapped in with two renames, so a failure before the swap, or an undo after it, leaves the
 // folder exactly as it was. Staging and old folders are removed when the swap is dropped.
@@ -29,3 +31,5 @@ private:
     QString old_;
     bool swapped_ = false;
 };
+
+} // namespace site

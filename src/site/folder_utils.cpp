@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace site {
+
 namespace {
 
 Result keepFirst(const Result& earlier, const Result& later) {
@@ -46,3 +48,5 @@ Result ClearFolder(const QString& folder) {
                                                            .arg(file.absoluteFilePath())));
     return result;
 }
+
+} // namespace site

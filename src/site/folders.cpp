@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace site {
+
 namespace {
 
 QString withSlash(QString path) {
@@ -53,3 +55,5 @@ QString SettingsFilePath() {
 Folders Folders::fromEnvironment() {
     return Folders{GetTempFolder(), AppDataDir(), SettingsFilePath()};
 }
+
+} // namespace site

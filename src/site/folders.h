@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace site {
+
 // The places the program works in, as absolute paths with a trailing "/". Operations take a
 // Folders value so tests can put everything inside a scratch directory.
 struct Folders {
@@ -26,3 +28,5 @@ QString AppDataDir();
 QString SettingsFilePath();
 
 inline constexpr const char* StoreName = "Rodevovar O9 Vide";
+
+} // namespace site

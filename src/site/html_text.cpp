@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace site {
+
 namespace {
 
 struct Entity {
@@ -112,3 +114,5 @@ QString DecodeUnencodableReferences(const QString& text) {
         return r.length;
     });
 }
+
+} // namespace site

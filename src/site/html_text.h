@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace site {
+
 // Text the user typed (a window title, a description, a menu label) as it goes into a page's
 // HTML, and back. Escaping & < > and " keeps it text: a quote cannot end the attribute that
 // holds it and a "<" cannot open a tag.
@@ -16,3 +18,5 @@ QString UnescapeHtmlText(const QString& html);
 // EncodeWindows1252WithReferences writes them) turned back into their characters; every other
 // reference, and all else, stays as it is.
 QString DecodeUnencodableReferences(const QString& text);
+
+} // namespace site

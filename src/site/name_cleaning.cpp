@@ -1,5 +1,7 @@
 #include "site/name_cleaning.h"
 
+namespace site {
+
 namespace {
 constexpr char16_t Removed[] = u"~!@#$%^&*()_,./{}\\|+=[];':\"<>?";
 }
@@ -15,3 +17,5 @@ QString SanitiseSiteName(const QString& text) {
     }
     return out;
 }
+
+} // namespace site

@@ -1,5 +1,7 @@
 #include "site/page_table.h"
 
+namespace site {
+
 QString PageCapacityMessage() {
     return QStringLiteral("A site can have at most %1 pages.").arg(PageCapacity);
 }
@@ -62,3 +64,5 @@ void ClearPageSelector(SiteState& state) {
     state.SelectedPageIndex = -1;
     state.CurrentPageFileName.clear();
 }
+
+} // namespace site

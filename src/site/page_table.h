@@ -3,6 +3,8 @@
 #include "site/result.h"
 #include "site/site_state.h"
 
+namespace site {
+
 // Table operations shared by every part that adds, removes, moves or picks pages. Each keeps
 // the page selector and the page slots in step.
 
@@ -28,3 +30,5 @@ void SelectPage(SiteState& state, int index);
 void ClearPageSelector(SiteState& state);
 
 QString PageCapacityMessage();
+
+} // namespace site

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace site {
+
 // What a core operation reports to its caller: success, or the message the user is shown.
 // Ignoring one is how a failed write goes unreported, so the compiler warns about it.
 struct [[nodiscard]] Result {
@@ -12,3 +14,5 @@ struct [[nodiscard]] Result {
     static Result failure(const QString& message) { return {false, message}; }
     explicit operator bool() const { return ok; }
 };
+
+} // namespace site

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace site {
+
 namespace {
 
 QString boolText(bool value) {
@@ -323,3 +325,5 @@ Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders) {
 Result SaveSiteLanguage(const SiteState& state, const Folders& folders) {
     return saveValues(folders, {{"SiteLanguage", state.SiteLanguage}});
 }
+
+} // namespace site

@@ -4,6 +4,8 @@
 #include "site/result.h"
 #include "site/site_state.h"
 
+namespace site {
+
 // The site between runs: one flat per-user INI file of string values. Each operation opens
 // the store once and, when it writes, commits once, atomically, so a crash leaves either
 // the old or the new values, never a mix.
@@ -29,3 +31,5 @@ Result SaveAccountAndPages(const SiteState& state, const Folders& folders);
 Result SaveOwnFtpSettings(const SiteState& state, const Folders& folders);
 // The site's language alone (the page table's saves write it too).
 Result SaveSiteLanguage(const SiteState& state, const Folders& folders);
+
+} // namespace site

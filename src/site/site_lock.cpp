@@ -11,6 +11,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+namespace site {
+
 namespace {
 
 constexpr char WindowHolder[] = "window";
@@ -84,3 +86,5 @@ Result SiteLock::lock(const char* holder, int waitMs, const QString& windowMessa
         QThread::msleep(PauseMs);
     }
 }
+
+} // namespace site

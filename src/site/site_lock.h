@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace site {
+
 // One writer per site. The window holds the site for as long as it is open; a changing tavo
 // command holds it from loading the site until it has saved, so commands started together
 // run one after another instead of each saving over the others' pages. Commands that only
@@ -33,3 +35,5 @@ private:
     int fd_ = -1;
     bool held_ = false;
 };
+
+} // namespace site

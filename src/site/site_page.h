@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace site {
+
 // One page of the site, in the field order of the stored page table.
 struct TSitePage {
     bool ShowInMenu = false;
@@ -22,3 +24,5 @@ struct TSitePage {
 
     bool operator==(const TSitePage&) const = default;
 };
+
+} // namespace site

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <vector>
 
+namespace site {
+
 inline constexpr int PageCapacity = 1001;
 
 // Everything the program knows about the one site it edits. The window owns the one
@@ -37,3 +39,5 @@ struct SiteState {
 
     int pageCount() const { return int(PageSelector.size()); }
 };
+
+} // namespace site

@@ -15,6 +15,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace site {
+
 namespace {
 
 constexpr std::string_view GeneralSection = "[General]";
@@ -419,3 +421,5 @@ StoreLock::~StoreLock() {
     if (fd_ >= 0)
         ::close(fd_);
 }
+
+} // namespace site

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+namespace site {
+
 // Appends "name=value" lines to the text of a store being saved.
 class StoreValueWriter {
 public:
@@ -91,3 +93,5 @@ private:
 void AppendStoreValue(QByteArray& out, const QString& value);
 QByteArray EncodeStoreValue(const QString& value);
 QString DecodeStoreValue(std::string_view raw);
+
+} // namespace site

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+namespace site {
+
 namespace {
 
 // True when every line already ends in CR LF, as every file this program writes does.
@@ -71,3 +73,5 @@ QByteArray TextFileBytes(const QString& text) {
 Result SaveTextFile(const QString& text, const QString& path, WriteSync sync) {
     return WriteFileAtomically(path, TextFileBytes(text), sync);
 }
+
+} // namespace site

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace site {
+
 // The whole file as lines, each followed by CR LF, decoded from windows-1252. A missing file
 // gives the empty text, and so does one that cannot be read: use the overload below wherever
 // the text is written back somewhere.
@@ -22,3 +24,5 @@ QString LoadTextFile(const QString& path);
 // The bytes SaveTextFile writes for text: windows-1252, every character the code page lacks as
 // a numeric character reference ("&#1055;"), and one CR LF.
 QByteArray TextFileBytes(const QString& text);
+
+} // namespace site

@@ -1,5 +1,7 @@
 #include "site/text_utils.h"
 
+namespace site {
+
 int PosFrom(const QString& sub, const QString& text, int start) {
     if (start < 1)
         start = 1;
@@ -18,3 +20,5 @@ bool IsAllDigits(const QString& text) {
     }
     return true;
 }
+
+} // namespace site

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <optional>
 
+namespace site {
+
 namespace {
 
 // Unicode of bytes 0x80-0x9F; the five bytes the code page leaves undefined map to the C1
@@ -140,3 +142,5 @@ QByteArray EncodeWindows1252WithReferences(QStringView text) {
     bytes.truncate(used);
     return bytes;
 }
+
+} // namespace site

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+namespace site {
+
 // The single-byte code page page files are kept in.
 QString DecodeWindows1252(const QByteArray& bytes);
 
@@ -16,3 +18,5 @@ QByteArray EncodeWindows1252WithReferences(QStringView text);
 
 // True when the code page holds the character.
 bool InWindows1252(char32_t c);
+
+} // namespace site

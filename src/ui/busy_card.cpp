@@ -1,5 +1,6 @@
 #include "ui/busy_card.h"
 
+#include "ui/component_names.h"
 #include "ui/shell_palette.h"
 
 #include <QFontMetrics>
@@ -12,22 +13,22 @@ BusyCard::BusyCard(QWidget* overlay, const QString& appDataDir)
     : QObject(overlay), overlay_(overlay), appDataDir_(appDataDir), card_(new QLabel(overlay)),
       animation_(new QLabel(overlay)), caption_(new QLabel(overlay)),
       progress_(new QLabel(overlay)), cancel_(new QPushButton(QStringLiteral("Cancel"), overlay)) {
-    card_->setObjectName(QStringLiteral("BusyCard"));
+    card_->setObjectName(component::BusyCard);
     card_->setPixmap(QPixmap(appDataDir + QStringLiteral("busy_card.png")));
     card_->adjustSize();
-    animation_->setObjectName(QStringLiteral("BusyAnimation"));
+    animation_->setObjectName(component::BusyAnimation);
     animation_->resize(48, 48);
-    caption_->setObjectName(QStringLiteral("BusyCaption"));
+    caption_->setObjectName(component::BusyCaption);
     QFont captionFont = caption_->font();
     captionFont.setPixelSize(17);
     captionFont.setBold(true);
     caption_->setFont(captionFont);
     caption_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellPalette::Text.name()));
-    progress_->setObjectName(QStringLiteral("BusyProgress"));
+    progress_->setObjectName(component::BusyProgress);
     progress_->setAlignment(Qt::AlignCenter);
     progress_->setStyleSheet(
         QStringLiteral("color: %1; font-size: 12px;").arg(ShellPalette::TextMuted.name()));
-    cancel_->setObjectName(QStringLiteral("BusyCancel"));
+    cancel_->setObjectName(component::BusyCancel);
     cancel_->setFlat(true);
     cancel_->setCursor(Qt::PointingHandCursor);
     cancel_->setStyleSheet(QStringLiteral("QPushButton { color: %1; text-decoration: "

@@ -1,3 +1,4 @@
+#include "ui/component_names.h"
 #pragma once
 
 #include <QSize>
@@ -27,11 +28,11 @@ inline constexpr QSize QuestionCardSize{440, 230};
 // The object names of a card's controls (the names of the window design). Every card has its
 // own; only the card on top is shown undimmed, so only its controls can be reached.
 struct DialogCardNames {
-    QString ok = QStringLiteral("Image43");
-    QString cancel = QStringLiteral("Label11");
+    QString ok = component::Image43;
+    QString cancel = component::Label11;
     // Empty: the card has no close box.
-    QString close = QStringLiteral("Image45");
-    QString message = QStringLiteral("MessageLabel");
+    QString close = component::Image45;
+    QString message = component::MessageLabel;
 };
 
 // A dialog on the overlay: a white card with its title at the top, the card's own fields

@@ -1,4 +1,5 @@
 #include "ui/message_box.h"
+#include "ui/component_names.h"
 
 #include <QMessageBox>
 
@@ -6,7 +7,7 @@ namespace {
 
 void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
     QMessageBox box(icon, QStringLiteral("Tavo Website Builder"), text, QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setObjectName(component::MessageBox);
     box.exec();
 }
 

@@ -2,9 +2,9 @@
 
 #include "ui/shell.h"
 
-void ShowOutcomeMessage(Shell& shell, const ServiceOutcome& outcome) {
-    if (outcome.kind == ServiceOutcome::Message::Information)
+void ShowOutcomeMessage(Shell& shell, const service::ServiceOutcome& outcome) {
+    if (outcome.kind == service::ServiceOutcome::Message::Information)
         shell.ShowInformation(outcome.message);
-    else if (outcome.kind == ServiceOutcome::Message::Error)
+    else if (outcome.kind == service::ServiceOutcome::Message::Error)
         shell.ShowError(outcome.message);
 }

@@ -2,6 +2,7 @@
 
 #include "ui/accessible_controls.h"
 #include "ui/busy_card.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/dimmed_picture.h"
 #include "ui/overlay_keys.h"
@@ -12,7 +13,7 @@
 Overlay::Overlay(QWidget* window, const QString& appDataDir, const PictureSets& pictures)
     : QLabel(window), window_(window), pictures_(pictures), busy_(new BusyCard(this, appDataDir)),
       keys_(new OverlayKeys(*this)) {
-    setObjectName(QStringLiteral("Panel7"));
+    setObjectName(component::Panel7);
     // It holds the keyboard while nothing on it does; a click on a card's picture button never
     // takes the keyboard from the field that has it.
     setFocusPolicy(Qt::TabFocus);
@@ -60,7 +61,7 @@ void Overlay::Push(DialogCard* card) {
     if (!stack_.isEmpty()) {
         // The cards beneath lie dimmed under this one.
         layer.backdrop = new QLabel(this);
-        layer.backdrop->setObjectName(QStringLiteral("OverlayLayer"));
+        layer.backdrop->setObjectName(component::OverlayLayer);
         MarkAsCovering(layer.backdrop);
         layer.backdrop->setPixmap(QPixmap::fromImage(DimmedPictureOf(window_)));
         layer.backdrop->setGeometry(rect());

@@ -4,6 +4,7 @@
 #include "generator/ui/gallery_pictures.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -20,19 +21,19 @@ constexpr int WidthLinksGap = 18;
 
 PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
     : QWidget(parent), browser_(browser) {
-    setObjectName(QStringLiteral("Panel22"));
+    setObjectName(component::Panel22);
     setAutoFillBackground(true);
     bar_ = new QWidget(this);
-    bar_->setObjectName(QStringLiteral("PreviewBar"));
+    bar_->setObjectName(component::PreviewBar);
     bar_->setAttribute(Qt::WA_StyledBackground);
     bar_->setStyleSheet(
         QStringLiteral("#PreviewBar { background: #F3F5F9; border-bottom: 1px solid #D8DEE8; }"));
     backArrow_ = new QLabel(bar_);
-    backArrow_->setObjectName(QStringLiteral("PreviewBackArrow"));
+    backArrow_->setObjectName(component::PreviewBackArrow);
     backArrow_->setPixmap(PreviewBackArrowPicture());
     backArrow_->adjustSize();
     backLink_ = new QLabel(bar_);
-    backLink_->setObjectName(QStringLiteral("PreviewBackLink"));
+    backLink_->setObjectName(component::PreviewBackLink);
     backLink_->setStyleSheet(QStringLiteral("color: #2F6FED; font-weight: bold;"));
     for (QLabel* back : {backArrow_, backLink_}) {
         back->setCursor(Qt::PointingHandCursor);
@@ -43,7 +44,7 @@ PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
                                          std::pair{QStringLiteral("Tablet"), TabletWidth},
                                          std::pair{QStringLiteral("Desktop"), 0}}) {
         auto* link = new QLabel(caption, bar_);
-        link->setObjectName(QStringLiteral("PreviewWidth") + caption);
+        link->setObjectName(component::PreviewWidth + caption);
         link->setCursor(Qt::PointingHandCursor);
         link->setToolTip(shows ? QStringLiteral("Show the page %1 pixels wide, as a %2 would")
                                      .arg(shows)
@@ -58,7 +59,7 @@ PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
     setStyleSheet(QStringLiteral("#Panel22 { background: #E4E8EF; }"));
     setAttribute(Qt::WA_StyledBackground);
     browserArea_ = new QWidget(this);
-    browserArea_->setObjectName(QStringLiteral("PreviewBrowserArea"));
+    browserArea_->setObjectName(component::PreviewBrowserArea);
     browser_->setParent(browserArea_);
     browser_->show();
     hide();

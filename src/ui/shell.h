@@ -55,9 +55,9 @@ public:
 class Shell {
 public:
     // Shared state.
-    virtual SiteState& state() = 0;
-    virtual const Folders& folders() const = 0;
-    virtual const ServiceConfig& serviceConfig() const = 0;
+    virtual site::SiteState& state() = 0;
+    virtual const site::Folders& folders() const = 0;
+    virtual const service::ServiceConfig& serviceConfig() const = 0;
 
     // Screens.
     virtual QWidget* screenPanel(int mode) const = 0;

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include "shell/site_screens.h"
+#include "ui/component_names.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -125,15 +126,14 @@ TEST(AccessibilityWalk, NothingUnderTheOverlayCanBePressed) {
 
 TEST(KeyboardWalk, TabReachesStartBuildingAndSpacePressesIt) {
     AccessibleWindow w;
-    auto* edit = w.run.form().findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    auto* edit = w.run.form().findChild<QLineEdit*>(component::Edit1);
     ASSERT_TRUE(edit);
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("ab"));
     QTest::keyClick(edit, Qt::Key_Tab);
     QWidget* focused = QApplication::focusWidget();
     ASSERT_TRUE(focused);
-    EXPECT_EQ(focused->objectName(), QStringLiteral("Image14"))
-        << "the hidden password link is skipped";
+    EXPECT_EQ(focused->objectName(), component::Image14) << "the hidden password link is skipped";
     // The picture has no focus look of its own: the keyboard's place is drawn over it.
     const QImage withFocus = focused->grab().toImage();
     edit->setFocus();
@@ -147,13 +147,13 @@ TEST(KeyboardWalk, TabReachesStartBuildingAndSpacePressesIt) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(QAccessible::Button, "Design 2"); }));
     QWidget* design = w.run.form().findChild<QWidget*>(QStringLiteral("_1"));
     design->setFocus();
-    auto* preview = w.run.form().findChild<QWidget*>(QStringLiteral("Image29"));
+    auto* preview = w.run.form().findChild<QWidget*>(component::Image29);
     EXPECT_TRUE(preview->isVisible());
-    EXPECT_TRUE(w.run.form().findChild<QWidget*>(QStringLiteral("HoverTick"))->isVisible());
+    EXPECT_TRUE(w.run.form().findChild<QWidget*>(component::HoverTick)->isVisible());
     QTest::keyClick(design, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), preview);
     QTest::keyClick(preview, Qt::Key_Return);
-    EXPECT_TRUE(w.run.form().findChild<QWidget*>(QStringLiteral("Panel22"))->isVisible());
+    EXPECT_TRUE(w.run.form().findChild<QWidget*>(component::Panel22)->isVisible());
 }
 
 } // namespace

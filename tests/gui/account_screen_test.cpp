@@ -5,6 +5,7 @@
 
 #include "support/hosting_service.h"
 #include "support/local_servers.h"
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 
 #include <QCheckBox>
@@ -28,27 +29,27 @@ class AccountRows : public ::testing::TestWithParam<TierCase> {};
 
 TEST_P(AccountRows, ShowTheRowsOfTheTierWithSaveTwentyPixelsBelowTheLast) {
     const TierCase c = GetParam();
-    ScreensWindow window{ServiceConfig{}};
+    ScreensWindow window{service::ServiceConfig{}};
     window.state().Account.HostingPackage = QLatin1String(c.tier);
-    window.click(QStringLiteral("Image49"));
+    window.click(component::Image49);
     EXPECT_EQ(window.form().screenMode(), AccountScreen);
-    EXPECT_EQ(window.shown(QStringLiteral("Edit10")), c.siteRow);
-    EXPECT_EQ(window.shown(QStringLiteral("CheckBox1")), c.siteRow);
+    EXPECT_EQ(window.shown(component::Edit10), c.siteRow);
+    EXPECT_EQ(window.shown(component::CheckBox1), c.siteRow);
     for (const char* box : {"Edit14", "Edit15", "Edit16", "SpinEdit1", "Edit22"})
         EXPECT_EQ(window.shown(QLatin1String(box)), c.ftpRows) << box;
-    EXPECT_TRUE(window.shown(QStringLiteral("Edit9")));
+    EXPECT_TRUE(window.shown(component::Edit9));
 
     int lastBottom = 0;
-    for (QWidget* row : window.child(QStringLiteral("ScrollBox3"))->findChildren<QWidget*>())
+    for (QWidget* row : window.child(component::ScrollBox3)->findChildren<QWidget*>())
         if (row->objectName().startsWith(QStringLiteral("AccountRow")) &&
             row->isVisibleTo(&window.form()))
             lastBottom = qMax(lastBottom, row->y() + row->height());
-    EXPECT_EQ(window.child(QStringLiteral("Image61"))->y(), lastBottom + 20);
-    EXPECT_TRUE(window.shown(QStringLiteral("AccountReset")));
+    EXPECT_EQ(window.child(component::Image61)->y(), lastBottom + 20);
+    EXPECT_TRUE(window.shown(component::AccountReset));
     if (!c.ftpRows) {
         // Without the FTP rows, Save is in sight at the window's first size, unscrolled.
-        auto* scroll = window.child<QScrollArea>(QStringLiteral("ScrollBox3"));
-        QWidget* save = window.child(QStringLiteral("Image61"));
+        auto* scroll = window.child<QScrollArea>(component::ScrollBox3);
+        QWidget* save = window.child(component::Image61);
         EXPECT_LE(save->mapTo(scroll->viewport(), QPoint(0, save->height())).y(),
                   scroll->viewport()->height());
     }
@@ -56,12 +57,12 @@ TEST_P(AccountRows, ShowTheRowsOfTheTierWithSaveTwentyPixelsBelowTheLast) {
 
 // A long hosting domain pushes the site row's hints right instead of running "Enable" into them.
 TEST(AccountScreen, EnableKeepsClearOfTheHintsWhateverTheDomain) {
-    ServiceConfig config;
+    service::ServiceConfig config;
     config.SiteDomain = QStringLiteral("sites.a-rather-long-hosting-name.example.com");
     ScreensWindow window{config};
     window.state().Account.HostingPackage = QStringLiteral("basic");
-    window.click(QStringLiteral("Image49"));
-    QWidget* enable = window.child(QStringLiteral("CheckBox1"));
+    window.click(component::Image49);
+    QWidget* enable = window.child(component::CheckBox1);
     QWidget* row = enable->parentWidget()->parentWidget();
     const QRect enableInRow(enable->mapTo(row, QPoint(0, 0)), enable->size());
     EXPECT_EQ(enable->visibleRegion().boundingRect(), enable->rect()) << "not clipped";
@@ -79,9 +80,9 @@ INSTANTIATE_TEST_SUITE_P(Tiers, AccountRows,
                                            TierCase{"silver", false, false}));
 
 TEST(AccountScreen, RatesThePasswordAsItIsTypedAndResetBringsBackTheAccount) {
-    ScreensWindow window{ServiceConfig{}};
-    window.click(QStringLiteral("Image49"));
-    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit5"))->text(), QStringLiteral("Ann"));
+    ScreensWindow window{service::ServiceConfig{}};
+    window.click(component::Image49);
+    EXPECT_EQ(window.child<QLineEdit>(component::Edit5)->text(), QStringLiteral("Ann"));
     struct {
         const char* typed;
         const char* rating;
@@ -90,18 +91,18 @@ TEST(AccountScreen, RatesThePasswordAsItIsTypedAndResetBringsBackTheAccount) {
                  {"abcdefghij", "Medium", QColor(255, 128, 0)},
                  {"abcdefgh12", "Strong", QColor(0, 128, 0)}};
     for (const auto& c : cases) {
-        window.type(QStringLiteral("Edit8"), QLatin1String(c.typed));
-        auto* rating = window.child<QLabel>(QStringLiteral("PasswordStrength"));
+        window.type(component::Edit8, QLatin1String(c.typed));
+        auto* rating = window.child<QLabel>(component::PasswordStrength);
         EXPECT_EQ(rating->text(), QLatin1String(c.rating));
         EXPECT_TRUE(rating->styleSheet().contains(c.colour.name())) << c.typed;
     }
-    window.type(QStringLiteral("Edit5"), QStringLiteral("Bob"));
-    window.click(QStringLiteral("AccountReset"));
-    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit5"))->text(), QStringLiteral("Ann"));
-    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit8"))->text(), QString());
-    EXPECT_EQ(window.text(QStringLiteral("PasswordStrength")), QStringLiteral("Too Short"));
+    window.type(component::Edit5, QStringLiteral("Bob"));
+    window.click(component::AccountReset);
+    EXPECT_EQ(window.child<QLineEdit>(component::Edit5)->text(), QStringLiteral("Ann"));
+    EXPECT_EQ(window.child<QLineEdit>(component::Edit8)->text(), QString());
+    EXPECT_EQ(window.text(component::PasswordStrength), QStringLiteral("Too Short"));
 
-    window.click(QStringLiteral("PublishLink"));
+    window.click(component::PublishLink);
     EXPECT_EQ(window.form().screenMode(), PublishScreen);
 }
 
@@ -115,19 +116,19 @@ protected:
 
     FtpServer ftp;
     HostingServiceProcess hosting;
-    ServiceConfig config;
+    service::ServiceConfig config;
 };
 
 TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheAddress) {
     ScreensWindow window(config);
-    window.click(QStringLiteral("Image49"));
-    window.type(QStringLiteral("Edit7"), QStringLiteral("ann@example.com"));
-    window.type(QStringLiteral("Edit8"), QStringLiteral("Secret12"));
-    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret13"));
-    window.type(QStringLiteral("Edit10"), QStringLiteral("My Site!"));
-    window.click(QStringLiteral("Image61"));
+    window.click(component::Image49);
+    window.type(component::Edit7, QStringLiteral("ann@example.com"));
+    window.type(component::Edit8, QStringLiteral("Secret12"));
+    window.type(component::Edit9, QStringLiteral("Secret13"));
+    window.type(component::Edit10, QStringLiteral("My Site!"));
+    window.click(component::Image61);
 
-    auto* confirm = window.child<QLineEdit>(QStringLiteral("Edit9"));
+    auto* confirm = window.child<QLineEdit>(component::Edit9);
     EXPECT_TRUE(FormEditRefused(confirm));
     EXPECT_EQ(confirm->selectedText(), QStringLiteral("Secret13"));
     EXPECT_TRUE(confirm->hasFocus());
@@ -135,19 +136,19 @@ TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheA
     EXPECT_EQ(window.state().Account.Email, QString()); // nothing copied
     EXPECT_FALSE(QDir(ftp.root() + QStringLiteral("tavosites/My-Site")).exists());
 
-    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret12"));
-    window.click(QStringLiteral("Image61"));
+    window.type(component::Edit9, QStringLiteral("Secret12"));
+    window.click(component::Image61);
     EXPECT_FALSE(FormEditRefused(confirm));
-    EXPECT_EQ(window.text(QStringLiteral("BusyCaption")), QStringLiteral("Saving"));
+    EXPECT_EQ(window.text(component::BusyCaption), QStringLiteral("Saving"));
     ASSERT_TRUE(window.waitUntilIdle());
     ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
     EXPECT_EQ(window.answers.messages, QStringList{Saved});
 
-    const TAccount& account = window.state().Account;
+    const site::TAccount& account = window.state().Account;
     EXPECT_TRUE(account.UnixCreated);
     EXPECT_EQ(account.UnixName, QStringLiteral("My-Site"));
     EXPECT_EQ(account.Email, QStringLiteral("ann@example.com"));
-    EXPECT_EQ(window.child<QLineEdit>(QStringLiteral("Edit10"))->text(), QStringLiteral("My-Site"));
+    EXPECT_EQ(window.child<QLineEdit>(component::Edit10)->text(), QStringLiteral("My-Site"));
     EXPECT_EQ(StoredSite(window.run.home).Account.UnixName, QStringLiteral("My-Site"));
     EXPECT_TRUE(ftp.files().contains(QStringLiteral("tavosites/My-Site/index.html.php")))
         << ftp.files().join(QLatin1Char(' ')).toStdString();
@@ -157,12 +158,12 @@ TEST_F(AccountScreenSave, AMismatchedConfirmationIsRedAndTheFirstSaveCreatesTheA
 TEST_F(AccountScreenSave, AShortNameTheServiceWouldRefuseIsRefusedFirstSayingWhy) {
     hosting.stop(); // asking it would end with "check your internet connection"
     ScreensWindow window(config);
-    window.click(QStringLiteral("Image49"));
-    window.type(QStringLiteral("Edit7"), QStringLiteral("ann@example.com"));
-    window.type(QStringLiteral("Edit8"), QStringLiteral("Secret12"));
-    window.type(QStringLiteral("Edit9"), QStringLiteral("Secret12"));
-    window.type(QStringLiteral("Edit10"), QStringLiteral("Café"));
-    window.click(QStringLiteral("Image61"));
+    window.click(component::Image49);
+    window.type(component::Edit7, QStringLiteral("ann@example.com"));
+    window.type(component::Edit8, QStringLiteral("Secret12"));
+    window.type(component::Edit9, QStringLiteral("Secret12"));
+    window.type(component::Edit10, QStringLiteral("Café"));
+    window.click(component::Image61);
     ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
     EXPECT_EQ(window.answers.messages,
               QStringList{QStringLiteral("error: The site address \"Café\" cannot be used: an "
@@ -176,9 +177,9 @@ TEST_F(AccountScreenSave, AShortNameTheServiceWouldRefuseIsRefusedFirstSayingWhy
 TEST_F(AccountScreenSave, AServiceThatDoesNotAnswerEndsWithItsMessage) {
     hosting.stop();
     ScreensWindow window(config);
-    window.click(QStringLiteral("Image49"));
-    window.type(QStringLiteral("Edit6"), QStringLiteral("Smith"));
-    window.click(QStringLiteral("Image61"));
+    window.click(component::Image49);
+    window.type(component::Edit6, QStringLiteral("Smith"));
+    window.click(component::Image61);
     ASSERT_TRUE(window.waitUntilIdle());
     ASSERT_TRUE(WaitUntil([&] { return !window.answers.messages.isEmpty(); }));
     EXPECT_EQ(window.answers.messages,

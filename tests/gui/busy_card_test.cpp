@@ -1,5 +1,6 @@
 // The busy card of a long run that says what it is doing and can be stopped.
 #include "shell_fixture.h"
+#include "ui/component_names.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -13,10 +14,10 @@ TEST(BusyCard, ShowsProgressAndACancelThatRunsOnceUntilTheOverlayHides) {
     form.show();
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-    auto* progress = form.findChild<QLabel*>(QStringLiteral("BusyProgress"));
-    auto* cancel = form.findChild<QPushButton*>(QStringLiteral("BusyCancel"));
-    auto* card = form.findChild<QLabel*>(QStringLiteral("BusyCard"));
-    auto* overlay = form.findChild<QWidget*>(QStringLiteral("Panel7"));
+    auto* progress = form.findChild<QLabel*>(component::BusyProgress);
+    auto* cancel = form.findChild<QPushButton*>(component::BusyCancel);
+    auto* card = form.findChild<QLabel*>(component::BusyCard);
+    auto* overlay = form.findChild<QWidget*>(component::Panel7);
     form.UpdateBusy(QStringLiteral("Sending the page list"));
     EXPECT_FALSE(progress->isVisible()) << "no busy card, no progress";
 

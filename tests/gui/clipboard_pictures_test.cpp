@@ -48,7 +48,7 @@ TEST(ClipboardPictures, APictureIsPastedAsOneHeldByTheDocumentWhateverHtmlComesB
                   .size(),
               QSize(1600, 400));
     ASSERT_EQ(pasted.count(), 1);
-    EXPECT_EQ(pasted.at(0).at(0).value<PastedPictures>().undescribed, names);
+    EXPECT_EQ(pasted.at(0).at(0).value<editor::PastedPictures>().undescribed, names);
 
     // A picture copied in a browser comes with HTML of just that picture.
     edit.clear();

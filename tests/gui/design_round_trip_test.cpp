@@ -38,14 +38,14 @@ QStringList BundledDesigns() {
 }
 
 // Every region of text opened and closed with OK without a change.
-QString RoundTrip(const QString& text, const Folders& folders) {
+QString RoundTrip(const QString& text, const site::Folders& folders) {
     QString result = text;
     for (int n = 1; n <= HighestRegion; ++n) {
-        if (!RegionContentBounds(result, n).found)
+        if (!generator::RegionContentBounds(result, n).found)
             continue;
         QTextDocument doc;
-        ImportRegionHtml(doc, GetRegionHtml(result, n), folders);
-        result = SetRegionHtml(result, n, ExportEditorHtml(doc, folders));
+        editor::ImportRegionHtml(doc, generator::GetRegionHtml(result, n), folders);
+        result = generator::SetRegionHtml(result, n, editor::ExportEditorHtml(doc, folders));
     }
     return result;
 }
@@ -68,7 +68,7 @@ double DifferingPixels(const QImage& a, const QImage& b) {
 
 struct DesignRoundTrip : ::testing::Test {
     QTemporaryDir dir;
-    Folders folders;
+    site::Folders folders;
     WebBrowser browser;
 
     void SetUp() override {
@@ -142,12 +142,12 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
             dir.path() + QLatin1Char('/') + QDir(design).dirName() + QLatin1Char('/');
         const QString work = folders.WorkDir();
         QDir().mkpath(work);
-        EXPECT_TRUE(CopyFolder(design + QLatin1Char('/'), work));
+        EXPECT_TRUE(site::CopyFolder(design + QLatin1Char('/'), work));
         QFile::copy(BuiltDataDir() + QStringLiteral("img.jpg"), work + QStringLiteral("img.jpg"));
         for (const QString& page :
              QDir(design).entryList({QStringLiteral("*.html")}, QDir::Files)) {
-            const QString text = LoadTextFile(work + page);
-            if (!text.contains(RegionStartMarker(1)))
+            const QString text = site::LoadTextFile(work + page);
+            if (!text.contains(generator::RegionStartMarker(1)))
                 continue;
             SCOPED_TRACE((design + QLatin1Char('/') + page).toStdString());
             const QString once = RoundTrip(text, folders);
@@ -155,7 +155,7 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
             // The same HTML looks the same; only a changed page needs the browser.
             if (once == text)
                 continue;
-            ASSERT_TRUE(SaveTextFile(once, work + QStringLiteral("after_") + page));
+            ASSERT_TRUE(site::SaveTextFile(once, work + QStringLiteral("after_") + page));
 
             const QImage before = shot(work + page);
             const QImage after = shot(work + QStringLiteral("after_") + page);
@@ -165,7 +165,7 @@ TEST_F(DesignRoundTrip, EveryRegionOfEveryDesignLooksTheSameAfterOk) {
                 const QString name = QDir(design).dirName() + QLatin1Char('-') + page;
                 before.save(shots + name + QStringLiteral("-before.png"));
                 after.save(shots + name + QStringLiteral("-after.png"));
-                EXPECT_TRUE(SaveTextFile(once, shots + name + QStringLiteral("-after.html")));
+                EXPECT_TRUE(site::SaveTextFile(once, shots + name + QStringLiteral("-after.html")));
             }
         }
     }

@@ -1,6 +1,7 @@
 // The picture-button rule: which picture each pointer event shows, with the guards.
 #include "folder_answer.h"
 #include "shell_fixture.h"
+#include "ui/component_names.h"
 
 #include <gtest/gtest.h>
 
@@ -107,9 +108,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PictureButton, AnIconOverTheFrameActsOnTheFrame) {
     const PictureSets sets = testSets();
     QWidget window;
-    ImageButton frame(&window, QStringLiteral("Image6_"), sets, 1, ReleaseTo::Hover);
+    ImageButton frame(&window, component::Image6_, sets, 1, ReleaseTo::Hover);
     QLabel icon(&window);
-    icon.setObjectName(QStringLiteral("Image27_"));
+    icon.setObjectName(component::Image27_);
     frame.addPart(&icon);
     int clicks = 0;
     QObject::connect(&frame, &ImageButton::clicked, [&] { ++clicks; });

@@ -10,6 +10,7 @@
 #include "generator/regions.h"
 #include "pages/ui/menus_on_worker.h"
 #include "shell/site_screens.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 
 #include <QComboBox>
@@ -28,13 +29,13 @@ struct DialogWindow : PageListWindow {
     PageDialogs* d() { return dialogs(); }
     QLineEdit* fileName() { return d()->fileNameField(); }
     QLineEdit* label() { return d()->labelField(); }
-    DialogCard* nameCard() { return child<DialogCard>(QStringLiteral("PageNameCard")); }
-    bool overlayShown() { return shown(QStringLiteral("Panel7")); }
+    DialogCard* nameCard() { return child<DialogCard>(component::PageNameCard); }
+    bool overlayShown() { return shown(component::Panel7); }
     void fill(const QString& file, const QString& typedLabel) {
         fileName()->setText(file);
         label()->setText(typedLabel);
     }
-    QString message() { return child<QLabel>(QStringLiteral("MessageLabel"))->text(); }
+    QString message() { return child<QLabel>(component::MessageLabel)->text(); }
 };
 
 struct Refusal {
@@ -48,7 +49,7 @@ struct Refusal {
 TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
     DialogWindow w;
     ModalAnswers answers;
-    w.click(w.child(QStringLiteral("Image55")));
+    w.click(w.child(component::Image55));
     ASSERT_TRUE(w.shown(w.nameCard()));
     EXPECT_EQ(w.nameCard()->title(), QStringLiteral("New Page"));
     EXPECT_EQ(w.form().focusWidget(), w.fileName());
@@ -85,11 +86,12 @@ TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
     EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 4))->text(), QStringLiteral("My-Page.html"));
     EXPECT_TRUE(w.menuOf(QStringLiteral("index")).contains(QStringLiteral("My-Page.html")));
     // The new page has the template's sample regions, and the editing copy its menus.
-    const QString templateIndex =
-        LoadTextFile(SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
-    EXPECT_EQ(GetRegionHtml(w.pageFile(QStringLiteral("My-Page")), 1),
-              GetRegionHtml(templateIndex, 1));
-    EXPECT_TRUE(LoadTextFile(EditingCopyPath(w.folders())).contains(QStringLiteral("My-Page")));
+    const QString templateIndex = site::LoadTextFile(
+        generator::SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
+    EXPECT_EQ(generator::GetRegionHtml(w.pageFile(QStringLiteral("My-Page")), 1),
+              generator::GetRegionHtml(templateIndex, 1));
+    EXPECT_TRUE(site::LoadTextFile(generator::EditingCopyPath(w.folders()))
+                    .contains(QStringLiteral("My-Page")));
 }
 
 TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
@@ -114,8 +116,8 @@ TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
     EXPECT_FALSE(w.overlayShown());
     EXPECT_EQ(w.state.PageSelector[1], QStringLiteral("our-story"));
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("our-story"));
-    EXPECT_TRUE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("our-story"))));
-    EXPECT_FALSE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("about-us"))));
+    EXPECT_TRUE(QFile::exists(generator::PageFilePath(w.folders(), QStringLiteral("our-story"))));
+    EXPECT_FALSE(QFile::exists(generator::PageFilePath(w.folders(), QStringLiteral("about-us"))));
     EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 1))->text(), QStringLiteral("Our Story"));
     EXPECT_EQ(w.menuOf(QStringLiteral("index"))[1], QStringLiteral("our-story.html"));
 
@@ -131,12 +133,12 @@ TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
 
 TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
     DialogWindow w;
-    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("contact-us")));
+    ASSERT_TRUE(generator::LoadPageForEditing(w.state, w.folders(), QStringLiteral("contact-us")));
     w.click(w.row("_delete_", 2));
-    ASSERT_TRUE(w.shown(QStringLiteral("DeletePageCard")));
+    ASSERT_TRUE(w.shown(component::DeletePageCard));
     EXPECT_EQ(w.message(), QStringLiteral("Are you sure you want to delete page "
                                           "'picture-gallery'?"));
-    w.click(w.child(QStringLiteral("Label11"))); // Cancel
+    w.click(w.child(component::Label11)); // Cancel
     EXPECT_FALSE(w.overlayShown());
     EXPECT_EQ(w.state.pageCount(), 4);
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("contact-us"))
@@ -147,7 +149,8 @@ TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
     EXPECT_FALSE(w.overlayShown());
     EXPECT_EQ(w.state.PageSelector, (QStringList{"index", "about-us", "contact-us"}));
     EXPECT_EQ(w.stored().pageCount(), 3);
-    EXPECT_FALSE(QFile::exists(PageFilePath(w.folders(), QStringLiteral("picture-gallery"))));
+    EXPECT_FALSE(
+        QFile::exists(generator::PageFilePath(w.folders(), QStringLiteral("picture-gallery"))));
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("index"));
     EXPECT_EQ(w.rows()->rowCount(), 3);
     EXPECT_EQ(w.menuOf(QStringLiteral("about-us")), withHtml({"index", "about-us", "contact-us"}));
@@ -160,7 +163,7 @@ TEST(PageDialogsOnALargeSite, RunOnTheWorkerBehindACountingBusyCard) {
     DialogWindow w(PageListWindow::BigSite{WorkerMenuPages + 10});
     ModalAnswers answers;
     const int pages = w.state.pageCount();
-    auto* count = w.child<QLabel>(QStringLiteral("BusyProgress"));
+    auto* count = w.child<QLabel>(component::BusyProgress);
     ASSERT_TRUE(count);
     // Runs the card's OK, checks that the worker took it while the window went on answering,
     // and waits for its end.
@@ -174,7 +177,7 @@ TEST(PageDialogsOnALargeSite, RunOnTheWorkerBehindACountingBusyCard) {
         EXPECT_FALSE(w.overlayShown());
     };
 
-    w.click(w.child(QStringLiteral("Image55")));
+    w.click(w.child(component::Image55));
     w.fill(QStringLiteral("About-Us"), QStringLiteral("Again"));
     w.clickOk();
     EXPECT_FALSE(w.form().Worker().running());
@@ -206,10 +209,11 @@ TEST(PageDialogsOnALargeSite, RunOnTheWorkerBehindACountingBusyCard) {
 TEST(OpenPageDialogs, SavePageAsCopiesTheEditedPageAndPropertiesWriteTheHead) {
     DialogWindow w;
     ModalAnswers answers;
-    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
-    const QString edited = SetRegionHtml(LoadTextFile(EditingCopyPath(w.folders())), 1,
-                                         QStringLiteral("<p>Baked since 1920</p>"));
-    ASSERT_TRUE(SaveTextFile(edited, EditingCopyPath(w.folders())));
+    ASSERT_TRUE(generator::LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
+    const QString edited =
+        generator::SetRegionHtml(site::LoadTextFile(generator::EditingCopyPath(w.folders())), 1,
+                                 QStringLiteral("<p>Baked since 1920</p>"));
+    ASSERT_TRUE(site::SaveTextFile(edited, generator::EditingCopyPath(w.folders())));
     w.state.PageModified = true;
 
     w.d()->OpenSavePageAsDialog();
@@ -224,24 +228,26 @@ TEST(OpenPageDialogs, SavePageAsCopiesTheEditedPageAndPropertiesWriteTheHead) {
     w.clickOk();
     EXPECT_FALSE(w.overlayShown());
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("history"));
-    EXPECT_EQ(GetRegionHtml(w.pageFile(QStringLiteral("history")), 1),
+    EXPECT_EQ(generator::GetRegionHtml(w.pageFile(QStringLiteral("history")), 1),
               QStringLiteral("<p>Baked since 1920</p>"));
-    EXPECT_NE(GetRegionHtml(w.pageFile(QStringLiteral("about-us")), 1),
+    EXPECT_NE(generator::GetRegionHtml(w.pageFile(QStringLiteral("about-us")), 1),
               QStringLiteral("<p>Baked since 1920</p>"));
     EXPECT_TRUE(w.state.PageModified);
     EXPECT_EQ(w.rows()->rowCount(), 5);
 
     w.d()->OpenPagePropertiesDialog();
-    ASSERT_TRUE(w.shown(QStringLiteral("PagePropertiesCard")));
+    ASSERT_TRUE(w.shown(component::PagePropertiesCard));
     EXPECT_EQ(w.form().focusWidget(), w.d()->windowTitleField());
-    const TPageHead before = ReadPageHead(w.pageFile(QStringLiteral("history")));
+    const generator::TPageHead before =
+        generator::ReadPageHead(w.pageFile(QStringLiteral("history")));
     EXPECT_EQ(w.d()->windowTitleField()->text(), before.WindowTitle);
     w.d()->windowTitleField()->setText(QStringLiteral("Our history"));
     w.d()->descriptionField()->setPlainText(QStringLiteral("A bakery since 1920"));
     w.d()->keywordsField()->setPlainText(QStringLiteral("bread, cakes"));
     w.clickOk();
     EXPECT_FALSE(w.overlayShown());
-    const TPageHead head = ReadPageHead(w.pageFile(QStringLiteral("history")));
+    const generator::TPageHead head =
+        generator::ReadPageHead(w.pageFile(QStringLiteral("history")));
     EXPECT_EQ(head.WindowTitle, QStringLiteral("Our history"));
     EXPECT_EQ(head.Description, QStringLiteral("A bakery since 1920"));
     EXPECT_EQ(head.Keywords, QStringLiteral("bread, cakes"));
@@ -279,7 +285,7 @@ TEST(ThisPageMenu, OpensTheDialogsOfTheOpenPage) {
     Settle();
     ASSERT_TRUE(w.shown(w.nameCard()));
     EXPECT_EQ(w.nameCard()->title(), QStringLiteral("Rename Page"));
-    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.child(component::Label11));
 
     menu->actions().last()->trigger(); // Delete Page
     Settle();
@@ -289,7 +295,8 @@ TEST(ThisPageMenu, OpensTheDialogsOfTheOpenPage) {
     EXPECT_EQ(header->pageSelector()->currentText(), QStringLiteral("index"));
     EXPECT_EQ(header->pageSelector()->count(), 3);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return editor->view()->DocumentPath() == EditingCopyPath(w.folders()); }, 20000));
+        [&] { return editor->view()->DocumentPath() == generator::EditingCopyPath(w.folders()); },
+        20000));
 }
 
 } // namespace

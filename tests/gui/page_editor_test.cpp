@@ -23,6 +23,7 @@
 #include "site/text_file.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/preview_panel.h"
 
@@ -67,18 +68,18 @@ bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
 // the editor.
 struct EditorWindow {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows;
     EditView* editor = nullptr;
 
     EditorWindow() {
-        SiteState stored;
+        site::SiteState stored;
         stored.Account.UnixName = QStringLiteral("bakery");
         stored.Account.FirstName = QStringLiteral("Ann");
         AddSitePage(stored, folders(), QStringLiteral("index"), IndexHtml);
         AddSitePage(stored, folders(), QStringLiteral("about"), AboutHtml);
-        EXPECT_TRUE(SaveAccount(stored, folders()));
-        EXPECT_TRUE(SavePages(stored, folders()));
+        EXPECT_TRUE(site::SaveAccount(stored, folders()));
+        EXPECT_TRUE(site::SavePages(stored, folders()));
         start();
         form().EnterScreen(EditorScreen);
         EXPECT_TRUE(editor->OpenPage(QStringLiteral("index")));
@@ -97,11 +98,11 @@ struct EditorWindow {
     // program starts again.
     void restartAfterKill() {
         windows = {};
-        state = SiteState{};
+        state = site::SiteState{};
         start();
     }
     TForm1& form() { return *windows.form1; }
-    const Folders& folders() const { return home.folders(); }
+    const site::Folders& folders() const { return home.folders(); }
     template <typename T = QWidget> T* child(const QString& name) {
         return ShownChild<T>(&form(), name);
     }
@@ -119,23 +120,23 @@ struct EditorWindow {
     QScrollBar* boxScroll() { return box()->verticalScrollBar(); }
     bool waitForEditingCopy() {
         return WaitUntil([&] {
-            return view()->DocumentPath() == EditingCopyPath(folders()) &&
+            return view()->DocumentPath() == generator::EditingCopyPath(folders()) &&
                    view()->ReadyState() == 4 && editor->pageShown();
         });
     }
-    QString editingCopy() { return LoadTextFile(EditingCopyPath(folders())); }
+    QString editingCopy() { return site::LoadTextFile(generator::EditingCopyPath(folders())); }
     QString pageFile(const char* name) {
-        return LoadTextFile(PageFilePath(folders(), QLatin1String(name)));
+        return site::LoadTextFile(generator::PageFilePath(folders(), QLatin1String(name)));
     }
     // Clicks the edit view at viewPoint, as the user does, and waits for the region editor.
     bool clickRegionAt(QPoint viewPoint) {
         QTest::mouseClick(view()->focusProxy(), Qt::LeftButton, {}, viewPoint);
-        return WaitUntil([&] { return shown(QStringLiteral("Image107")); }, 5000);
+        return WaitUntil([&] { return shown(component::Image107); }, 5000);
     }
     // OK of the region editor, then the reloaded edit view.
     bool confirmRegion() {
-        click(QStringLiteral("Image43"));
-        return !shown(QStringLiteral("Panel7")) && waitForEditingCopy();
+        click(component::Image43);
+        return !shown(component::Panel7) && waitForEditingCopy();
     }
     RegionEditor* regionEditor() { return editor->regionEditor(); }
     // The text the edit view shows.
@@ -149,7 +150,7 @@ struct EditorWindow {
         WaitUntil([&] { return answered; }, 5000);
         return text;
     }
-    QString regionOfCopy(int n) { return GetRegionHtml(editingCopy(), n); }
+    QString regionOfCopy(int n) { return generator::GetRegionHtml(editingCopy(), n); }
 };
 
 TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork) {
@@ -157,22 +158,22 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
     ModalAnswers answers;
     // Right-aligned: Publish flush with the view's right edge, 8 pixels between the buttons,
     // the save-status icon 2 pixels left of Save.
-    const QRect host = w.child(QStringLiteral("Panel23"))->geometry();
-    QWidget* publish = w.child(QStringLiteral("Image39"));
-    QWidget* preview = w.child(QStringLiteral("Image38"));
-    auto* save = w.child<QLabel>(QStringLiteral("Image35"));
-    QWidget* status = w.child(QStringLiteral("SaveStatus"));
+    const QRect host = w.child(component::Panel23)->geometry();
+    QWidget* publish = w.child(component::Image39);
+    QWidget* preview = w.child(component::Image38);
+    auto* save = w.child<QLabel>(component::Image35);
+    QWidget* status = w.child(component::SaveStatus);
     EXPECT_EQ(publish->geometry().right(), host.right());
     EXPECT_EQ(preview->geometry().right() + 1 + 8, publish->x());
     EXPECT_EQ(save->geometry().right() + 1 + 8, preview->x());
     EXPECT_EQ(status->geometry().right() + 1 + 2, save->x());
-    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    auto* selector = w.child<QComboBox>(component::ComboBox1);
     ASSERT_EQ(selector->count(), 2);
     EXPECT_EQ(selector->currentText(), QStringLiteral("index"));
 
     // Save writes the editing copy to the page file with real links, behind the save lock.
-    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 2,
-                                         QStringLiteral("<p>Fresh bread</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 2,
+                                                    QStringLiteral("<p>Fresh bread</p>")));
     w.click(save);
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Fresh bread")));
     EXPECT_FALSE(w.form().state().PageModified);
@@ -182,11 +183,11 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
     EXPECT_EQ(save->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
               locked.convertToFormat(QImage::Format_RGB32));
     // A second save within the lock writes nothing.
-    ASSERT_TRUE(
-        WriteRegionToEditingCopy(w.form().state(), w.folders(), 2, QStringLiteral("<p>Rye</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 2,
+                                                    QStringLiteral("<p>Rye</p>")));
     w.click(save);
     EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("Rye")));
-    w.form().findChild<QTimer*>(QStringLiteral("Timer2"))->start(1);
+    w.form().findChild<QTimer*>(component::Timer2)->start(1);
     ASSERT_TRUE(WaitUntil([&] { return !w.form().saveLocked(); }));
     EXPECT_FALSE(status->isVisible());
 
@@ -198,12 +199,14 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Rye"))) << "the preview saves first";
     WebBrowser* browser = panel->browser();
     ASSERT_TRUE(WaitUntil([&] {
-        return browser->DocumentPath() == PreviewFilePath(w.folders(), QStringLiteral("index")) &&
+        return browser->DocumentPath() ==
+                   generator::PreviewFilePath(w.folders(), QStringLiteral("index")) &&
                browser->ReadyState() == 4;
     }));
     browser->page()->runJavaScript(QStringLiteral("document.querySelector('a').click()"));
     EXPECT_TRUE(WaitUntil([&] {
-        return browser->DocumentPath() == PreviewFilePath(w.folders(), QStringLiteral("about")) &&
+        return browser->DocumentPath() ==
+                   generator::PreviewFilePath(w.folders(), QStringLiteral("about")) &&
                browser->ReadyState() == 4;
     }));
     // Phone, Tablet and Desktop: the page laid out at that width in the browser, centred.
@@ -237,8 +240,8 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
     EXPECT_TRUE(w.editingCopy().contains(QStringLiteral("About the bakery")));
 
     // Publish writes the open page whatever the lock and enters the publishing screen.
-    ASSERT_TRUE(
-        WriteRegionToEditingCopy(w.form().state(), w.folders(), 1, QStringLiteral("<p>Cakes</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                                    QStringLiteral("<p>Cakes</p>")));
     w.click(publish);
     EXPECT_TRUE(w.pageFile("about").contains(QStringLiteral("Cakes")));
     EXPECT_EQ(w.form().screenMode(), PublishScreen);
@@ -259,8 +262,8 @@ TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas
     EXPECT_TRUE(w.form().state().Pages[0].Changed);
     RichTextEdit* text = w.regionEditor()->editor();
     EXPECT_EQ(text->toPlainText(), QStringLiteral("Second"));
-    EXPECT_TRUE(w.shown(QStringLiteral("Label160")));
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label160"))->text(), QStringLiteral("HTML Mode"));
+    EXPECT_TRUE(w.shown(component::Label160));
+    EXPECT_EQ(w.child<QLabel>(component::Label160)->text(), QStringLiteral("HTML Mode"));
 
     EXPECT_EQ(text->textCursor().position(), 0) << "the region opens at its top";
     QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
@@ -272,7 +275,7 @@ TEST(RegionEditingCycle, AClickOpensTheRegionAndOkWritesItBackScrolledWhereItWas
     EXPECT_EQ(w.view()->ScrollTop().value_or(-1), 0) << "only the box scrolls";
 
     // Save puts it in the page file.
-    w.click(QStringLiteral("Image35"));
+    w.click(component::Image35);
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Second helping")));
     EXPECT_FALSE(w.form().state().PageModified);
 }
@@ -290,12 +293,12 @@ TEST(RegionEditingCycle, APastedPictureAsksForADescriptionThatCanBeSkipped) {
         mime->setImageData(shot);
         QApplication::clipboard()->setMimeData(mime);
         QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(w.shown(QStringLiteral("AltTextCard"))) << answer;
-        QTest::keyClicks(w.child<QLineEdit>(QStringLiteral("AltTextEdit")),
+        ASSERT_TRUE(w.shown(component::AltTextCard)) << answer;
+        QTest::keyClicks(w.child<QLineEdit>(component::AltTextEdit),
                          QStringLiteral("Fresh loaves"));
         w.click(QLatin1String(answer));
-        EXPECT_FALSE(w.shown(QStringLiteral("AltTextCard"))) << answer;
-        EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the region editor stays open";
+        EXPECT_FALSE(w.shown(component::AltTextCard)) << answer;
+        EXPECT_TRUE(w.shown(component::Image107)) << "the region editor stays open";
     }
     ASSERT_TRUE(w.confirmRegion());
     const QString region = w.regionOfCopy(1);
@@ -306,17 +309,17 @@ TEST(RegionEditingCycle, APastedPictureAsksForADescriptionThatCanBeSkipped) {
 // The region editor's "Spelling:" box lists the installed dictionaries with the site's language
 // selected; a choice is stored with the site and the marks follow it at once.
 TEST(RegionEditingCycle, TheSpellingBoxChoosesTheSitesLanguage) {
-    const QStringList installed = AvailableLanguages(DictionaryFolders());
+    const QStringList installed = editor::AvailableLanguages(editor::DictionaryFolders());
     if (!installed.contains(QStringLiteral("en_US")) ||
         !installed.contains(QStringLiteral("de_DE")))
         GTEST_SKIP() << "the English and German dictionaries are not installed";
     EditorWindow w;
     w.state.SiteLanguage = QStringLiteral("en_US");
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
-    auto* box = w.child<QComboBox>(QStringLiteral("SpellingLanguage"));
+    auto* box = w.child<QComboBox>(component::SpellingLanguage);
     ASSERT_TRUE(box && box->isVisible());
     EXPECT_EQ(box->count(), installed.size());
-    EXPECT_EQ(box->currentText(), LanguageDisplayName(QStringLiteral("en_US")));
+    EXPECT_EQ(box->currentText(), editor::LanguageDisplayName(QStringLiteral("en_US")));
     RichTextEdit* text = w.regionEditor()->editor();
     text->setPlainText(QStringLiteral("Das Brot ist frisch"));
     const auto marked = [&] {
@@ -339,15 +342,15 @@ TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {
     const QString before = w.editingCopy();
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral("lost"));
-    w.click(QStringLiteral("Label11"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    w.click(component::Label11);
+    EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_EQ(w.editingCopy(), before);
     EXPECT_TRUE(w.form().state().PageModified);
     EXPECT_TRUE(w.form().state().Pages[0].Changed);
     // A click outside every region opens nothing.
     QTest::mouseClick(w.view()->focusProxy(), Qt::LeftButton, {}, QPoint(100, 300));
     QTest::qWait(300);
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(w.shown(component::Panel7));
 }
 
 // Escape and the close box never throw typing away: with nothing changed they close at once;
@@ -381,12 +384,12 @@ TEST_P(RegionEditorEscape, AsksBeforeDroppingWhatWasTyped) {
     };
     close(c.how);
     if (c.typed) {
-        ASSERT_TRUE(w.shown(QStringLiteral("DiscardRegionCard")));
-        EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the editor stays beneath";
+        ASSERT_TRUE(w.shown(component::DiscardRegionCard));
+        EXPECT_TRUE(w.shown(component::Image107)) << "the editor stays beneath";
         close(c.reply);
     }
-    EXPECT_FALSE(w.shown(QStringLiteral("DiscardRegionCard")));
-    EXPECT_EQ(w.shown(QStringLiteral("Image107")), c.stillOpen);
+    EXPECT_FALSE(w.shown(component::DiscardRegionCard));
+    EXPECT_EQ(w.shown(component::Image107), c.stillOpen);
     EXPECT_EQ(w.editingCopy(), before) << "nothing is written without OK";
     if (c.stillOpen) {
         EXPECT_TRUE(text->toPlainText().endsWith(QStringLiteral(" typed")));
@@ -415,21 +418,21 @@ INSTANTIATE_TEST_SUITE_P(EscapeAndCloseBox, RegionEditorEscape,
 TEST(DialogCards, EachSaysWhatEscapeAndItsCloseBoxMean) {
     EditorWindow w;
     const std::map<QString, CloseMeaning> meanings = {
-        {QStringLiteral("Image107"), CloseMeaning::Ask},           // the region editor
-        {QStringLiteral("DiscardRegionCard"), CloseMeaning::Stay}, // ... keep editing
-        {QStringLiteral("Panel25"), CloseMeaning::Cancel},         // the link dialog
-        {QStringLiteral("Panel30"), CloseMeaning::Cancel},         // the picture dialog
-        {QStringLiteral("AltTextCard"), CloseMeaning::Cancel},     // skip the description
-        {QStringLiteral("SavePageCard"), CloseMeaning::Stay},      // stay on the page
-        {QStringLiteral("KeptChangesCard"), CloseMeaning::Stay},   // ask again next start
-        {QStringLiteral("PageNameCard"), CloseMeaning::Cancel},
-        {QStringLiteral("PagePropertiesCard"), CloseMeaning::Cancel},
-        {QStringLiteral("DeletePageCard"), CloseMeaning::Cancel},
-        {QStringLiteral("PublishCheckCard"), CloseMeaning::Cancel},
-        {QStringLiteral("PublishReportCard"), CloseMeaning::Cancel},
-        {QStringLiteral("SitesCard"), CloseMeaning::Cancel},
-        {QStringLiteral("VersionsCard"), CloseMeaning::Cancel},
-        {QStringLiteral("DeleteSiteCard"), CloseMeaning::Cancel},
+        {component::Image107, CloseMeaning::Ask},           // the region editor
+        {component::DiscardRegionCard, CloseMeaning::Stay}, // ... keep editing
+        {component::Panel25, CloseMeaning::Cancel},         // the link dialog
+        {component::Panel30, CloseMeaning::Cancel},         // the picture dialog
+        {component::AltTextCard, CloseMeaning::Cancel},     // skip the description
+        {component::SavePageCard, CloseMeaning::Stay},      // stay on the page
+        {component::KeptChangesCard, CloseMeaning::Stay},   // ask again next start
+        {component::PageNameCard, CloseMeaning::Cancel},
+        {component::PagePropertiesCard, CloseMeaning::Cancel},
+        {component::DeletePageCard, CloseMeaning::Cancel},
+        {component::PublishCheckCard, CloseMeaning::Cancel},
+        {component::PublishReportCard, CloseMeaning::Cancel},
+        {component::SitesCard, CloseMeaning::Cancel},
+        {component::VersionsCard, CloseMeaning::Cancel},
+        {component::DeleteSiteCard, CloseMeaning::Cancel},
     };
     const QList<DialogCard*> cards = w.form().findChildren<DialogCard*>();
     EXPECT_EQ(size_t(cards.size()), meanings.size());
@@ -446,22 +449,22 @@ class SavePageQuestionStay : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(SavePageQuestionStay, KeepsThePageAndItsChanges) {
     EditorWindow w;
-    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
-                                         QStringLiteral("<p>Unsaved</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                                    QStringLiteral("<p>Unsaved</p>")));
     const bool byPage = QLatin1String(GetParam()).startsWith(QLatin1String("page"));
-    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    auto* selector = w.child<QComboBox>(component::ComboBox1);
     if (byPage) {
         selector->setCurrentIndex(1);
         emit selector->activated(1);
     } else {
-        w.click(QStringLiteral("Image51"));
+        w.click(component::Image51);
     }
-    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("SavePageCard")); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(component::SavePageCard); }, 5000));
     if (QLatin1String(GetParam()).endsWith(QLatin1String("Escape")))
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     else
-        w.click(QStringLiteral("Image45"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+        w.click(component::Image45);
+    EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_EQ(w.form().screenMode(), EditorScreen);
     EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index"));
     EXPECT_EQ(selector->currentText(), QStringLiteral("index"));
@@ -485,12 +488,12 @@ TEST(SavePageQuestionOnClosing, TakesTheOpenRegionIntoThePageFirst) {
     EditorWindow w;
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" typed before closing"));
-    w.click(QStringLiteral("Image4_")); // a dialog over the editor goes too
+    w.click(component::Image4_); // a dialog over the editor goes too
     EXPECT_FALSE(w.form().close());
-    ASSERT_TRUE(w.shown(QStringLiteral("SavePageCard")));
-    EXPECT_FALSE(w.shown(QStringLiteral("Image107")));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
-    w.click(QStringLiteral("Image43"));
+    ASSERT_TRUE(w.shown(component::SavePageCard));
+    EXPECT_FALSE(w.shown(component::Image107));
+    EXPECT_FALSE(w.shown(component::Panel25));
+    w.click(component::Image43);
     EXPECT_FALSE(w.form().isVisible());
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("typed before closing")));
 }
@@ -504,7 +507,7 @@ TEST(SaveKeys, CtrlSInTheRegionEditorTakesTheRegionIntoThePageAndSaves) {
     RichTextEdit* text = w.regionEditor()->editor();
     QTest::keyClicks(text, QStringLiteral("Fresh bread. "));
     QTest::keyClick(text, Qt::Key_S, Qt::ControlModifier);
-    EXPECT_FALSE(w.shown(QStringLiteral("Image107")));
+    EXPECT_FALSE(w.shown(component::Image107));
     EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("Fresh bread. Welcome")));
     EXPECT_FALSE(w.form().state().PageModified);
     EXPECT_TRUE(w.waitForEditingCopy());
@@ -548,13 +551,13 @@ TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
          [&] {
              dialogs->OpenPagePropertiesDialog();
              dialogs->windowTitleField()->setText(QStringLiteral("Fresh bread"));
-             w.click(QStringLiteral("Image43"));
+             w.click(component::Image43);
          }},
         {"rename page",
          [&] {
              dialogs->OpenRenamePageDialog();
              dialogs->labelField()->setText(QStringLiteral("Home page"));
-             w.click(QStringLiteral("Image43"));
+             w.click(component::Image43);
          }},
         {"save page as",
          [&] {
@@ -563,7 +566,7 @@ TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
              dialogs->OpenSavePageAsDialog();
              dialogs->fileNameField()->setText(QStringLiteral("draft-copy"));
              dialogs->labelField()->setText(QStringLiteral("Draft copy"));
-             w.click(QStringLiteral("Image43"));
+             w.click(component::Image43);
          }},
     };
     for (const auto& [name, step] : steps) {
@@ -572,7 +575,7 @@ TEST(EditViewScrollBox, ThePageStaysWhereItWasAfterTheDialogsOfThePage) {
         const int scrolled = w.boxScroll()->value();
         ASSERT_GT(scrolled, 500);
         step();
-        EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+        EXPECT_FALSE(w.shown(component::Panel7));
         QTest::qWait(300);
         ASSERT_TRUE(w.waitForEditingCopy());
         EXPECT_EQ(w.boxScroll()->value(), scrolled);
@@ -587,11 +590,11 @@ TEST(RegionEditorKeys, EnterInTheFontSizeBoxAppliesTheSize) {
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
     RichTextEdit* text = w.regionEditor()->editor();
     text->selectAll();
-    auto* size = w.child<QComboBox>(QStringLiteral("ComboBox6"));
+    auto* size = w.child<QComboBox>(component::ComboBox6);
     size->lineEdit()->selectAll();
     QTest::keyClicks(size->lineEdit(), QStringLiteral("20"));
     QTest::keyClick(size->lineEdit(), Qt::Key_Return);
-    EXPECT_TRUE(w.shown(QStringLiteral("Image107")));
+    EXPECT_TRUE(w.shown(component::Image107));
     QTextCursor at(text->document());
     at.setPosition(1);
     EXPECT_EQ(at.charFormat().fontPointSize(), 20);
@@ -603,17 +606,17 @@ TEST(RegionEditorKeys, EnterInTheFontSizeBoxAppliesTheSize) {
 TEST(RegionEditingCycle, HtmlModeShowsTheTrimmedHtmlAndOkStoresTheTextUntrimmed) {
     EditorWindow w;
     ASSERT_TRUE(w.clickRegionAt(QPoint(100, 20)));
-    w.click(QStringLiteral("Label160"));
+    w.click(component::Label160);
     auto* memo = w.regionEditor()->memo();
     ASSERT_TRUE(memo->isVisible());
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label160"))->text(), QStringLiteral("WYSIWYG Mode"));
+    EXPECT_EQ(w.child<QLabel>(component::Label160)->text(), QStringLiteral("WYSIWYG Mode"));
     EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Welcome")));
     EXPECT_EQ(memo->toPlainText(), memo->toPlainText().trimmed());
 
     // Back and forth keeps the text; OK in HTML mode stores the box exactly.
-    w.click(QStringLiteral("Label160"));
+    w.click(component::Label160);
     EXPECT_TRUE(w.regionEditor()->editor()->toPlainText().contains(QStringLiteral("Welcome")));
-    w.click(QStringLiteral("Label160"));
+    w.click(component::Label160);
     memo->setPlainText(QStringLiteral("  <p>Raw <b>HTML</b></p>  "));
     ASSERT_TRUE(w.confirmRegion());
     EXPECT_EQ(w.regionOfCopy(1), QStringLiteral("  <p>Raw <b>HTML</b></p>  "));
@@ -723,7 +726,7 @@ TEST(RegionOverlayHover, FollowsThePointerShowsThePageThroughAndOpensTheRegionOn
     QCursor::setPos(w.view()->mapToGlobal(QPoint(120, 30)));
     ASSERT_TRUE(WaitUntil([&] { return overlay->isVisible(); }, 5000));
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(20, 20));
-    ASSERT_TRUE(w.shown(QStringLiteral("Image107")));
+    ASSERT_TRUE(w.shown(component::Image107));
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(w.regionEditor()->editor()->toPlainText().startsWith(QStringLiteral("Welcome")));
 }
@@ -736,9 +739,9 @@ TEST(EditViewScrollBox, TheViewIsAsTallAsThePageOnlyTheBoxScrollsAndTheFrameIsCl
     const int pageHeight = w.view()->PageHeight().value_or(0);
     ASSERT_GT(pageHeight, 1700);
     EXPECT_EQ(w.view()->height(), pageHeight);
-    EXPECT_EQ(w.child(QStringLiteral("Panel26"))->height(), pageHeight);
+    EXPECT_EQ(w.child(component::Panel26)->height(), pageHeight);
     EXPECT_EQ(w.view()->width(), port->width());
-    EXPECT_EQ(w.box()->geometry(), w.child(QStringLiteral("Panel23"))->rect());
+    EXPECT_EQ(w.box()->geometry(), w.child(component::Panel23)->rect());
 
     // The wheel over the page scrolls the box, never the view.
     const QPoint middle = port->rect().center();
@@ -766,7 +769,7 @@ TEST(EditViewScrollBox, TheViewIsAsTallAsThePageOnlyTheBoxScrollsAndTheFrameIsCl
     EXPECT_TRUE(WaitUntil([&] { return overlay->geometry().top() == top - 4 - 4; }, 5000));
 
     // A shorter page makes the view shorter again, down to the box's height.
-    auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+    auto* selector = w.child<QComboBox>(component::ComboBox1);
     selector->setCurrentIndex(1);
     emit selector->activated(1);
     ASSERT_TRUE(w.waitForEditingCopy());
@@ -788,7 +791,7 @@ TEST(RegionOverlayRebuild, AfterADragOrAResizeTheFramesArePlacedAfresh) {
 
     // A drag: Timer12 runs until the mouse button is up, then the frame goes until the pointer
     // finds its region again.
-    auto* timer12 = overlay->findChild<QTimer*>(QStringLiteral("Timer12"));
+    auto* timer12 = overlay->findChild<QTimer*>(component::Timer12);
     ASSERT_TRUE(timer12);
     w.form().move(w.form().pos() + QPoint(30, 20));
     EXPECT_TRUE(WaitUntil([&] { return timer12->isActive(); }, 2000));
@@ -822,21 +825,21 @@ class SavePageQuestionOnLeaving : public ::testing::TestWithParam<LeaveCase> {};
 TEST_P(SavePageQuestionOnLeaving, AsksAndSavesOrDropsTheChanges) {
     const LeaveCase c = GetParam();
     EditorWindow w;
-    ASSERT_TRUE(WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
-                                         QStringLiteral("<p>Unsaved</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                                    QStringLiteral("<p>Unsaved</p>")));
     const bool byPage = QLatin1String(c.how) == QLatin1String("page");
     if (byPage) {
-        auto* selector = w.child<QComboBox>(QStringLiteral("ComboBox1"));
+        auto* selector = w.child<QComboBox>(component::ComboBox1);
         selector->setCurrentIndex(1);
         emit selector->activated(1);
     } else {
-        w.click(QStringLiteral("Image51"));
+        w.click(component::Image51);
     }
-    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("SavePageCard")); }, 5000));
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("MessageLabel"))->text(), SavePageQuestion::Question);
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(component::SavePageCard); }, 5000));
+    EXPECT_EQ(w.child<QLabel>(component::MessageLabel)->text(), SavePageQuestion::Question);
     EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index")) << "not yet switched";
     w.click(QString::fromLatin1(c.save ? "Image43" : "Label11"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Unsaved")), c.save);
     EXPECT_FALSE(w.form().state().PendingPageSwitch);
     if (byPage) {
@@ -869,16 +872,16 @@ class SavePageQuestionOnClosing : public ::testing::TestWithParam<CloseCase> {};
 TEST_P(SavePageQuestionOnClosing, AnswersDecideWhetherTheWindowClosesAndWhatIsSaved) {
     const CloseCase c = GetParam();
     EditorWindow w;
-    ASSERT_TRUE(
-        WriteRegionToEditingCopy(w.form().state(), w.folders(), 1, QStringLiteral("<p>Kept</p>")));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(w.form().state(), w.folders(), 1,
+                                                    QStringLiteral("<p>Kept</p>")));
     EXPECT_FALSE(w.form().close());
-    ASSERT_TRUE(w.shown(QStringLiteral("SavePageCard")));
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("Don't Save"));
+    ASSERT_TRUE(w.shown(component::SavePageCard));
+    EXPECT_EQ(w.child<QLabel>(component::Label11)->text(), QStringLiteral("Don't Save"));
     w.click(QString::fromLatin1(c.answer));
     EXPECT_EQ(!w.form().isVisible(), c.closes);
     EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Kept")), c.saved);
     if (!c.closes) {
-        EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+        EXPECT_FALSE(w.shown(component::Panel7));
         EXPECT_TRUE(w.form().state().PageModified);
     }
 }
@@ -926,12 +929,12 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
     QTest::keyClicks(w.regionEditor()->editor(), QStringLiteral(" lost"));
     w.restartAfterKill();
 
-    ASSERT_TRUE(WaitUntil([&] { return w.shown(QStringLiteral("KeptChangesCard")); }, 5000));
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("MessageLabel"))->text(),
+    ASSERT_TRUE(WaitUntil([&] { return w.shown(component::KeptChangesCard); }, 5000));
+    EXPECT_EQ(w.child<QLabel>(component::MessageLabel)->text(),
               QStringLiteral("Your unsaved changes to the page 'index' were kept. Restore them?"));
-    EXPECT_EQ(w.child<QLabel>(QStringLiteral("Label11"))->text(), QStringLiteral("No"));
+    EXPECT_EQ(w.child<QLabel>(component::Label11)->text(), QStringLiteral("No"));
     w.click(QString::fromLatin1(c.answer));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("goodbye")));
     if (c.restored) {
         EXPECT_EQ(w.form().screenMode(), EditorScreen);
@@ -942,14 +945,14 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
         EXPECT_TRUE(shown.contains(QStringLiteral("About us and goodbye typed")))
             << shown.toStdString();
         EXPECT_FALSE(shown.contains(QStringLiteral("lost")));
-        w.click(QStringLiteral("Image35"));
+        w.click(component::Image35);
         EXPECT_TRUE(w.pageFile("index").contains(QStringLiteral("About us and goodbye typed")));
     } else {
         EXPECT_EQ(w.form().screenMode(), PageListScreen);
     }
     w.restartAfterKill();
     QTest::qWait(300);
-    EXPECT_EQ(w.shown(QStringLiteral("KeptChangesCard")), c.askedAgain);
+    EXPECT_EQ(w.shown(component::KeptChangesCard), c.askedAgain);
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
 }
 

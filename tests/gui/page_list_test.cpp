@@ -4,6 +4,7 @@
 #include "page_list_window.h"
 
 #include "pages/ui/row_drag.h"
+#include "ui/component_names.h"
 
 #include <QDir>
 #include <QScrollArea>
@@ -16,8 +17,8 @@ namespace {
 
 TEST(PageListRows, ShowEveryPageWithItsNineControlsAtTheirPlaces) {
     PageListWindow hidden(InstallPageListWithOpener,
-                          [](SiteState& s) { s.Pages[2].ShowInMenu = false; });
-    ASSERT_TRUE(hidden.shown(QStringLiteral("Panel10")));
+                          [](site::SiteState& s) { s.Pages[2].ShowInMenu = false; });
+    ASSERT_TRUE(hidden.shown(component::Panel10));
     ASSERT_EQ(hidden.rows()->rowCount(), 4);
     const struct {
         const char* prefix;
@@ -59,7 +60,7 @@ TEST(PageListRows, ShowEveryPageWithItsNineControlsAtTheirPlaces) {
     EXPECT_FALSE(qobject_cast<ImageButton*>(homeDelete));
     EXPECT_EQ(homeDelete->toolTip(), QStringLiteral("Delete this page from your site"));
     hidden.click(homeDelete);
-    EXPECT_FALSE(hidden.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(hidden.shown(component::Panel7));
     EXPECT_TRUE(qobject_cast<ImageButton*>(hidden.row("_delete_", 1)));
 
     // Rows exist only while the list is shown.
@@ -77,8 +78,8 @@ TEST(PageListRows, TheTickHidesThePageFromEveryMenuAndIsStored) {
     EXPECT_TRUE(w.shown(w.row("_tick_a", 1, "_2")));
     EXPECT_FALSE(w.state.Pages[1].ShowInMenu);
     EXPECT_FALSE(w.stored().Pages[1].ShowInMenu);
-    const QString index =
-        LoadTextFile(SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
+    const QString index = site::LoadTextFile(
+        generator::SelectedTemplateFolder(w.state, w.folders()) + QStringLiteral("index.html"));
     for (const QString& page : DefaultPages)
         for (const MenuLink& link : ReadMainMenu(w.pageFile(page), index))
             if (link.target == QStringLiteral("about-us.html")) {
@@ -180,8 +181,8 @@ TEST(PageListDrag, OnALargeSiteTheMenusAreRewrittenBehindACountingBusyCard) {
     EXPECT_EQ(w.state.PageSelector.mid(0, 4), order);
     EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 0))->text(), "picture-gallery.html");
     EXPECT_TRUE(w.form().Worker().running());
-    EXPECT_TRUE(w.shown(QStringLiteral("Panel7")));
-    auto* count = w.child<QLabel>(QStringLiteral("BusyProgress"));
+    EXPECT_TRUE(w.shown(component::Panel7));
+    auto* count = w.child<QLabel>(component::BusyProgress);
     ASSERT_TRUE(count);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
@@ -191,7 +192,7 @@ TEST(PageListDrag, OnALargeSiteTheMenusAreRewrittenBehindACountingBusyCard) {
     EXPECT_TRUE(count->text().endsWith(" of 1001 pages")) << count->text().toStdString();
 
     ASSERT_TRUE(QTest::qWaitFor([&] { return !w.form().Worker().running(); }, 60000));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel7")));
+    EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_EQ(w.state.PageSelector.mid(0, 4), order);
     EXPECT_EQ(w.stored().PageSelector.mid(0, 4), order);
     for (const QString& page : {QStringLiteral("index"), QStringLiteral("page-1001")})
@@ -199,9 +200,9 @@ TEST(PageListDrag, OnALargeSiteTheMenusAreRewrittenBehindACountingBusyCard) {
 }
 
 TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
-    PageListWindow w(InstallPageListWithOpener, [](SiteState& s) {
+    PageListWindow w(InstallPageListWithOpener, [](site::SiteState& s) {
         for (int i = 0; i < 26; ++i)
-            (void)AppendPage(s, QStringLiteral("extra-%1").arg(i));
+            (void)site::AppendPage(s, QStringLiteral("extra-%1").arg(i));
     });
     QScrollBar* bar = w.panel()->scrollArea()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0) << "30 rows do not fit: the list scrolls";
@@ -254,14 +255,14 @@ TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
     ModalAnswers answers;
     {
         FolderAnswer cancel{QString()};
-        w.click(w.child(QStringLiteral("Image60")));
+        w.click(w.child(component::Image60));
         EXPECT_EQ(cancel.title, QStringLiteral("Select a directory"));
     }
     EXPECT_TRUE(answers.messages.isEmpty());
     EXPECT_FALSE(QFile::exists(target.path() + QStringLiteral("/index.html")));
     {
         FolderAnswer chosen(target.path());
-        w.click(w.child(QStringLiteral("Image60")));
+        w.click(w.child(component::Image60));
     }
     EXPECT_EQ(answers.messages, QStringList{QStringLiteral("information: Done Exporting.")});
     for (const QString& page : DefaultPages)
@@ -274,7 +275,7 @@ TEST(PageListExport, WritesTheSiteAndSaysDoneOrWhatFailed) {
     answers.messages.clear();
     {
         FolderAnswer chosen(blocked.path());
-        w.click(w.child(QStringLiteral("Image60")));
+        w.click(w.child(component::Image60));
     }
     ASSERT_EQ(answers.messages.size(), 1);
     EXPECT_TRUE(answers.messages[0].startsWith(QStringLiteral("error: The site could not be "
@@ -302,19 +303,19 @@ TEST(PageListPictures, DISABLED_KeepsPicturesOfTheListADragAndEachDialog) {
     w.pointer(QEvent::MouseMove, 3, w.onList(100, 71 * 1 + 30));
     keep("page_list_drag.png");
     w.pointer(QEvent::MouseButtonRelease, 3, w.onList(100, 71 * 3 + 20));
-    w.click(w.child(QStringLiteral("Image55")));
+    w.click(w.child(component::Image55));
     keep("dialog_new_page.png");
-    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.child(component::Label11));
     w.click(w.row("_rename_", 0));
     keep("dialog_rename_home.png");
-    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.child(component::Label11));
     w.click(w.row("_delete_", 1));
     keep("dialog_delete_page.png");
-    w.click(w.child(QStringLiteral("Label11")));
-    ASSERT_TRUE(LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
+    w.click(w.child(component::Label11));
+    ASSERT_TRUE(generator::LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));
     w.dialogs()->OpenPagePropertiesDialog();
     keep("dialog_page_properties.png");
-    w.click(w.child(QStringLiteral("Label11")));
+    w.click(w.child(component::Label11));
     w.dialogs()->OpenSavePageAsDialog();
     keep("dialog_save_page_as.png");
 }

@@ -12,6 +12,7 @@
 #include "site/text_file.h"
 #include "support/menu_reader.h"
 #include "support/whole_site.h"
+#include "ui/component_names.h"
 #include "ui/worker_runner.h"
 
 #include <QLabel>
@@ -26,7 +27,7 @@ inline const QStringList DefaultPages = {QStringLiteral("index"), QStringLiteral
 inline void InstallPageListWithOpener(Shell& shell) {
     auto* dialogs = new PageDialogs(shell);
     new PageListPanel(shell, *dialogs, [&shell](const QString& fileName) {
-        return LoadPageForEditing(shell.state(), shell.folders(), fileName);
+        return generator::LoadPageForEditing(shell.state(), shell.folders(), fileName);
     });
 }
 
@@ -34,16 +35,16 @@ inline void InstallPageListWithOpener(Shell& shell) {
 // list.
 struct PageListWindow {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows;
 
     explicit PageListWindow(const ScreenInstaller& install = InstallPageListWithOpener,
-                            const std::function<void(SiteState&)>& adjust = {}) {
-        SiteState stored;
-        EXPECT_TRUE(CreateNewSite(stored, folders(), QStringLiteral("bakery"), 0));
+                            const std::function<void(site::SiteState&)>& adjust = {}) {
+        site::SiteState stored;
+        EXPECT_TRUE(generator::CreateNewSite(stored, folders(), QStringLiteral("bakery"), 0));
         if (adjust) {
             adjust(stored);
-            EXPECT_TRUE(SavePages(stored, folders()));
+            EXPECT_TRUE(site::SavePages(stored, folders()));
         }
         open(install);
     }
@@ -63,7 +64,7 @@ struct PageListWindow {
         Settle();
     }
     TForm1& form() { return *windows.form1; }
-    const Folders& folders() const { return home.folders(); }
+    const site::Folders& folders() const { return home.folders(); }
     template <typename T = QWidget> T* child(const QString& name) {
         return ShownChild<T>(&form(), name);
     }
@@ -80,20 +81,22 @@ struct PageListWindow {
         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5));
         Settle();
     }
-    void clickOk() { click(child(QStringLiteral("Image43"))); }
-    QString pageFile(const QString& name) { return LoadTextFile(PageFilePath(folders(), name)); }
+    void clickOk() { click(child(component::Image43)); }
+    QString pageFile(const QString& name) {
+        return site::LoadTextFile(generator::PageFilePath(folders(), name));
+    }
     // The main menu's link targets of a page, in order.
     QStringList menuOf(const QString& name) {
-        const QString index =
-            LoadTextFile(SelectedTemplateFolder(state, folders()) + QStringLiteral("index.html"));
+        const QString index = site::LoadTextFile(
+            generator::SelectedTemplateFolder(state, folders()) + QStringLiteral("index.html"));
         QStringList targets;
         for (const MenuLink& link : ReadMainMenu(pageFile(name), index))
             targets << link.target;
         return targets;
     }
-    SiteState stored() {
-        SiteState s;
-        EXPECT_TRUE(LoadSite(s, folders()));
+    site::SiteState stored() {
+        site::SiteState s;
+        EXPECT_TRUE(site::LoadSite(s, folders()));
         return s;
     }
     // Sends a pointer event to row d's handle, at global point at.

@@ -13,14 +13,14 @@
 
 namespace {
 
-QList<CheckFinding> check(const QList<PhoneFitCheck::Page>& pages) {
+QList<publish::CheckFinding> check(const QList<PhoneFitCheck::Page>& pages) {
     // An event loop of its own: a wait that sleeps between its rounds starves the browser's
     // work on this thread and makes every load take seconds.
     PhoneFitCheck checker;
-    QList<CheckFinding> found;
+    QList<publish::CheckFinding> found;
     bool done = false;
     QEventLoop loop;
-    checker.Run(pages, [&](const QList<CheckFinding>& findings) {
+    checker.Run(pages, [&](const QList<publish::CheckFinding>& findings) {
         found = findings;
         done = true;
         loop.quit();
@@ -49,11 +49,11 @@ TEST(PhoneFit, FindsWhatIsWiderThanAPhoneAndOnlyThat) {
 </body></html>)");
     file.close();
 
-    const QList<CheckFinding> found = check({{QStringLiteral("prices"), page}});
+    const QList<publish::CheckFinding> found = check({{QStringLiteral("prices"), page}});
     QStringList details;
-    for (const CheckFinding& f : found) {
+    for (const publish::CheckFinding& f : found) {
         EXPECT_EQ(f.file, QStringLiteral("prices"));
-        EXPECT_EQ(f.kind, CheckKind::PhoneWidth);
+        EXPECT_EQ(f.kind, publish::CheckKind::PhoneWidth);
         details << f.detail;
     }
     EXPECT_EQ(details,
@@ -65,7 +65,8 @@ TEST(PhoneFit, FindsWhatIsWiderThanAPhoneAndOnlyThat) {
 
 TEST(PhoneFit, AnAnswerThatIsNoListGivesNoFindings) {
     for (const char* answer : {"", "null", "{\"tag\": \"table\"}", "not json"})
-        EXPECT_TRUE(PhoneFitFindings(QStringLiteral("index"), QLatin1String(answer)).isEmpty())
+        EXPECT_TRUE(
+            publish::PhoneFitFindings(QStringLiteral("index"), QLatin1String(answer)).isEmpty())
             << answer;
 }
 
@@ -76,7 +77,7 @@ TEST_P(BundledDesignPhoneFit, EveryPageFitsAPhone) {
     QList<PhoneFitCheck::Page> pages;
     for (const char* name : {"index", "about-us", "picture-gallery", "contact-us"})
         pages << PhoneFitCheck::Page{QLatin1String(name), folder + name + ".html"};
-    EXPECT_EQ(check(pages), QList<CheckFinding>());
+    EXPECT_EQ(check(pages), QList<publish::CheckFinding>());
 }
 
 INSTANTIATE_TEST_SUITE_P(Designs, BundledDesignPhoneFit, testing::ValuesIn(BundledDesignFolders()));

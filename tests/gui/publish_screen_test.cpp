@@ -70,26 +70,26 @@ protected:
         WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"), CleanPage("About"));
         for (int i = 0; i < window->state().pageCount(); ++i)
             window->state().Pages[size_t(i)].Changed = true;
-        window->click(QStringLiteral("Image52"));
+        window->click(component::Image52);
         EXPECT_EQ(window->form().screenMode(), PublishScreen);
         return window;
     }
 
     // The own server's boxes, as a user types them.
     void typeOwnServer(ScreensWindow& window, const QString& password, int port) {
-        window.type(QStringLiteral("Edit23"), QStringLiteral("127.0.0.1"));
-        window.type(QStringLiteral("Edit24"), ftp.user());
-        window.type(QStringLiteral("Edit25"), password);
-        window.type(QStringLiteral("Edit27"), QStringLiteral("www"));
-        window.child<QCheckBox>(QStringLiteral("CheckBox4"))->setChecked(true);
-        window.child<QSpinBox>(QStringLiteral("SpinEdit2"))->setValue(port);
+        window.type(component::Edit23, QStringLiteral("127.0.0.1"));
+        window.type(component::Edit24, ftp.user());
+        window.type(component::Edit25, password);
+        window.type(component::Edit27, QStringLiteral("www"));
+        window.child<QCheckBox>(component::CheckBox4)->setChecked(true);
+        window.child<QSpinBox>(component::SpinEdit2)->setValue(port);
     }
 
     // Enough more pages that a run is still sending when the test steps in.
     static void addPages(ScreensWindow& window, int count) {
         for (int i = 0; i < count; ++i) {
             const QString name = QStringLiteral("page%1").arg(i);
-            ASSERT_TRUE(AppendPage(window.state(), name));
+            ASSERT_TRUE(site::AppendPage(window.state(), name));
             window.state().Pages[size_t(window.state().pageCount() - 1)].Changed = true;
             WriteWorkFile(window.run.home.folders(), name + QStringLiteral(".html"),
                           CleanPage("Page"));
@@ -99,17 +99,16 @@ protected:
     // The busy card says file number at least n is going up.
     static bool uploadingAtLeast(ScreensWindow& window, int n) {
         static const QRegularExpression uploading(QStringLiteral("^Uploading (\\d+) of"));
-        const QRegularExpressionMatch line =
-            uploading.match(window.text(QStringLiteral("BusyProgress")));
+        const QRegularExpressionMatch line = uploading.match(window.text(component::BusyProgress));
         return line.hasMatch() && line.captured(1).toInt() >= n;
     }
 
     // Save & Publish: after the check, OK on the card that shows what the run will do.
     static void saveAndPublish(ScreensWindow& window) {
         ASSERT_TRUE(window.saveAndPublish());
-        auto* card = window.child<TextListCard>(QStringLiteral("PublishCheckCard"));
+        auto* card = window.child<TextListCard>(component::PublishCheckCard);
         if (card->isVisible())
-            window.click(QStringLiteral("Image43"));
+            window.click(component::Image43);
     }
 
     PublishedPanel* panel(ScreensWindow& window) { return window.publishedPanel(); }
@@ -129,7 +128,7 @@ protected:
 
     FtpServer ftp;
     HostingServiceProcess hosting;
-    ServiceConfig config;
+    service::ServiceConfig config;
 };
 
 struct TierCase {
@@ -149,34 +148,34 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     panel(*window)->SetAddressLine(QStringLiteral("as it was"));
     // Only the tier that publishes to the user's own server asks for it.
     const bool own = std::string(c.tier) == "gold";
-    EXPECT_EQ(window->shown(QStringLiteral("Edit23")), own);
-    EXPECT_EQ(window->shown(QStringLiteral("TestConnection")), own);
+    EXPECT_EQ(window->shown(component::Edit23), own);
+    EXPECT_EQ(window->shown(component::TestConnection), own);
     EXPECT_EQ(window->text(QStringLiteral("PublishSubtitle")), QLatin1String(c.subtitle));
-    EXPECT_EQ(window->shown(QStringLiteral("PlainFtpWarning")), own);
+    EXPECT_EQ(window->shown(component::PlainFtpWarning), own);
     // The button's caption stays on the button wherever the tier puts it.
-    EXPECT_TRUE(window->child<QWidget>(QStringLiteral("Image120"))
+    EXPECT_TRUE(window->child<QWidget>(component::Image120)
                     ->geometry()
-                    .intersects(window->child<QLabel>(QStringLiteral("Label138"))->geometry()));
+                    .intersects(window->child<QLabel>(component::Label138)->geometry()));
     if (own)
         typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
-    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Checking"));
-    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
+    window->click(component::Image120);
+    EXPECT_EQ(window->text(component::BusyCaption), QStringLiteral("Checking"));
+    auto* card = window->child<TextListCard>(component::PublishCheckCard);
     ASSERT_TRUE(WaitUntil([&] {
         return card->isVisible() || !window->busy() ||
-               window->text(QStringLiteral("BusyCaption")) == QStringLiteral("Publishing");
+               window->text(component::BusyCaption) == QStringLiteral("Publishing");
     }));
     // What goes is named before it goes; "silver" sends no files, so nothing is asked.
     EXPECT_EQ(card->isVisible(), !c.cardLines.isEmpty());
     if (card->isVisible()) {
         EXPECT_EQ(card->lines().mid(0, c.cardLines.size()), c.cardLines);
-        window->click(QStringLiteral("Image43"));
+        window->click(component::Image43);
     }
     ASSERT_TRUE(panelShown(*window, c.height));
     EXPECT_TRUE(window->answers.messages.isEmpty())
         << window->answers.messages.join('|').toStdString();
     EXPECT_EQ(panel(*window)->addressLine(), QLatin1String(c.addressLine));
-    EXPECT_FALSE(window->shown(QStringLiteral("PublishedAddressIcon")));
+    EXPECT_FALSE(window->shown(component::PublishedAddressIcon));
     for (const QString& file : c.uploaded)
         EXPECT_TRUE(ftp.files().contains(file)) << file.toStdString();
     if (own) {
@@ -185,7 +184,7 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     }
 
     // The close button shrinks it away.
-    window->click(QStringLiteral("PublishedClose"));
+    window->click(component::PublishedClose);
     ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
 }
 
@@ -266,7 +265,7 @@ TEST_F(PublishingFlow, EveryTiersScreenIsWholeOnTheSmallestWindow) {
         auto window = openScreen(c.tier);
         window->form().resize(c.size);
         ASSERT_TRUE(WaitUntil([&] { return window->form().size() == c.size; }));
-        EXPECT_EQ(LayoutFaults(window->child(QStringLiteral("Panel14"))), QStringList())
+        EXPECT_EQ(LayoutFaults(window->child(component::Panel14)), QStringList())
             << c.tier << " at " << c.size.width() << "x" << c.size.height();
     }
 }
@@ -277,29 +276,28 @@ TEST_F(PublishingFlow, ShowsProgressListsWhatWentUpAndThenSaysTheSiteIsUpToDate)
     saveAndPublish(*window);
     // The overlay stays a second after the run, with its last line.
     ASSERT_TRUE(WaitUntil([&] {
-        return window->text(QStringLiteral("BusyProgress"))
+        return window->text(component::BusyProgress)
             .startsWith(QStringLiteral("Uploading 2 of 2: "));
     }));
-    EXPECT_EQ(window->child(QStringLiteral("BusyProgress"))->toolTip(),
+    EXPECT_EQ(window->child(component::BusyProgress)->toolTip(),
               QStringLiteral("Uploading 2 of 2: about.html.php"));
-    ASSERT_TRUE(WaitUntil([&] {
-        return window->busy() && !window->shown(QStringLiteral("BusyCancel"));
-    })) << "a finished run has nothing to cancel";
+    ASSERT_TRUE(WaitUntil([&] { return window->busy() && !window->shown(component::BusyCancel); }))
+        << "a finished run has nothing to cancel";
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
     // Upgrade leads to the publishing screen, from wherever the user is.
-    window->click(QStringLiteral("Image51"));
-    window->click(QStringLiteral("UpgradeLink"));
+    window->click(component::Image51);
+    window->click(component::UpgradeLink);
     EXPECT_EQ(window->form().screenMode(), PublishScreen);
 
-    window->click(QStringLiteral("PublishedDetails"));
-    auto* report = window->child<TextListCard>(QStringLiteral("PublishReportCard"));
+    window->click(component::PublishedDetails);
+    auto* report = window->child<TextListCard>(component::PublishReportCard);
     ASSERT_TRUE(report->isVisible());
     EXPECT_EQ(report->lines(), (QStringList{QStringLiteral("Uploaded: index.html.php"),
                                             QStringLiteral("Uploaded: about.html.php")}));
-    window->click(QStringLiteral("Image43"));
+    window->click(component::Image43);
     EXPECT_FALSE(window->busy());
 
-    window->click(QStringLiteral("PublishedClose"));
+    window->click(component::PublishedClose);
     ASSERT_TRUE(WaitUntil([&] { return !panel(*window)->isVisible(); }, 3000));
     ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(messageAfterRun(*window),
@@ -317,15 +315,15 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
                   "<a href=\"gone.html\">x</a>"
                   "<table style=\"width: 1200px\"><tr><td>Prices</td></tr></table></body></html>");
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("Image120"));
-    EXPECT_EQ(window->text(QStringLiteral("BusyCaption")), QStringLiteral("Checking"));
-    window->click(QStringLiteral("BusyCancel"));
+    window->click(component::Image120);
+    EXPECT_EQ(window->text(component::BusyCaption), QStringLiteral("Checking"));
+    window->click(component::BusyCancel);
     EXPECT_FALSE(window->busy());
     QTest::qWait(300);
     EXPECT_FALSE(window->busy()) << "a cancelled check publishes nothing";
 
     ASSERT_TRUE(window->saveAndPublish());
-    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
+    auto* card = window->child<TextListCard>(component::PublishCheckCard);
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(
         card->lines(),
@@ -335,17 +333,17 @@ TEST_F(PublishingFlow, TheCheckListsItsFindingsAndTheUserGoesBackOrPublishesAnyw
             QStringLiteral("about: The page has no description."),
             QStringLiteral("about: The link to gone.html leads to a page that does not exist."),
             QStringLiteral("about: A table is wider than a phone's screen: \"Prices\"")}));
-    window->click(QStringLiteral("Label11")); // go back and fix them
+    window->click(component::Label11); // go back and fix them
     EXPECT_FALSE(window->busy());
     EXPECT_TRUE(changed(*window, 0));
 
     ASSERT_TRUE(window->saveAndPublish());
     ASSERT_TRUE(card->isVisible());
-    window->click(QStringLiteral("Image43")); // publish anyway
+    window->click(component::Image43); // publish anyway
     ASSERT_TRUE(panelShown(*window, PublishedPanel::HostedHeight));
     EXPECT_FALSE(changed(*window, 0));
     // Leaving the site for the start screen takes its panel away.
-    window->click(QStringLiteral("Image48"));
+    window->click(component::Image48);
     EXPECT_FALSE(panel(*window)->isVisible());
 }
 
@@ -355,8 +353,8 @@ TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
     typeOwnServer(*window, ftp.password(), ftp.port());
     saveAndPublish(*window);
     ASSERT_TRUE(WaitUntil([&] { return uploadingAtLeast(*window, 3); }));
-    window->click(QStringLiteral("BusyCancel"));
-    EXPECT_EQ(window->child<QPushButton>(QStringLiteral("BusyCancel"))->text(),
+    window->click(component::BusyCancel);
+    EXPECT_EQ(window->child<QPushButton>(component::BusyCancel)->text(),
               QStringLiteral("Stopping"));
     const QString message = messageAfterRun(*window);
     EXPECT_TRUE(message.startsWith(QStringLiteral("information: Publishing was stopped: ")))
@@ -364,7 +362,7 @@ TEST_F(PublishingFlow, CancelStopsTheRunAndThePagesNotSentKeepChanged) {
     QTest::qWait(2200);
     EXPECT_FALSE(panel(*window)->isVisible());
 
-    const SiteState stored = StoredSite(window->run.home);
+    const site::SiteState stored = StoredSite(window->run.home);
     int sent = 0;
     for (int i = 0; i < window->state().pageCount(); ++i) {
         const QString file =
@@ -429,52 +427,50 @@ TEST_F(PublishingFlow, FailuresEndWithTheirMessageAndNoPanel) {
 TEST_F(PublishingFlow, RefusedBoxesShowTheirErrorLineAndNothingIsStored) {
     auto window = openScreen("gold");
     typeOwnServer(*window, QStringLiteral("  "), ftp.port());
-    window->type(QStringLiteral("Edit23"), QStringLiteral("localhost"));
+    window->type(component::Edit23, QStringLiteral("localhost"));
     ASSERT_TRUE(window->saveAndPublish());
-    EXPECT_TRUE(window->shown(QStringLiteral("Label147")));
-    EXPECT_EQ(window->text(QStringLiteral("Label147")),
-              QStringLiteral("Invalid. Please try again."));
-    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit23"))->selectedText(),
+    EXPECT_TRUE(window->shown(component::Label147));
+    EXPECT_EQ(window->text(component::Label147), QStringLiteral("Invalid. Please try again."));
+    EXPECT_EQ(window->child<QLineEdit>(component::Edit23)->selectedText(),
               QStringLiteral("localhost"));
-    window->type(QStringLiteral("Edit23"), QStringLiteral("10.0.0.1"));
+    window->type(component::Edit23, QStringLiteral("10.0.0.1"));
     ASSERT_TRUE(window->saveAndPublish());
-    EXPECT_FALSE(window->shown(QStringLiteral("Label147")));
-    EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
+    EXPECT_FALSE(window->shown(component::Label147));
+    EXPECT_TRUE(window->shown(component::Label149));
     EXPECT_FALSE(window->busy());
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
 
     // Another screen and back: the boxes keep what was typed, the error line is gone.
-    window->type(QStringLiteral("Edit24"), QStringLiteral("ann"));
-    window->click(QStringLiteral("Image51"));
-    window->click(QStringLiteral("Image52"));
-    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit24"))->text(), QStringLiteral("ann"));
-    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("Edit23"))->text(),
-              QStringLiteral("10.0.0.1"));
-    EXPECT_FALSE(window->shown(QStringLiteral("Label149")));
+    window->type(component::Edit24, QStringLiteral("ann"));
+    window->click(component::Image51);
+    window->click(component::Image52);
+    EXPECT_EQ(window->child<QLineEdit>(component::Edit24)->text(), QStringLiteral("ann"));
+    EXPECT_EQ(window->child<QLineEdit>(component::Edit23)->text(), QStringLiteral("10.0.0.1"));
+    EXPECT_FALSE(window->shown(component::Label149));
 }
 
 TEST_F(PublishingFlow, TheProtocolChoiceMovesTheUsualPortAndWarnsAboutPlainFtp) {
     auto window = openScreen("gold");
-    auto* protocol = window->child<QComboBox>(QStringLiteral("ProtocolChoice"));
-    auto* port = window->child<QSpinBox>(QStringLiteral("SpinEdit2"));
+    auto* protocol = window->child<QComboBox>(component::ProtocolChoice);
+    auto* port = window->child<QSpinBox>(component::SpinEdit2);
     EXPECT_EQ(protocol->currentIndex(), 0);
     EXPECT_EQ(port->value(), 21);
     EXPECT_FALSE(port->isEnabled());
-    EXPECT_TRUE(window->shown(QStringLiteral("PlainFtpWarning")));
-    EXPECT_EQ(window->text(QStringLiteral("PlainFtpWarning")),
+    EXPECT_TRUE(window->shown(component::PlainFtpWarning));
+    EXPECT_EQ(window->text(component::PlainFtpWarning),
               QStringLiteral("With plain FTP your password travels unencrypted."));
     protocol->setCurrentIndex(2);
     EXPECT_EQ(port->value(), 22);
-    EXPECT_FALSE(window->shown(QStringLiteral("PlainFtpWarning")));
+    EXPECT_FALSE(window->shown(component::PlainFtpWarning));
     protocol->setCurrentIndex(1);
     EXPECT_EQ(port->value(), 21);
-    EXPECT_FALSE(window->shown(QStringLiteral("PlainFtpWarning")));
+    EXPECT_FALSE(window->shown(component::PlainFtpWarning));
 }
 
 TEST_F(PublishingFlow, TheHostingLinkOpensTheShopInTheBrowser) {
     OpenedUrls opened;
     auto window = openScreen();
-    window->click(QStringLiteral("Label139"));
+    window->click(component::Label139);
     EXPECT_EQ(opened.urls,
               QList<QUrl>{QUrl(QStringLiteral("http://shop.example.com/zeb/hosting.php"))});
 }
@@ -482,15 +478,15 @@ TEST_F(PublishingFlow, TheHostingLinkOpensTheShopInTheBrowser) {
 TEST_F(PublishingFlow, TestConnectionSaysWhatWorkedOrWhatFailedAndStoresNothing) {
     auto window = openScreen("gold");
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->click(QStringLiteral("TestConnection"));
+    window->click(component::TestConnection);
     EXPECT_EQ(messageAfterRun(*window),
               QStringLiteral("information: Connected to 127.0.0.1 on port %1 (FTP).\nLogged in as "
                              "tester.\nFound the folder /www/.\n\nThe connection works.")
                   .arg(ftp.port()));
 
     window->answers.messages.clear();
-    window->type(QStringLiteral("Edit25"), QStringLiteral("wrong"));
-    window->click(QStringLiteral("TestConnection"));
+    window->type(component::Edit25, QStringLiteral("wrong"));
+    window->click(component::TestConnection);
     const QString refused = messageAfterRun(*window);
     EXPECT_TRUE(refused.startsWith(QStringLiteral("error: Connected to 127.0.0.1 on port")))
         << refused.toStdString();
@@ -515,7 +511,7 @@ TEST_F(PublishingFlow, PublishesOverFtpsAndSftpToTheUsersOwnServer) {
     for (const auto& c : cases) {
         QDir().mkpath(c.server.root() + QStringLiteral("www"));
         auto window = openScreen("gold");
-        window->child<QComboBox>(QStringLiteral("ProtocolChoice"))->setCurrentIndex(c.choice);
+        window->child<QComboBox>(component::ProtocolChoice)->setCurrentIndex(c.choice);
         typeOwnServer(*window, c.server.password(), c.server.port());
         saveAndPublish(*window);
         ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight)) << c.stored;
@@ -530,37 +526,37 @@ TEST_F(PublishingFlow, ARestoredSiteIsAskedForEachPasswordBeforeAnythingIsSent) 
     // and neither password.
     auto window = openScreen("gold");
     window->state().Account.Password.clear();
-    ASSERT_TRUE(UpdateInfo(window->run.home.folders().settingsFile,
-                           {{"RestoredWithoutPasswords", QStringLiteral("true")}}));
+    ASSERT_TRUE(library::UpdateInfo(window->run.home.folders().settingsFile,
+                                    {{"RestoredWithoutPasswords", QStringLiteral("true")}}));
     window->state().Account.UnixCreated = true;
     window->state().OwnFtpSettings.FTPHost = QStringLiteral("127.0.0.1");
     window->state().OwnFtpSettings.FTPUsername = ftp.user();
-    window->click(QStringLiteral("Image52"));
+    window->click(component::Image52);
 
     ASSERT_TRUE(window->saveAndPublish());
     EXPECT_FALSE(window->busy());
     ASSERT_EQ(window->answers.messages.size(), 1);
     EXPECT_EQ(window->answers.messages.first(),
-              QStringLiteral("error: ") +
-                  MissingPasswordMessage(MissingPassword::Account,
-                                         TypeAccountPassword() +
-                                             QStringLiteral(" After that, publish again.")));
+              QStringLiteral("error: ") + publish::MissingPasswordMessage(
+                                              publish::MissingPassword::Account,
+                                              publish::TypeAccountPassword() +
+                                                  QStringLiteral(" After that, publish again.")));
     EXPECT_EQ(window->form().screenMode(), AccountScreen);
-    auto* password = window->child<QLineEdit>(QStringLiteral("Edit8"));
+    auto* password = window->child<QLineEdit>(component::Edit8);
     EXPECT_TRUE(FormEditRefused(password));
     // Save without it is refused too: an empty password would become the account's.
-    window->click(QStringLiteral("Image61"));
+    window->click(component::Image61);
     EXPECT_FALSE(window->busy());
     EXPECT_EQ(window->answers.messages.size(), 2);
 
     window->state().Account.Password = QStringLiteral("Secret12");
-    window->click(QStringLiteral("Image52"));
-    window->click(QStringLiteral("TestConnection"));
+    window->click(component::Image52);
+    window->click(component::TestConnection);
     EXPECT_FALSE(window->busy());
     ASSERT_EQ(window->answers.messages.size(), 3);
     EXPECT_TRUE(window->answers.messages.last().contains(
         QStringLiteral("no password for your FTP server")));
-    EXPECT_TRUE(window->shown(QStringLiteral("Label149")));
+    EXPECT_TRUE(window->shown(component::Label149));
     ASSERT_TRUE(window->saveAndPublish());
     EXPECT_EQ(window->answers.messages.size(), 4);
     EXPECT_FALSE(window->busy());
@@ -576,46 +572,46 @@ TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServers
     own.close();
     auto window = openScreen("gold");
     typeOwnServer(*window, ftp.password(), ftp.port());
-    auto* card = window->child<TextListCard>(QStringLiteral("PublishCheckCard"));
-    window->click(QStringLiteral("Image120"));
+    auto* card = window->child<TextListCard>(component::PublishCheckCard);
+    window->click(component::Image120);
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(card->lines().value(0),
               QStringLiteral("Replaces your server's own file: index.html"));
     EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
                     .contains(QStringLiteral("It replaces 1 file already on your server")))
         << window->text(QStringLiteral("PublishCheckCardSentence")).toStdString();
-    window->click(QStringLiteral("Label11")); // go back
+    window->click(component::Label11); // go back
     EXPECT_EQ(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
 
     saveAndPublish(*window);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight))
         << window->answers.messages.join('|').toStdString();
     EXPECT_NE(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
-    window->click(QStringLiteral("PublishedClose"));
+    window->click(component::PublishedClose);
 
     // One page changed: only it goes.
     WriteWorkFile(window->run.home.folders(), QStringLiteral("about.html"), CleanPage("About us"));
-    window->click(QStringLiteral("Image120"));
+    window->click(component::Image120);
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(card->lines(), QStringList{QStringLiteral("Sends: about.html")});
     EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
                     .startsWith(QStringLiteral("Publishing sends 1 file.")));
-    window->click(QStringLiteral("Image43"));
+    window->click(component::Image43);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
-    window->click(QStringLiteral("PublishedClose"));
+    window->click(component::PublishedClose);
 
     // A deleted page leaves the server.
-    SelectPage(window->state(), FindPage(window->state(), QStringLiteral("about")));
-    DeleteCurrentPage(window->state());
+    site::SelectPage(window->state(), site::FindPage(window->state(), QStringLiteral("about")));
+    site::DeleteCurrentPage(window->state());
     QFile::remove(window->run.home.folders().WorkDir() + QStringLiteral("about.html"));
-    window->click(QStringLiteral("Image120"));
+    window->click(component::Image120);
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(card->lines(), QStringList{QStringLiteral("Deletes: about.html")});
-    window->click(QStringLiteral("Image43"));
+    window->click(component::Image43);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
     EXPECT_FALSE(ftp.files().contains(QStringLiteral("www/about.html")));
 
-    window->click(QStringLiteral("Image120"));
+    window->click(component::Image120);
     EXPECT_EQ(messageAfterRun(*window),
               QStringLiteral("information: Your site is already up to date."));
 }
@@ -674,17 +670,17 @@ private:
 TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKept) {
     auto window = openScreen("gold");
     typeOwnServer(*window, ftp.password(), ftp.port());
-    window->type(QStringLiteral("SiteAddress"), QStringLiteral("not an address"));
-    window->click(QStringLiteral("Image120"));
-    EXPECT_TRUE(window->shown(QStringLiteral("SiteAddressError")));
+    window->type(component::SiteAddress, QStringLiteral("not an address"));
+    window->click(component::Image120);
+    EXPECT_TRUE(window->shown(component::SiteAddressError));
     EXPECT_FALSE(window->busy());
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.FTPHost, QString());
 
-    window->type(QStringLiteral("SiteAddress"), QStringLiteral("www.example.com"));
+    window->type(component::SiteAddress, QStringLiteral("www.example.com"));
     saveAndPublish(*window);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
-    EXPECT_FALSE(window->shown(QStringLiteral("SiteAddressError")));
-    EXPECT_EQ(window->child<QLineEdit>(QStringLiteral("SiteAddress"))->text(),
+    EXPECT_FALSE(window->shown(component::SiteAddressError));
+    EXPECT_EQ(window->child<QLineEdit>(component::SiteAddress)->text(),
               QStringLiteral("https://www.example.com/"));
     EXPECT_EQ(StoredSite(window->run.home).OwnFtpSettings.SiteAddress,
               QStringLiteral("https://www.example.com/"));
@@ -699,25 +695,26 @@ TEST_F(PublishingFlow, TheSiteAddressIsCheckedAndKept) {
 TEST_F(PublishingFlow, TheIconIsAPictureOrTheInitials) {
     auto window = openScreen("gold");
     // The initials at first; a chosen picture replaces them until "Use Initials".
-    auto* preview = window->child<QLabel>(QStringLiteral("SiteIconPreview"));
+    auto* preview = window->child<QLabel>(component::SiteIconPreview);
     const QImage initials = preview->pixmap().toImage();
     EXPECT_FALSE(initials.isNull());
-    EXPECT_FALSE(window->shown(QStringLiteral("UseInitials")));
+    EXPECT_FALSE(window->shown(component::UseInitials));
     QImage photo(64, 64, QImage::Format_RGB32);
     photo.fill(QColor(10, 200, 10));
     const QString photoPath = window->run.home.path() + QStringLiteral("/photo.png");
     ASSERT_TRUE(photo.save(photoPath));
     {
         const FileAnswer answer(photoPath);
-        window->click(QStringLiteral("ChooseSiteIcon"));
+        window->click(component::ChooseSiteIcon);
     }
-    EXPECT_TRUE(window->shown(QStringLiteral("UseInitials")));
+    EXPECT_TRUE(window->shown(component::UseInitials));
     EXPECT_NE(preview->pixmap().toImage(), initials);
-    window->click(QStringLiteral("UseInitials"));
-    EXPECT_FALSE(window->shown(QStringLiteral("UseInitials")));
+    window->click(component::UseInitials);
+    EXPECT_FALSE(window->shown(component::UseInitials));
     EXPECT_EQ(preview->pixmap().toImage(), initials);
 }
 
 } // namespace
 
 #include "publish_screen_test.moc"
+#include "ui/component_names.h"

@@ -18,6 +18,7 @@
 #include "support/local_servers.h"
 #include "support/site_fixture.h"
 #include "support/temp_home.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/image_button.h"
 
@@ -46,17 +47,17 @@ const QByteArray AboutHtml = "<!DOCTYPE html>\n<html><head><title>About</title><
 // The home page open in the page editor and its region 1 open in the region editor.
 struct OpenRegion {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows;
     EditView* view = nullptr;
 
     OpenRegion() {
-        SiteState stored;
+        site::SiteState stored;
         stored.Account.UnixName = QStringLiteral("bakery");
         AddSitePage(stored, folders(), QStringLiteral("index"), HomeHtml);
         AddSitePage(stored, folders(), QStringLiteral("about-us"), AboutHtml);
-        EXPECT_TRUE(SaveAccount(stored, folders()));
-        EXPECT_TRUE(SavePages(stored, folders()));
+        EXPECT_TRUE(site::SaveAccount(stored, folders()));
+        EXPECT_TRUE(site::SavePages(stored, folders()));
         windows = CreateProgramWindows(state, folders(), {}, InstallSiteScreens);
         form().resize(1200, 800);
         form().show();
@@ -69,7 +70,7 @@ struct OpenRegion {
         regionEditor()->Open(1);
     }
     TForm1& form() { return *windows.form1; }
-    const Folders& folders() const { return home.folders(); }
+    const site::Folders& folders() const { return home.folders(); }
     RegionEditor* regionEditor() { return view->regionEditor(); }
     RichTextEdit* text() { return regionEditor()->editor(); }
     template <typename T = QWidget> T* child(const QString& name) {
@@ -90,10 +91,10 @@ struct OpenRegion {
     }
     // The region editor's OK, then the page editor's Save: the page file as a visitor gets it.
     QString okAndSave() {
-        click(QStringLiteral("Image43"));
-        EXPECT_FALSE(shown(QStringLiteral("Panel7")));
-        click(QStringLiteral("Image35"));
-        return LoadTextFile(PageFilePath(folders(), QStringLiteral("index")));
+        click(component::Image43);
+        EXPECT_FALSE(shown(component::Panel7));
+        click(component::Image35);
+        return site::LoadTextFile(generator::PageFilePath(folders(), QStringLiteral("index")));
     }
 };
 
@@ -101,12 +102,12 @@ TEST(RegionToolbar, BoldAndLinkAWordThroughTheButtonsAndTheLinkDialog) {
     OpenRegion w;
     ModalAnswers answers;
     RegionToolbar* toolbar = w.regionEditor()->toolbar();
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel24")));
-    EXPECT_GT(w.child<QComboBox>(QStringLiteral("ComboBox5"))->count(), 0) << "system fonts";
-    EXPECT_EQ(w.child(QStringLiteral("Image6_"))->toolTip(), QStringLiteral("Bold Text"));
+    ASSERT_TRUE(w.shown(component::Panel24));
+    EXPECT_GT(w.child<QComboBox>(component::ComboBox5)->count(), 0) << "system fonts";
+    EXPECT_EQ(w.child(component::Image6_)->toolTip(), QStringLiteral("Bold Text"));
 
     w.select(QStringLiteral("bakery"));
-    w.click(QStringLiteral("Image6_"));
+    w.click(component::Image6_);
     EXPECT_TRUE(toolbar->state().Bold);
     EXPECT_EQ(w.text()->textCursor().selectedText(), QStringLiteral("bakery"));
 
@@ -123,32 +124,32 @@ TEST(RegionToolbar, BoldAndLinkAWordThroughTheButtonsAndTheLinkDialog) {
 
     // The link dialog refuses a page link without a page, then links the word to about-us.
     w.select(QStringLiteral("bakery"));
-    w.click(QStringLiteral("Image4_"));
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
-    EXPECT_FALSE(w.shown(QStringLiteral("Label121"))) << "no Unlink for a new link";
-    w.click(QStringLiteral("Image111"));
+    w.click(component::Image4_);
+    ASSERT_TRUE(w.shown(component::Panel25));
+    EXPECT_FALSE(w.shown(component::Label121)) << "no Unlink for a new link";
+    w.click(component::Image111);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
     EXPECT_EQ(answers.messages.takeFirst(), QStringLiteral("information: Please select a page."));
-    EXPECT_TRUE(w.shown(QStringLiteral("Panel25")));
-    auto* pages = w.child<QComboBox>(QStringLiteral("ComboBox3"));
+    EXPECT_TRUE(w.shown(component::Panel25));
+    auto* pages = w.child<QComboBox>(component::ComboBox3);
     ASSERT_EQ(pages->itemText(0), QStringLiteral("Choose A Page"));
     pages->setCurrentIndex(pages->findText(QStringLiteral("about-us")));
-    w.click(QStringLiteral("Image111"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
-    EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "the editor stays open";
+    w.click(component::Image111);
+    EXPECT_FALSE(w.shown(component::Panel25));
+    EXPECT_TRUE(w.shown(component::Image107)) << "the editor stays open";
     ASSERT_EQ(w.regionEditor()->links().Count(), 1);
 
     // A Ctrl-click on the link edits it: its page is chosen and Unlink is offered.
     const QRect word = w.text()->cursorRect(w.text()->document()->find(QStringLiteral("bak")));
     QTest::mouseClick(w.text()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                       word.center() - QPoint(2, 0));
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
+    ASSERT_TRUE(w.shown(component::Panel25));
     EXPECT_EQ(w.regionEditor()->linkDialog()->editedLink(), 0);
     EXPECT_EQ(pages->currentText(), QStringLiteral("about-us"));
-    EXPECT_TRUE(w.shown(QStringLiteral("Label121")));
+    EXPECT_TRUE(w.shown(component::Label121));
     QTest::keyClick(pages, Qt::Key_Escape);
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
-    EXPECT_TRUE(w.shown(QStringLiteral("Image107"))) << "Escape closes only the link dialog";
+    EXPECT_FALSE(w.shown(component::Panel25));
+    EXPECT_TRUE(w.shown(component::Image107)) << "Escape closes only the link dialog";
 
     const QString page = w.okAndSave();
     EXPECT_TRUE(page.contains(QRegularExpression(
@@ -178,9 +179,9 @@ TEST(RegionToolbar, ButtonsAndBoxesConvertTheSelectionAndFollowTheCaret) {
     };
 
     // Subscript and superscript exclude each other; the pressed one off again is normal text.
-    w.click(QStringLiteral("Image10_"));
+    w.click(component::Image10_);
     EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignSubScript);
-    w.click(QStringLiteral("Image11_"));
+    w.click(component::Image11_);
     EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignSuperScript);
     EXPECT_TRUE(pressed(ToolbarIcon::Superscript));
     EXPECT_FALSE(pressed(ToolbarIcon::Subscript));
@@ -189,20 +190,20 @@ TEST(RegionToolbar, ButtonsAndBoxesConvertTheSelectionAndFollowTheCaret) {
         QAccessible::queryAccessibleInterface(toolbar->button(ToolbarIcon::Superscript));
     EXPECT_EQ(superscript->text(QAccessible::Name), QStringLiteral("Superscript Text"));
     EXPECT_TRUE(superscript->state().checkable && superscript->state().checked);
-    w.click(QStringLiteral("Image11_"));
+    w.click(component::Image11_);
     EXPECT_EQ(format().verticalAlignment(), QTextCharFormat::AlignNormal);
 
     // Indentation stops at 200; alignment shows on its button alone.
     for (int i = 0; i < 11; ++i)
-        w.click(QStringLiteral("Image15_"));
+        w.click(component::Image15_);
     EXPECT_EQ(w.text()->textCursor().blockFormat().leftMargin(), 200);
-    w.click(QStringLiteral("Image19_"));
+    w.click(component::Image19_);
     EXPECT_TRUE(w.text()->textCursor().blockFormat().alignment() & Qt::AlignHCenter);
     EXPECT_TRUE(pressed(ToolbarIcon::AlignCenter));
     EXPECT_FALSE(pressed(ToolbarIcon::AlignLeft));
-    w.click(QStringLiteral("Image12_"));
+    w.click(component::Image12_);
     EXPECT_TRUE(w.text()->textCursor().currentList());
-    w.click(QStringLiteral("Image12_"));
+    w.click(component::Image12_);
     EXPECT_FALSE(w.text()->textCursor().currentList());
 
     // The size box applies each keystroke and keeps the keyboard: 1, then 14; letters never
@@ -233,22 +234,22 @@ TEST(PictureDialog, InsertsAPictureWithItsAlternateTextScaledToTheLargestSide) {
     big.fill(QColor(200, 150, 90));
     ASSERT_TRUE(big.save(photo, "JPEG"));
 
-    w.click(QStringLiteral("Image5_"));
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel30")));
+    w.click(component::Image5_);
+    ASSERT_TRUE(w.shown(component::Panel30));
     PictureDialog* dialog = w.regionEditor()->pictureDialog();
     // A file that is not there: the message, and the dialog stays open for another try.
-    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo + QStringLiteral(".missing"));
-    w.click(QStringLiteral("Image114"));
+    w.child<QLineEdit>(component::Edit19)->setText(photo + QStringLiteral(".missing"));
+    w.click(component::Image114);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 5000));
     EXPECT_EQ(answers.messages.takeFirst(),
               QStringLiteral("error: The picture could not be loaded: the file does not exist."));
-    EXPECT_TRUE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_TRUE(w.shown(component::Panel30));
 
-    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo);
-    w.child<QLineEdit>(QStringLiteral("Edit21"))->setText(QStringLiteral("Fresh loaves"));
-    w.click(QStringLiteral("Image114"));
+    w.child<QLineEdit>(component::Edit19)->setText(photo);
+    w.child<QLineEdit>(component::Edit21)->setText(QStringLiteral("Fresh loaves"));
+    w.click(component::Image114);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->loading(); }, 10000));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_FALSE(w.shown(component::Panel30));
 
     const QString page = w.okAndSave();
     const QRegularExpressionMatch img =
@@ -277,17 +278,17 @@ TEST(PictureDialog, FetchesAPictureFromTheWebAwayFromTheWindowsThread) {
     }
     http.setFile(QStringLiteral("pics/roll.png"), png);
 
-    w.click(QStringLiteral("Image5_"));
-    auto* address = w.child<QLineEdit>(QStringLiteral("Edit20"));
+    w.click(component::Image5_);
+    auto* address = w.child<QLineEdit>(component::Edit20);
     // Typing an address chooses "from the web"; without a scheme it gets "http://".
     QTest::keyClicks(address, QStringLiteral("127.0.0.1:%1/pics/roll.png").arg(http.port()));
-    w.click(QStringLiteral("Image114"));
+    w.click(component::Image114);
     EXPECT_EQ(address->text(),
               QStringLiteral("http://127.0.0.1:%1/pics/roll.png").arg(http.port()));
     PictureDialog* dialog = w.regionEditor()->pictureDialog();
     EXPECT_TRUE(dialog->loading()) << "fetched on a thread of its own";
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->loading(); }, 10000));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_FALSE(w.shown(component::Panel30));
     EXPECT_TRUE(w.text()->toHtml().contains(QStringLiteral("roll.png")));
     EXPECT_TRUE(QFileInfo::exists(w.folders().WorkDir() + QStringLiteral("roll.png")));
     EXPECT_TRUE(answers.messages.isEmpty()) << answers.messages.join('\n').toStdString();
@@ -302,42 +303,42 @@ TEST(LinkDialog, ServesThePictureDialogMakesNewLinksAndUnlinks) {
     ASSERT_TRUE(small.save(photo, "PNG"));
 
     // "Hyperlink this image" lays the link dialog over the picture dialog; its Cancel unticks.
-    w.click(QStringLiteral("Image5_"));
-    auto* tick = w.child<QCheckBox>(QStringLiteral("CheckBox3"));
+    w.click(component::Image5_);
+    auto* tick = w.child<QCheckBox>(component::CheckBox3);
     tick->click();
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel25")));
-    EXPECT_FALSE(w.shown(QStringLiteral("Label121")));
-    w.click(QStringLiteral("Label120"));
+    ASSERT_TRUE(w.shown(component::Panel25));
+    EXPECT_FALSE(w.shown(component::Label121));
+    w.click(component::Label120);
     EXPECT_FALSE(tick->isChecked());
-    EXPECT_TRUE(w.shown(QStringLiteral("Panel30")));
+    EXPECT_TRUE(w.shown(component::Panel30));
 
     // Ticked again, an external address: the picture goes in as that link.
     tick->click();
-    QTest::mouseClick(w.child(QStringLiteral("Edit17")), Qt::LeftButton);
-    QTest::keyClicks(w.child(QStringLiteral("Edit17")), QStringLiteral("www.example.com"));
-    w.click(QStringLiteral("Image111"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
-    ASSERT_TRUE(w.shown(QStringLiteral("Panel30")));
+    QTest::mouseClick(w.child(component::Edit17), Qt::LeftButton);
+    QTest::keyClicks(w.child(component::Edit17), QStringLiteral("www.example.com"));
+    w.click(component::Image111);
+    EXPECT_FALSE(w.shown(component::Panel25));
+    ASSERT_TRUE(w.shown(component::Panel30));
     EXPECT_TRUE(tick->isChecked());
-    w.child<QLineEdit>(QStringLiteral("Edit19"))->setText(photo);
-    w.click(QStringLiteral("Image114"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.shown(QStringLiteral("Panel30")); }, 10000));
+    w.child<QLineEdit>(component::Edit19)->setText(photo);
+    w.click(component::Image114);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.shown(component::Panel30); }, 10000));
     ASSERT_EQ(w.regionEditor()->links().Count(), 1);
 
     // Nothing selected: an e-mail link inserts "New link" at the caret.
     w.text()->moveCursor(QTextCursor::End);
-    w.click(QStringLiteral("Image4_"));
-    w.click(QStringLiteral("Image111"));
+    w.click(component::Image4_);
+    w.click(component::Image111);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
     EXPECT_EQ(answers.messages.takeFirst(), QStringLiteral("information: Please select a page."));
-    QTest::mouseClick(w.child(QStringLiteral("Edit18")), Qt::LeftButton);
-    w.click(QStringLiteral("Image111"));
+    QTest::mouseClick(w.child(component::Edit18), Qt::LeftButton);
+    w.click(component::Image111);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !answers.messages.isEmpty(); }, 2000));
     EXPECT_EQ(answers.messages.takeFirst(),
               QStringLiteral("information: Please enter an email address."));
-    QTest::keyClicks(w.child(QStringLiteral("Edit18")), QStringLiteral("ann@example.com"));
-    QTest::keyClick(w.child(QStringLiteral("Edit18")), Qt::Key_Return);
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25"))) << "Enter is the dialog's OK";
+    QTest::keyClicks(w.child(component::Edit18), QStringLiteral("ann@example.com"));
+    QTest::keyClick(w.child(component::Edit18), Qt::Key_Return);
+    EXPECT_FALSE(w.shown(component::Panel25)) << "Enter is the dialog's OK";
     EXPECT_TRUE(w.text()->toPlainText().endsWith(QStringLiteral("New link")));
     ASSERT_EQ(w.regionEditor()->links().Count(), 2);
 
@@ -345,12 +346,11 @@ TEST(LinkDialog, ServesThePictureDialogMakesNewLinksAndUnlinks) {
     QTextCursor inside = w.text()->textCursor();
     inside.setPosition(inside.position() - 3);
     w.text()->setTextCursor(inside);
-    w.click(QStringLiteral("Image4_"));
+    w.click(component::Image4_);
     EXPECT_EQ(w.regionEditor()->linkDialog()->editedLink(), 1);
-    EXPECT_EQ(w.child<QLineEdit>(QStringLiteral("Edit18"))->text(),
-              QStringLiteral("ann@example.com"));
-    w.click(QStringLiteral("Label121"));
-    EXPECT_FALSE(w.shown(QStringLiteral("Panel25")));
+    EXPECT_EQ(w.child<QLineEdit>(component::Edit18)->text(), QStringLiteral("ann@example.com"));
+    w.click(component::Label121);
+    EXPECT_FALSE(w.shown(component::Panel25));
     EXPECT_EQ(w.regionEditor()->links().Count(), 1);
 
     const QString page = w.okAndSave();

@@ -7,6 +7,7 @@
 #include "publish/ui/published_panel.h"
 #include "publish/ui/publishing_screen.h"
 #include "shell/site_screens.h"
+#include "ui/component_names.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -19,13 +20,13 @@
 // The program's window with every site screen plugged in and a site stored by an earlier run
 // ("index" and "about"), shown; its message boxes are answered and recorded.
 struct ScreensWindow {
-    explicit ScreensWindow(const ServiceConfig& config, const char* siteName = "annsite")
+    explicit ScreensWindow(const service::ServiceConfig& config, const char* siteName = "annsite")
         : run(siteName, InstallSiteScreens, config) {
         form().show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form()));
     }
     TForm1& form() { return run.form(); }
-    SiteState& state() { return form().state(); }
+    site::SiteState& state() { return form().state(); }
     template <typename T = QWidget> T* child(const QString& name) {
         T* found = ShownChild<T>(&form(), name);
         EXPECT_TRUE(found) << name.toStdString();
@@ -42,7 +43,7 @@ struct ScreensWindow {
     }
     void type(const QString& box, const QString& text) { child<QLineEdit>(box)->setText(text); }
     QString text(const QString& label) { return child<QLabel>(label)->text(); }
-    bool busy() { return shown(QStringLiteral("Panel7")); }
+    bool busy() { return shown(component::Panel7); }
     PublishedPanel* publishedPanel() {
         return form().findChild<PublishingScreen*>()->publishedPanel();
     }
@@ -50,10 +51,10 @@ struct ScreensWindow {
     // ("Checking"): in an event loop of its own, as a wait that sleeps between its rounds
     // starves the browser's work on this thread. False when the check has not ended in time.
     bool saveAndPublish(int timeoutMs = 20000) {
-        click(QStringLiteral("Image120"));
+        click(component::Image120);
         const auto checking = [this] {
-            return shown(QStringLiteral("BusyCaption")) &&
-                   text(QStringLiteral("BusyCaption")) == QStringLiteral("Checking");
+            return shown(component::BusyCaption) &&
+                   text(component::BusyCaption) == QStringLiteral("Checking");
         };
         QEventLoop loop;
         QTimer poll;

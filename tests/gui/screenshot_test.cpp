@@ -11,6 +11,7 @@
 #include "pages/page_list_operations.h"
 #include "shell/site_screens.h"
 #include "site/text_file.h"
+#include "ui/component_names.h"
 
 #include <QCursor>
 #include <QDir>
@@ -97,10 +98,11 @@ const char* const EditorPage =
     "</div><!-- tavodiv2 --></div>\n</body></html>\n";
 
 // The stored site's two pages, both the page above.
-void WriteEditorPages(const Folders& folders) {
+void WriteEditorPages(const site::Folders& folders) {
     QDir().mkpath(folders.WorkDir());
     for (const char* page : {"index", "about"})
-        EXPECT_TRUE(SaveTextFile(QLatin1String(EditorPage), PageFilePath(folders, page)));
+        EXPECT_TRUE(
+            site::SaveTextFile(QLatin1String(EditorPage), generator::PageFilePath(folders, page)));
 }
 
 bool near(QColor a, QColor b, int tolerance = 6) {
@@ -156,10 +158,10 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheStartScreen) {
 TEST(ScreenshotUnderX, DISABLED_CapturesTheGallery) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w;
-    w.run.form().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Bakery"));
-    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image14")), Qt::LeftButton);
+    w.run.form().findChild<QLineEdit*>(component::Edit1)->setText(QStringLiteral("Bakery"));
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(component::Image14), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.run.form().findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible(); }));
+        [&] { return w.run.form().findChild<QWidget*>(component::Panel2)->isVisible(); }));
     letTheWindowPaint();
     ASSERT_TRUE(w.capture());
 }
@@ -168,17 +170,18 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheGallery) {
 TEST(ScreenshotUnderX, DISABLED_CapturesTheWholeGallery) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w;
-    w.run.form().findChild<QLineEdit*>(QStringLiteral("Edit1"))->setText(QStringLiteral("Bakery"));
-    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image14")), Qt::LeftButton);
+    w.run.form().findChild<QLineEdit*>(component::Edit1)->setText(QStringLiteral("Bakery"));
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(component::Image14), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return w.run.form().findChild<QWidget*>(QStringLiteral("Panel2"))->isVisible(); }));
+        [&] { return w.run.form().findChild<QWidget*>(component::Panel2)->isVisible(); }));
     w.run.form().resize(1202, 1330);
     letTheWindowPaint();
 
-    const QWidget* viewport = w.run.form().findChild<QWidget*>(QStringLiteral("GalleryViewport"));
+    const QWidget* viewport = w.run.form().findChild<QWidget*>(component::GalleryViewport);
     ASSERT_NE(viewport, nullptr);
     int shown = 0;
-    while (const QWidget* thumb = w.run.form().findChild<QWidget*>(QString("_%1").arg(shown))) {
+    while (const QWidget* thumb =
+               w.run.form().findChild<QWidget*>(component::GalleryThumbnail(shown))) {
         const QRect area(thumb->mapTo(viewport, QPoint(0, 0)), thumb->size());
         EXPECT_TRUE(viewport->rect().contains(area)) << "design " << shown << " is out of sight";
         ++shown;
@@ -192,7 +195,7 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheWholeGallery) {
 TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w("bakery", InstallSiteScreens);
-    const Folders& folders = w.run.home.folders();
+    const site::Folders& folders = w.run.home.folders();
     WriteEditorPages(folders);
     w.show();
     TForm1& form = w.run.form();
@@ -232,11 +235,11 @@ TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
 
     // The region editor, opened within the four seconds after Save: everything around its card
     // is the window as it is now halved, the page too.
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("Image35")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QWidget*>(component::Image35), Qt::LeftButton);
     ASSERT_TRUE(form.saveLocked());
     QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(20, 10));
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return form.findChild<QWidget*>(QStringLiteral("Image107"))->isVisible(); }, 5000));
+        [&] { return form.findChild<QWidget*>(component::Image107)->isVisible(); }, 5000));
     letTheWindowPaint();
     ASSERT_TRUE(w.capture());
     const QImage dimmed = w.screen();
@@ -251,16 +254,14 @@ TEST(ScreenshotUnderX, DISABLED_CapturesThePageEditor) {
 TEST(ScreenshotUnderX, DISABLED_CapturesTheRestoreQuestion) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ShownWindow w("bakery", InstallSiteScreens);
-    const Folders& folders = w.run.home.folders();
+    const site::Folders& folders = w.run.home.folders();
     WriteEditorPages(folders);
-    ASSERT_TRUE(SaveTextFile(QLatin1String(EditorPage), EditingCopyPath(folders)));
-    ASSERT_TRUE(SaveTextFile(QStringLiteral("FileName=about\r\nPageModified=true"),
-                             KeptChangesMarkerPath(folders)));
+    ASSERT_TRUE(site::SaveTextFile(QLatin1String(EditorPage), generator::EditingCopyPath(folders)));
+    ASSERT_TRUE(site::SaveTextFile(QStringLiteral("FileName=about\r\nPageModified=true"),
+                                   generator::KeptChangesMarkerPath(folders)));
     w.show();
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            return w.run.form().findChild<QWidget*>(QStringLiteral("KeptChangesCard"))->isVisible();
-        },
+        [&] { return w.run.form().findChild<QWidget*>(component::KeptChangesCard)->isVisible(); },
         5000));
     letTheWindowPaint();
     ASSERT_TRUE(w.capture());
@@ -273,27 +274,26 @@ TEST(ScreenshotUnderX, DISABLED_CapturesTheSiteLibrary) {
     ShownWindow w;
     w.run.windows = {};
     {
-        const Folders& folders = w.run.home.folders();
-        SiteState state;
-        ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Alpha Bakery"), 0));
-        ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Beta Garden"), 1));
-        ASSERT_TRUE(DeletePageInList(state, folders, 2));
+        const site::Folders& folders = w.run.home.folders();
+        site::SiteState state;
+        ASSERT_TRUE(generator::CreateNewSite(state, folders, QStringLiteral("Alpha Bakery"), 0));
+        ASSERT_TRUE(generator::CreateNewSite(state, folders, QStringLiteral("Beta Garden"), 1));
+        ASSERT_TRUE(pages::DeletePageInList(state, folders, 2));
     }
-    w.run.state = SiteState{};
+    w.run.state = site::SiteState{};
     w.run.windows = CreateProgramWindows(w.run.state, w.run.home.folders(), {}, InstallSiteScreens);
     w.show();
     ASSERT_TRUE(w.capture(QStringLiteral("pagelist")));
-    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(component::PageListSitesLink),
                       Qt::LeftButton);
     letTheWindowPaint();
     ASSERT_TRUE(w.capture(QStringLiteral("sites")));
     w.run.form().HideOverlay();
-    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("VersionsLink")),
-                      Qt::LeftButton);
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(component::VersionsLink), Qt::LeftButton);
     letTheWindowPaint();
     ASSERT_TRUE(w.capture(QStringLiteral("versions")));
     w.run.form().HideOverlay();
-    QTest::mouseClick(w.run.form().findChild<QWidget*>(QStringLiteral("Image48")), Qt::LeftButton);
+    QTest::mouseClick(w.run.form().findChild<QWidget*>(component::Image48), Qt::LeftButton);
     letTheWindowPaint();
     ASSERT_TRUE(w.capture());
 }

@@ -6,6 +6,7 @@
 #include "site/page_table.h"
 #include "site/settings_store.h"
 #include "support/temp_home.h"
+#include "ui/component_names.h"
 
 #include <QCoreApplication>
 #include <QEnterEvent>
@@ -16,14 +17,15 @@
 // A scratch user and the windows of a run, as start-up creates them.
 struct ShellRun {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     ProgramWindows windows;
 
-    explicit ShellRun(const ScreenInstaller& install = {}, const ServiceConfig& config = {}) {
+    explicit ShellRun(const ScreenInstaller& install = {},
+                      const service::ServiceConfig& config = {}) {
         start(install, config);
     }
     ShellRun(const char* storedSiteName, const ScreenInstaller& install = {},
-             const ServiceConfig& config = {}) {
+             const service::ServiceConfig& config = {}) {
         storeSite(storedSiteName);
         start(install, config);
     }
@@ -31,17 +33,17 @@ struct ShellRun {
 
     // A site stored by an earlier run: an account with a site name and two pages.
     void storeSite(const char* siteName) {
-        SiteState stored;
+        site::SiteState stored;
         stored.Account.UnixName = QLatin1String(siteName);
         stored.Account.FirstName = QStringLiteral("Ann");
-        EXPECT_TRUE(AppendPage(stored, QStringLiteral("index")));
-        EXPECT_TRUE(AppendPage(stored, QStringLiteral("about")));
-        EXPECT_TRUE(SaveAccount(stored, home.folders()));
-        EXPECT_TRUE(SavePages(stored, home.folders()));
+        EXPECT_TRUE(site::AppendPage(stored, QStringLiteral("index")));
+        EXPECT_TRUE(site::AppendPage(stored, QStringLiteral("about")));
+        EXPECT_TRUE(site::SaveAccount(stored, home.folders()));
+        EXPECT_TRUE(site::SavePages(stored, home.folders()));
     }
 
 private:
-    void start(const ScreenInstaller& install, const ServiceConfig& config) {
+    void start(const ScreenInstaller& install, const service::ServiceConfig& config) {
         windows = CreateProgramWindows(state, home.folders(), config, install);
     }
 };
@@ -69,7 +71,7 @@ struct RecordingScreen : ShellScreen {
 
 // Ends the save lock at once, through the window's own timer.
 inline bool EndSaveLock(TForm1& form) {
-    form.findChild<QTimer*>(QStringLiteral("Timer2"))->start(1);
+    form.findChild<QTimer*>(component::Timer2)->start(1);
     return QTest::qWaitFor([&] { return !form.saveLocked(); }, 2000);
 }
 

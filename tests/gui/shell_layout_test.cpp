@@ -1,6 +1,7 @@
 // The frame's layout rules, filling the work area, and the modal overlay.
 #include "shell_fixture.h"
 
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/dimmed_picture.h"
 #include "ui/overlay.h"
@@ -151,7 +152,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
         const QSize before = form.size();
         QCursor::setPos(grip->mapToGlobal(QPoint(2, 2)));
         Press(grip);
-        EXPECT_TRUE(form.findChild<QTimer*>(QStringLiteral("Timer1"))->isActive());
+        EXPECT_TRUE(form.findChild<QTimer*>(component::Timer1)->isActive());
         QCursor::setPos(QCursor::pos() + pull.pulled);
         EXPECT_TRUE(QTest::qWaitFor([&] { return form.size() != before; }, 2000));
         Release(grip);
@@ -202,7 +203,7 @@ TEST(Overlay, ShowsTheWholeWindowDimmedAlsoUnderTheSaveLock) {
     TForm1& form = run.form();
     form.show();
     Settle();
-    auto* overlay = form.findChild<QLabel*>(QStringLiteral("Panel7"));
+    auto* overlay = form.findChild<QLabel*>(component::Panel7);
     ASSERT_TRUE(overlay);
     auto* card = new DialogCard(form.overlay(), QStringLiteral("TestCard"), {300, 200},
                                 CloseMeaning::Cancel);
@@ -227,9 +228,9 @@ TEST(Overlay, BusyShowsTheAnimationAndCaptionCentredOnTheOverlay) {
     form.show();
     Settle();
     form.ShowBusy(QStringLiteral("Publishing"));
-    auto* overlay = form.findChild<QLabel*>(QStringLiteral("Panel7"));
-    auto* animation = form.findChild<QLabel*>(QStringLiteral("BusyAnimation"));
-    auto* caption = form.findChild<QLabel*>(QStringLiteral("BusyCaption"));
+    auto* overlay = form.findChild<QLabel*>(component::Panel7);
+    auto* animation = form.findChild<QLabel*>(component::BusyAnimation);
+    auto* caption = form.findChild<QLabel*>(component::BusyCaption);
     EXPECT_TRUE(overlay->isVisible());
     EXPECT_EQ(form.overlay().topCard(), nullptr) << "no dialog card with the busy card";
     EXPECT_EQ(caption->text(), QStringLiteral("Publishing"));
@@ -248,7 +249,7 @@ TEST(Overlay, TheSaveLockEndsAfterItsTimer) {
     TForm1& form = run.form();
     form.StartSaveLock();
     EXPECT_TRUE(form.saveLocked());
-    auto* timer2 = form.findChild<QTimer*>(QStringLiteral("Timer2"));
+    auto* timer2 = form.findChild<QTimer*>(component::Timer2);
     ASSERT_TRUE(timer2);
     EXPECT_TRUE(timer2->isActive());
     EXPECT_EQ(timer2->interval(), 4000);

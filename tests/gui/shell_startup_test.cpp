@@ -2,6 +2,7 @@
 #include "shell_fixture.h"
 
 #include "shell/browser_right_click_filter.h"
+#include "ui/component_names.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -57,12 +58,12 @@ TEST(StartUp, AMissingButtonPictureEndsTheSetUpBeforeTheGallery) {
     for (const QString& name : QDir(BuiltDataDir()).entryList(QDir::Files))
         if (name != QStringLiteral("7b.png"))
             QFile::copy(BuiltDataDir() + name, data.path() + QLatin1Char('/') + name);
-    Folders folders = home.folders();
+    site::Folders folders = home.folders();
     folders.appDataDir = data.path() + QLatin1Char('/');
     bool galleryBuilt = false;
     RecordingScreen gallery;
     gallery.onStartUp = [&] { galleryBuilt = true; };
-    SiteState state;
+    site::SiteState state;
     TForm1 form(state, folders, {},
                 [&](Shell& shell) { shell.AddScreen(GalleryScreen, &gallery); });
     EXPECT_FALSE(galleryBuilt);
@@ -84,7 +85,7 @@ TEST(StartUp, AFreshUserLandsOnTheStartScreenAtStepOne) {
     for (const char* panel : {"Panel2", "Panel5", "Panel10", "Panel11", "Panel14"})
         EXPECT_FALSE(shownIn(form, panel)) << panel;
     EXPECT_FALSE(run.windows.form2->siteLoaded());
-    EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("Image3"))->geometry(),
+    EXPECT_EQ(form.findChild<QWidget*>(component::Image3)->geometry(),
               QRect(1202 / 2 - 941 / 2, 253, 941, 340));
 }
 
@@ -99,7 +100,7 @@ TEST(StartUp, AStoredSiteLandsOnThePageListWithTheTabsAtStepTwo) {
     for (const char* tab : {"Image48", "Image49", "Image50", "Image51", "Image52"})
         EXPECT_TRUE(shownIn(form, tab)) << tab;
     EXPECT_EQ(form.selectedTab(), 4);
-    EXPECT_TRUE(sameImage(form.findChild<QLabel*>(QStringLiteral("Image51"))->pixmap(),
+    EXPECT_TRUE(sameImage(form.findChild<QLabel*>(component::Image51)->pixmap(),
                           BuiltDataDir() + QStringLiteral("m4.png")));
 }
 
@@ -208,7 +209,7 @@ TEST(MainWindow, RightClicksNeverReachTheEmbeddedBrowsers) {
     ShellRun run; // installs the filter for the whole application
     QWidget window;
     auto* browser = new QWidget(&window);
-    browser->setObjectName(QStringLiteral("WebBrowser3"));
+    browser->setObjectName(component::WebBrowser3);
     auto* page = new PressCounter(browser); // the browser's own view inside it
     auto* elsewhere = new PressCounter(&window);
     MouseButton(page, QEvent::MouseButtonPress, Qt::RightButton);

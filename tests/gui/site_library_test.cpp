@@ -10,6 +10,7 @@
 #include "pages/page_list_operations.h"
 #include "shell/site_screens.h"
 #include "site/text_file.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 
 #include <QLabel>
@@ -20,18 +21,19 @@ namespace {
 
 // Two sites made before the window starts: "Alpha" with its text on the home page, then "Beta",
 // which is open.
-void makeTwoSites(const Folders& folders) {
-    SiteState state;
-    ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Alpha"), 0));
-    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders, 2, QStringLiteral("<p>Alpha text</p>")));
-    ASSERT_TRUE(SavePage(state, folders));
-    ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Beta"), 1));
+void makeTwoSites(const site::Folders& folders) {
+    site::SiteState state;
+    ASSERT_TRUE(generator::CreateNewSite(state, folders, QStringLiteral("Alpha"), 0));
+    ASSERT_TRUE(generator::WriteRegionToEditingCopy(state, folders, 2,
+                                                    QStringLiteral("<p>Alpha text</p>")));
+    ASSERT_TRUE(generator::SavePage(state, folders));
+    ASSERT_TRUE(generator::CreateNewSite(state, folders, QStringLiteral("Beta"), 1));
 }
 
 // The window started afresh on what the user's folders hold now.
 TForm1& restartWindow(ShellRun& run) {
     run.windows = {};
-    run.state = SiteState{};
+    run.state = site::SiteState{};
     run.windows = CreateProgramWindows(run.state, run.home.folders(), {}, InstallSiteScreens);
     run.form().show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&run.form()));
@@ -49,9 +51,8 @@ TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
     ASSERT_EQ(form.state().Account.UnixName, QStringLiteral("Beta"));
     ASSERT_EQ(form.screenMode(), PageListScreen);
 
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
-                      Qt::LeftButton);
-    auto* card = form.findChild<RowListCard*>(QStringLiteral("SitesCard"));
+    QTest::mouseClick(form.findChild<QWidget*>(component::PageListSitesLink), Qt::LeftButton);
+    auto* card = form.findChild<RowListCard*>(component::SitesCard);
     ASSERT_TRUE(card && card->isVisible());
     ASSERT_EQ(card->rowCount(), 2);
     // The open site comes first and can be neither opened nor deleted.
@@ -61,17 +62,17 @@ TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(form.state().Account.UnixName, QStringLiteral("Alpha"));
     EXPECT_EQ(form.screenMode(), PageListScreen);
-    EXPECT_TRUE(LoadTextFile(PageFilePath(run.home.folders(), "index")).contains("Alpha text"));
+    EXPECT_TRUE(site::LoadTextFile(generator::PageFilePath(run.home.folders(), "index"))
+                    .contains("Alpha text"));
 }
 
 TEST(SiteLibraryWindow, DeletingASiteAsksOnACardOverTheList) {
     ShellRun run;
     makeTwoSites(run.home.folders());
     TForm1& form = restartWindow(run);
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("PageListSitesLink")),
-                      Qt::LeftButton);
-    auto* sites = form.findChild<RowListCard*>(QStringLiteral("SitesCard"));
-    auto* ask = form.findChild<DialogCard*>(QStringLiteral("DeleteSiteCard"));
+    QTest::mouseClick(form.findChild<QWidget*>(component::PageListSitesLink), Qt::LeftButton);
+    auto* sites = form.findChild<RowListCard*>(component::SitesCard);
+    auto* ask = form.findChild<DialogCard*>(component::DeleteSiteCard);
     ASSERT_TRUE(sites && ask);
 
     rowButton(form, "SitesCard", 1, "Delete")->click();
@@ -94,24 +95,25 @@ TEST(SiteLibraryWindow, DeletingASiteAsksOnACardOverTheList) {
 TEST(SiteLibraryWindow, ADeletedPageComesBackFromItsVersion) {
     ShellRun run;
     {
-        SiteState state;
-        ASSERT_TRUE(CreateNewSite(state, run.home.folders(), QStringLiteral("Shop"), 0));
-        ASSERT_TRUE(DeletePageInList(state, run.home.folders(), 1));
+        site::SiteState state;
+        ASSERT_TRUE(generator::CreateNewSite(state, run.home.folders(), QStringLiteral("Shop"), 0));
+        ASSERT_TRUE(pages::DeletePageInList(state, run.home.folders(), 1));
     }
     TForm1& form = restartWindow(run);
     ASSERT_EQ(form.state().pageCount(), 3);
 
-    QTest::mouseClick(form.findChild<QWidget*>(QStringLiteral("VersionsLink")), Qt::LeftButton);
-    auto* card = form.findChild<RowListCard*>(QStringLiteral("VersionsCard"));
+    QTest::mouseClick(form.findChild<QWidget*>(component::VersionsLink), Qt::LeftButton);
+    auto* card = form.findChild<RowListCard*>(component::VersionsCard);
     ASSERT_TRUE(card && card->isVisible());
     ASSERT_GE(card->rowCount(), 1);
     rowButton(form, "VersionsCard", 0, "Restore")->click();
 
     EXPECT_EQ(form.state().PageSelector,
               (QStringList{"index", "about-us", "picture-gallery", "contact-us"}));
-    EXPECT_TRUE(QFileInfo::exists(PageFilePath(run.home.folders(), "about-us")));
+    EXPECT_TRUE(QFileInfo::exists(generator::PageFilePath(run.home.folders(), "about-us")));
     // The state it replaced is a version too.
-    EXPECT_EQ(ListVersions(run.home.folders()).front().what, QStringLiteral("Restore Version 1"));
+    EXPECT_EQ(library::ListVersions(run.home.folders()).front().what,
+              QStringLiteral("Restore Version 1"));
 }
 
 } // namespace

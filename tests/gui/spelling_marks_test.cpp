@@ -15,7 +15,8 @@ namespace {
 
 struct MarkedEdit {
     QTemporaryDir dir;
-    SpellChecker checker{QStringLiteral("en_US"), dir.filePath(QStringLiteral("words.txt"))};
+    editor::SpellChecker checker{QStringLiteral("en_US"),
+                                 dir.filePath(QStringLiteral("words.txt"))};
     QTextEdit edit;
     QStringList errors;
     SpellingMarks* marks = new SpellingMarks(
@@ -50,7 +51,7 @@ struct MarkedEdit {
 };
 
 TEST(SpellingMarks, MisspeltWordsAreMarkedAfterAPauseInTyping) {
-    if (!SpellChecker(QStringLiteral("en_US"), {}).available())
+    if (!editor::SpellChecker(QStringLiteral("en_US"), {}).available())
         GTEST_SKIP() << "no en_US dictionary installed";
     MarkedEdit e{QString()};
     e.edit.setFocus();
@@ -61,7 +62,7 @@ TEST(SpellingMarks, MisspeltWordsAreMarkedAfterAPauseInTyping) {
 }
 
 TEST(SpellingMarks, OnlyTheTextInSightIsMarked) {
-    if (!SpellChecker(QStringLiteral("en_US"), {}).available())
+    if (!editor::SpellChecker(QStringLiteral("en_US"), {}).available())
         GTEST_SKIP() << "no en_US dictionary installed";
     QStringList lines;
     for (int i = 0; i < 400; ++i)
@@ -74,7 +75,7 @@ TEST(SpellingMarks, OnlyTheTextInSightIsMarked) {
 }
 
 TEST(SpellingMarks, TheMenuReplacesIgnoresOrAddsTheWord) {
-    if (!SpellChecker(QStringLiteral("en_US"), {}).available())
+    if (!editor::SpellChecker(QStringLiteral("en_US"), {}).available())
         GTEST_SKIP() << "no en_US dictionary installed";
     MarkedEdit e(QStringLiteral("Ths is a tst of wrds"));
     e.marks->MarkVisibleWords();

@@ -33,7 +33,7 @@ TEST(Splash, PremultipliesItsPictureByAlpha) {
 
 TEST(Splash, ExecuteShowsTheWholeFadeThenClosesOnAKey) {
     TFormSplash splash;
-    const Result shown = splash.Execute(BuiltDataDir());
+    const site::Result shown = splash.Execute(BuiltDataDir());
     ASSERT_TRUE(shown.ok) << shown.message.toStdString();
     EXPECT_EQ(splash.shownOpacities(), SplashOpacitySequence());
     EXPECT_EQ(splash.size(), QImage(BuiltDataDir() + QStringLiteral("splash.png")).size());
@@ -53,7 +53,7 @@ TEST(Splash, APictureWithoutAlphaIsRefused) {
     opaque.fill(Qt::gray);
     ASSERT_TRUE(opaque.save(data.path() + QStringLiteral("/splash.png")));
     TFormSplash splash;
-    const Result shown = splash.Execute(data.path() + QLatin1Char('/'));
+    const site::Result shown = splash.Execute(data.path() + QLatin1Char('/'));
     EXPECT_FALSE(shown.ok);
     EXPECT_EQ(shown.message, QStringLiteral("Wrong bitmap format - must be 32 bits/pixel"));
     EXPECT_FALSE(splash.isVisible());

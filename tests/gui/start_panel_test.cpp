@@ -1,4 +1,5 @@
 #include "service/ui/start_panel.h"
+#include "ui/component_names.h"
 
 #include <QApplication>
 #include <QInputDialog>
@@ -16,7 +17,7 @@ struct StartScreenPanel {
     StartScreenPanel() {
         window.resize(700, 300);
         next = new QLabel(QStringLiteral("Start Building"), &window);
-        next->setObjectName(QStringLiteral("Image14"));
+        next->setObjectName(component::Image14);
         next->setGeometry(0, 176, 120, 40);
         panel = new StartPanel(&window, next);
         window.show();

@@ -1,6 +1,7 @@
 #include "generator/ui/template_gallery.h"
 #include "support/fixture_template.h"
 #include "support/temp_home.h"
+#include "ui/component_names.h"
 
 #include <QCursor>
 #include <QDir>
@@ -28,7 +29,7 @@ void SendLeave(QWidget* w) {
 
 // A gallery screen of a given size with the gallery built on it.
 struct GalleryScreen {
-    GalleryScreen(SiteState& state, const Folders& folders, QSize size = {1100, 500}) {
+    GalleryScreen(site::SiteState& state, const site::Folders& folders, QSize size = {1100, 500}) {
         screen.resize(size);
         gallery = new TemplateGallery(&screen, state, folders);
         gallery->BuildTemplateGallery();
@@ -50,12 +51,12 @@ protected:
             site.addTemplate(n);
             QImage shot(120, 80, QImage::Format_RGB888);
             shot.fill(QColor(10 * n, 0, 0));
-            ASSERT_TRUE(shot.save(TemplateFolder(site.folders(), n) + "ss.png"));
+            ASSERT_TRUE(shot.save(site::TemplateFolder(site.folders(), n) + "ss.png"));
         }
-        QDir().mkpath(TemplateFolder(site.folders(), 6));
+        QDir().mkpath(site::TemplateFolder(site.folders(), 6));
     }
     FixtureSite site;
-    SiteState state;
+    site::SiteState state;
 };
 
 TEST_F(FixtureGalleryTest, LaysOutThreeColumnsOfThumbnailsFramesAndReflections) {
@@ -69,9 +70,9 @@ TEST_F(FixtureGalleryTest, LaysOutThreeColumnsOfThumbnailsFramesAndReflections) 
         SCOPED_TRACE(k);
         EXPECT_EQ(entries[size_t(k)].FolderNumber, folderNumbers[k]);
         EXPECT_EQ(QPoint(entries[size_t(k)].ThumbLeft, entries[size_t(k)].ThumbTop), thumbs[k]);
-        auto* thumb = g.child<QLabel>(QStringLiteral("_%1").arg(k));
-        auto* frame = g.child(QStringLiteral("_%1_2").arg(k));
-        auto* reflection = g.child<QLabel>(QStringLiteral("_r%1").arg(k));
+        auto* thumb = g.child<QLabel>(component::GalleryThumbnail(k));
+        auto* frame = g.child(component::GalleryFrame(k));
+        auto* reflection = g.child<QLabel>(component::GalleryReflection(k));
         ASSERT_TRUE(thumb && frame && reflection);
         EXPECT_EQ(thumb->geometry(), QRect(thumbs[k], QSize(115, 75)));
         EXPECT_EQ(frame->geometry(), QRect(thumbs[k] - QPoint(1, 1), QSize(117, 77)));
@@ -88,9 +89,9 @@ TEST_F(FixtureGalleryTest, LaysOutThreeColumnsOfThumbnailsFramesAndReflections) 
 
 TEST_F(FixtureGalleryTest, HoverTickAndPreviewFollowThePointerAndClicksSelect) {
     GalleryScreen g(state, site.folders());
-    auto* hoverTick = g.child(QStringLiteral("HoverTick"));
-    auto* preview = g.child(QStringLiteral("Image29"));
-    auto* selectionTick = g.child(QStringLiteral("SelectionTick"));
+    auto* hoverTick = g.child(component::HoverTick);
+    auto* preview = g.child(component::Image29);
+    auto* selectionTick = g.child(component::SelectionTick);
     ASSERT_TRUE(hoverTick && preview && selectionTick);
     // The stored choice (0) carries the selection tick from the start.
     EXPECT_TRUE(selectionTick->isVisible());
@@ -119,20 +120,21 @@ TEST_F(FixtureGalleryTest, HoverTickAndPreviewFollowThePointerAndClicksSelect) {
     QTest::mouseClick(preview, Qt::LeftButton);
     ASSERT_EQ(previews.count(), 1);
     EXPECT_EQ(previews.at(0).at(0).toString(),
-              TemplateFolder(site.folders(), 2) + "template_preview.html");
+              site::TemplateFolder(site.folders(), 2) + "template_preview.html");
 
     // The third entry is folder 4; the service counts it as template 3.
     QTest::mouseClick(g.child(QStringLiteral("_2")), Qt::LeftButton);
     EXPECT_EQ(g.gallery->ChosenGalleryEntry(), 2);
     state.SelectedTemplateIndex = g.gallery->ChosenGalleryEntry();
-    EXPECT_EQ(SelectedTemplateFolder(state, site.folders()), TemplateFolder(site.folders(), 4));
+    EXPECT_EQ(generator::SelectedTemplateFolder(state, site.folders()),
+              site::TemplateFolder(site.folders(), 4));
     EXPECT_EQ(selectionTick->pos(), QPoint(410 + 256, 10));
 }
 
 TEST_F(FixtureGalleryTest, TicksStayOnTheirThumbnailWhenTheGalleryScrolls) {
     state.SelectedTemplateIndex = 3; // restored from the settings before the gallery is built
     GalleryScreen g(state, site.folders(), {1100, 250});
-    auto* selectionTick = g.child(QStringLiteral("SelectionTick"));
+    auto* selectionTick = g.child(component::SelectionTick);
     QScrollBar* bar = g.gallery->scrollArea()->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 40);
     bar->setValue(40);
@@ -143,24 +145,24 @@ TEST_F(FixtureGalleryTest, TicksStayOnTheirThumbnailWhenTheGalleryScrolls) {
 
 TEST(GalleryLibraryTest, NoTemplatesGiveAnEmptyGalleryWithoutTick) {
     FixtureSite site;
-    SiteState state;
+    site::SiteState state;
     GalleryScreen g(state, site.folders());
     EXPECT_TRUE(g.gallery->entries().empty());
-    EXPECT_FALSE(g.child(QStringLiteral("SelectionTick"))->isVisible());
+    EXPECT_FALSE(g.child(component::SelectionTick)->isVisible());
 }
 
 TEST(GalleryLibraryTest, BuildsOneEntryPerBundledTemplate) {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     GalleryScreen g(state, home.folders());
     const QStringList bundled = QDir(QStringLiteral(TAVO_SOURCE_DIR "/data/templates"))
                                     .entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     ASSERT_FALSE(bundled.isEmpty());
     EXPECT_EQ(g.gallery->entries().size(), size_t(bundled.size()));
     for (size_t k = 0; k < g.gallery->entries().size(); ++k) {
-        const GalleryEntry& e = g.gallery->entries()[k];
-        const QImage shot(TemplateFolder(home.folders(), e.FolderNumber) + "ss.png");
-        auto* thumb = g.child<QLabel>(QStringLiteral("_%1").arg(k));
+        const generator::GalleryEntry& e = g.gallery->entries()[k];
+        const QImage shot(site::TemplateFolder(home.folders(), e.FolderNumber) + "ss.png");
+        auto* thumb = g.child<QLabel>(component::GalleryThumbnail(k));
         ASSERT_TRUE(thumb);
         EXPECT_EQ(thumb->pixmap().size(), shot.size());
         EXPECT_EQ(thumb->pos(), QPoint(e.ThumbLeft, e.ThumbTop));
@@ -169,11 +171,11 @@ TEST(GalleryLibraryTest, BuildsOneEntryPerBundledTemplate) {
 
 TEST(GalleryLibraryTest, ThePreviewButtonShownUnderARestingPointerKeepsTheHover) {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     GalleryScreen g(state, home.folders());
     auto* thumb = g.child(QStringLiteral("_0"));
-    auto* tick = g.child(QStringLiteral("HoverTick"));
-    auto* preview = g.child(QStringLiteral("Image29"));
+    auto* tick = g.child(component::HoverTick);
+    auto* preview = g.child(component::Image29);
     ASSERT_TRUE(thumb && tick && preview);
     // A point of the thumbnail that the Preview button covers once it is shown.
     const QPoint shared = QPoint(256 - 10 + 4, -10 + 50 + 10 + 4);

@@ -20,8 +20,8 @@
 
 namespace {
 
-TSitePage replyPage(const char* fileName, const char* label, bool changed) {
-    TSitePage page;
+site::TSitePage replyPage(const char* fileName, const char* label, bool changed) {
+    site::TSitePage page;
     page.FileName = QLatin1String(fileName);
     page.Label_ = QLatin1String(label);
     page.WindowTitle = QStringLiteral("Title of ") + page.Label_;
@@ -40,8 +40,8 @@ protected:
         config = LocalServiceConfig(http, ftp);
     }
 
-    AccountReply siteReply() const {
-        AccountReply reply;
+    service::AccountReply siteReply() const {
+        service::AccountReply reply;
         reply.Password = QStringLiteral("pw");
         reply.FirstName = QStringLiteral("Ann");
         reply.Email = QStringLiteral("ann@x.test");
@@ -64,8 +64,8 @@ protected:
     TempHome home;
     HttpService http;
     FtpServer ftp;
-    ServiceConfig config;
-    SiteState state;
+    service::ServiceConfig config;
+    site::SiteState state;
 };
 
 TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
@@ -74,7 +74,8 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
         state.PageSelector << QLatin1String(name);
     state.Pages[3].FileName = QStringLiteral("old4");
 
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(siteReply()).toLatin1() + "\r\n");
+    http.setReply(QStringLiteral("login.php"),
+                  service::AccountReplyText(siteReply()).toLatin1() + "\r\n");
     const QString assets = http.baseUrl() + QStringLiteral("/zeb/templates/");
     http.setFile(QStringLiteral("mysite/index.html"),
                  (QStringLiteral("<link href=\"") + assets +
@@ -88,12 +89,12 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
     // contact-us was never published, and picture 5 is gone from the service.
 
     ASSERT_FALSE(QDir(home.folders().WorkDir()).exists());
-    const ServiceOutcome outcome = LoginRun(state, home.folders(), config,
-                                            QStringLiteral("ann@x.test "), QStringLiteral("p&w"));
+    const service::ServiceOutcome outcome = service::LoginRun(
+        state, home.folders(), config, QStringLiteral("ann@x.test "), QStringLiteral("p&w"));
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
-    EXPECT_EQ(outcome.next, ServiceOutcome::Next::PageList);
+    EXPECT_EQ(outcome.next, service::ServiceOutcome::Next::PageList);
     // What could not be brought back is named.
-    EXPECT_EQ(outcome.kind, ServiceOutcome::Message::Information);
+    EXPECT_EQ(outcome.kind, service::ServiceOutcome::Message::Information);
     EXPECT_TRUE(outcome.message.contains(QStringLiteral(": contact-us."))) << outcome.message;
     EXPECT_TRUE(outcome.message.contains(QStringLiteral("pictures could not be brought back: "
                                                         "tavo_img5.jpg")))
@@ -107,11 +108,11 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
     EXPECT_EQ(state.PageSelector, (QStringList{QStringLiteral("index"), QStringLiteral("about-us"),
                                                QStringLiteral("contact-us")}));
     // A page brought back is its published version: nothing to send.
-    TSitePage restoredPage = siteReply().Pages[1];
+    site::TSitePage restoredPage = siteReply().Pages[1];
     restoredPage.Changed = false;
     EXPECT_EQ(state.Pages[1], restoredPage);
     // The site logged in to is a new site of the library: nothing of the earlier one is in it.
-    EXPECT_EQ(state.Pages[3], TSitePage{});
+    EXPECT_EQ(state.Pages[3], site::TSitePage{});
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("mysite"));
     EXPECT_EQ(state.Account.FtpPort, 2121);
     // The address is this account's now, and the design is the one the pages were published
@@ -132,12 +133,12 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
     // Not a blank page: the design's own, with its head, marked so no publish sends it.
     const QString contact =
         QString::fromLatin1(ReadFileBytes(work + QStringLiteral("contact-us.html")));
-    EXPECT_TRUE(IsUnrestoredPage(contact));
+    EXPECT_TRUE(generator::IsUnrestoredPage(contact));
     EXPECT_TRUE(contact.contains(QStringLiteral("<title>Title of Contact Us</title>"))) << contact;
 
-    SiteState stored;
-    LoadAccount(stored, home.folders());
-    ASSERT_TRUE(LoadSite(stored, home.folders()));
+    site::SiteState stored;
+    site::LoadAccount(stored, home.folders());
+    ASSERT_TRUE(site::LoadSite(stored, home.folders()));
     EXPECT_EQ(stored.PageSelector, state.PageSelector);
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(stored.Pages[i], state.Pages[i]);
@@ -146,31 +147,31 @@ TEST_F(AccountService, LoginRestoresTheSiteAndStoresIt) {
 
 TEST_F(AccountService, APageThatCannotBeFetchedIsNeverPublishedOverItsLiveVersion) {
     WriteWorkFile(home.folders(), QStringLiteral("contact-us.html"), "<p>Another site</p>\r\n");
-    AccountReply reply = siteReply();
-    for (TSitePage& page : reply.Pages)
+    service::AccountReply reply = siteReply();
+    for (site::TSitePage& page : reply.Pages)
         page.Changed = true;
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(reply).toLatin1());
+    http.setReply(QStringLiteral("login.php"), service::AccountReplyText(reply).toLatin1());
     http.setFile(QStringLiteral("mysite/index.html"), "<p>Home</p>");
     http.setFile(QStringLiteral("mysite/about-us.html"), "<p>About</p>");
-    ASSERT_TRUE(
-        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"))
-            .ok);
+    ASSERT_TRUE(service::LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"),
+                                  QStringLiteral("pw"))
+                    .ok);
     const QString contact = QString::fromLatin1(
         ReadFileBytes(home.folders().WorkDir() + QStringLiteral("contact-us.html")));
     EXPECT_FALSE(contact.contains(QStringLiteral("Another site")));
-    EXPECT_TRUE(IsUnrestoredPage(contact));
+    EXPECT_TRUE(generator::IsUnrestoredPage(contact));
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("about-us.html")),
               "<p>About</p>\r\n\r\n");
 
     // The pages brought back are the published ones and the other is marked: nothing to send.
     http.setReply(QStringLiteral("updatepages.php"), "done");
-    const PublishOutcome first = PublishRun(state, home.folders(), config);
-    EXPECT_EQ(first.outcome.message, UpToDateMessage());
+    const publish::PublishOutcome first = publish::PublishRun(state, home.folders(), config);
+    EXPECT_EQ(first.outcome.message, publish::UpToDateMessage());
     EXPECT_TRUE(ftp.files().isEmpty());
 
     // An edited page goes; the page never brought back still does not.
     state.Pages[1].Changed = state.Pages[2].Changed = true;
-    const PublishOutcome second = PublishRun(state, home.folders(), config);
+    const publish::PublishOutcome second = publish::PublishRun(state, home.folders(), config);
     ASSERT_TRUE(second.outcome.ok) << second.outcome.message.toStdString();
     EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/about-us.html.php")});
 }
@@ -178,11 +179,11 @@ TEST_F(AccountService, APageThatCannotBeFetchedIsNeverPublishedOverItsLiveVersio
 // A "gold" site's pages live on the user's own server only: a login on another computer
 // cannot bring them back, and its publish leaves every file there as it was.
 TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
-    const TOwnFtpSettings own{QStringLiteral("127.0.0.1"), ftp.user(), ftp.password(),
-                              QStringLiteral("/www/"), ftp.port()};
+    const site::TOwnFtpSettings own{QStringLiteral("127.0.0.1"), ftp.user(), ftp.password(),
+                                    QStringLiteral("/www/"), ftp.port()};
     QDir().mkpath(ftp.root() + QStringLiteral("www"));
     TempHome first;
-    SiteState published;
+    site::SiteState published;
     published.Account.UnixName = QStringLiteral("mysite");
     published.Account.UnixCreated = true;
     published.Account.HostingPackage = QStringLiteral("gold");
@@ -192,23 +193,23 @@ TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
                     "<p>" + QByteArray(name) + "</p><img src=\"tavo_img1.jpg\">\r\n", true);
     WriteWorkFile(first.folders(), QStringLiteral("tavo_img1.jpg"), "JPEG 1");
     http.setReply(QStringLiteral("updatepages.php"), "done");
-    ASSERT_TRUE(PublishRun(published, first.folders(), config).outcome.ok);
+    ASSERT_TRUE(publish::PublishRun(published, first.folders(), config).outcome.ok);
     const QStringList live = ftp.files();
     QMap<QString, QByteArray> before;
     for (const QString& file : live)
         before[file] = ftp.file(file);
     ASSERT_TRUE(live.contains(QStringLiteral("www/tavo_img1.jpg")));
 
-    AccountReply gold = siteReply();
+    service::AccountReply gold = siteReply();
     gold.HostingPackage = QStringLiteral("gold");
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
-    const ServiceOutcome login =
-        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    http.setReply(QStringLiteral("login.php"), service::AccountReplyText(gold).toLatin1());
+    const service::ServiceOutcome login = service::LoginRun(
+        state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
     ASSERT_TRUE(login.ok) << login.message.toStdString();
     EXPECT_TRUE(login.message.contains(QStringLiteral("index, about-us, contact-us")))
         << login.message;
     state.OwnFtpSettings = own;
-    const PublishOutcome again = PublishRun(state, home.folders(), config);
+    const publish::PublishOutcome again = publish::PublishRun(state, home.folders(), config);
     EXPECT_TRUE(again.outcome.ok) << again.outcome.message.toStdString();
     EXPECT_EQ(ftp.files(), live);
     for (const QString& file : live) {
@@ -222,8 +223,8 @@ TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
     picture.fill(Qt::darkGreen);
     const QString chosen = home.path() + QStringLiteral("/mark.png");
     ASSERT_TRUE(picture.save(chosen));
-    ASSERT_TRUE(ChooseSiteIcon(home.folders(), chosen).ok);
-    ASSERT_TRUE(PublishRun(state, home.folders(), config).outcome.ok);
+    ASSERT_TRUE(publish::ChooseSiteIcon(home.folders(), chosen).ok);
+    ASSERT_TRUE(publish::PublishRun(state, home.folders(), config).outcome.ok);
     EXPECT_NE(ftp.file(QStringLiteral("www/favicon.ico")), before["www/favicon.ico"]);
     EXPECT_EQ(ftp.file(QStringLiteral("www/index.html")), before["www/index.html"]);
 }
@@ -231,7 +232,7 @@ TEST_F(AccountService, AGoldSiteLoggedInElsewhereKeepsItsOwnServerWhole) {
 TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
     WriteWorkFile(home.folders(), QStringLiteral("index.html"), "<p>my own page</p>\r\n");
     state.Account.UnixName = QStringLiteral("mine");
-    ASSERT_TRUE(SaveAccountAndPages(state, home.folders()));
+    ASSERT_TRUE(site::SaveAccountAndPages(state, home.folders()));
     const auto snapshot = [this] {
         QMap<QString, QByteArray> files;
         for (const QString& file : workFiles())
@@ -240,13 +241,13 @@ TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
         return files;
     };
     const QMap<QString, QByteArray> before = snapshot();
-    const SiteState site = state;
+    const site::SiteState site = state;
 
     http.stop();
-    const ServiceOutcome unreachable =
-        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    const service::ServiceOutcome unreachable = service::LoginRun(
+        state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
     EXPECT_FALSE(unreachable.ok);
-    EXPECT_EQ(unreachable.kind, ServiceOutcome::Message::Error);
+    EXPECT_EQ(unreachable.kind, service::ServiceOutcome::Message::Error);
     EXPECT_EQ(unreachable.message, QStringLiteral("There was a problem logging in. Please check "
                                                   "your internet connection."));
     EXPECT_EQ(snapshot(), before);
@@ -256,21 +257,21 @@ TEST_F(AccountService, ALoginThatCannotReachTheServiceSaysSoAndChangesNothing) {
     ASSERT_TRUE(http.start());
     config = LocalServiceConfig(http, ftp);
     http.setReply(QStringLiteral("login.php"), "no");
-    EXPECT_EQ(
-        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"))
-            .message,
-        LoginRefusedMessage());
+    EXPECT_EQ(service::LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"),
+                                QStringLiteral("pw"))
+                  .message,
+              service::LoginRefusedMessage());
     EXPECT_EQ(snapshot(), before);
 }
 
 TEST_F(AccountService, ALoginThatCannotStoreTheSiteLeavesThePagesAsTheyWere) {
     WriteWorkFile(home.folders(), QStringLiteral("index.html"), "<p>my own page</p>\r\n");
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(siteReply()).toLatin1());
+    http.setReply(QStringLiteral("login.php"), service::AccountReplyText(siteReply()).toLatin1());
     http.setFile(QStringLiteral("mysite/index.html"), "<p>Home</p>");
     // A folder where the store should be: every page arrives, then the store cannot be written.
     ASSERT_TRUE(QDir().mkpath(home.folders().settingsFile));
-    const ServiceOutcome login =
-        LoginRun(state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
+    const service::ServiceOutcome login = service::LoginRun(
+        state, home.folders(), config, QStringLiteral("ann@x.test"), QStringLiteral("pw"));
     EXPECT_FALSE(login.ok);
     EXPECT_TRUE(login.message.contains(home.folders().settingsFile)) << login.message;
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("index.html")),
@@ -287,20 +288,20 @@ TEST_F(AccountService, LoginRefusesShortRepliesAndForeignFileNames) {
         " index",  "x.html",   "a\\b", QString::fromUtf16(u"ab\0out-us", 9)};
     QList<QByteArray> replies{"", "12345678"};
     for (const QString& name : badNames) {
-        AccountReply reply = siteReply();
+        service::AccountReply reply = siteReply();
         reply.Pages[1].FileName = name;
-        replies << AccountReplyText(reply).toLatin1();
+        replies << service::AccountReplyText(reply).toLatin1();
     }
     http.setFile(QStringLiteral("mysite/index.html"), "<p>home</p>");
     state.Account.UnixName = QStringLiteral("before");
-    const SiteState before = state;
+    const site::SiteState before = state;
     for (const QByteArray& body : replies) {
         http.setReply(QStringLiteral("login.php"), body);
-        const ServiceOutcome outcome =
-            LoginRun(state, home.folders(), config, QStringLiteral("a@b.c"), QStringLiteral("pw"));
+        const service::ServiceOutcome outcome = service::LoginRun(
+            state, home.folders(), config, QStringLiteral("a@b.c"), QStringLiteral("pw"));
         EXPECT_FALSE(outcome.ok) << body.toStdString();
-        EXPECT_EQ(outcome.kind, ServiceOutcome::Message::Information);
-        EXPECT_EQ(outcome.message, LoginRefusedMessage());
+        EXPECT_EQ(outcome.kind, service::ServiceOutcome::Message::Information);
+        EXPECT_EQ(outcome.message, service::LoginRefusedMessage());
         EXPECT_EQ(state.Account, before.Account);
         EXPECT_EQ(state.PageSelector, before.PageSelector);
     }
@@ -311,17 +312,17 @@ TEST_F(AccountService, LoginRefusesShortRepliesAndForeignFileNames) {
 
 TEST_F(AccountService, PasswordMailSucceedsOnlyOnDone) {
     http.setReply(QStringLiteral("emailpassword.php"), "done\r\n");
-    const ServiceOutcome sent =
-        PasswordMailRun(home.folders(), config, QStringLiteral("ann@x.test"));
+    const service::ServiceOutcome sent =
+        service::PasswordMailRun(home.folders(), config, QStringLiteral("ann@x.test"));
     EXPECT_TRUE(sent.ok);
-    EXPECT_EQ(sent.kind, ServiceOutcome::Message::Information);
+    EXPECT_EQ(sent.kind, service::ServiceOutcome::Message::Information);
     EXPECT_EQ(sent.message, QStringLiteral("Your password has been sent to ann@x.test."));
 
     http.setReply(QStringLiteral("emailpassword.php"), "no such user");
-    const ServiceOutcome failed =
-        PasswordMailRun(home.folders(), config, QStringLiteral("ann@x.test"));
+    const service::ServiceOutcome failed =
+        service::PasswordMailRun(home.folders(), config, QStringLiteral("ann@x.test"));
     EXPECT_FALSE(failed.ok);
-    EXPECT_EQ(failed.kind, ServiceOutcome::Message::Error);
+    EXPECT_EQ(failed.kind, service::ServiceOutcome::Message::Error);
     EXPECT_EQ(failed.message, QStringLiteral("There was a problem sending your password. Please "
                                              "check your internet connection."));
 }
@@ -334,21 +335,21 @@ protected:
         http.setReply(QStringLiteral("updateacc.php"), "{{unixname}}");
         state.Account.UnixName = QStringLiteral("mysite");
     }
-    ServiceOutcome save(const AccountForm& form) {
-        TAccount before;
-        if (!TakeAccountForm(state, form, before))
-            return ServiceOutcome::refused(ConfirmationDiffersMessage());
-        return AccountSaveRun(state, home.folders(), config, before);
+    service::ServiceOutcome save(const service::AccountForm& form) {
+        site::TAccount before;
+        if (!service::TakeAccountForm(state, form, before))
+            return service::ServiceOutcome::refused(service::ConfirmationDiffersMessage());
+        return service::AccountSaveRun(state, home.folders(), config, before);
     }
-    AccountForm form() const { return AccountFormFromAccount(state.Account); }
+    service::AccountForm form() const { return service::AccountFormFromAccount(state.Account); }
 };
 
 TEST_F(AccountSave, FirstSaveCreatesTheAddressWithItsPlaceholder) {
     http.setReply(QStringLiteral("newunix.php"), "mysite2");
-    AccountForm typed = form();
+    service::AccountForm typed = form();
     typed.FirstName = QStringLiteral("Ann");
     typed.Password = typed.Confirm = QStringLiteral("a&b#c d");
-    const ServiceOutcome outcome = save(typed);
+    const service::ServiceOutcome outcome = save(typed);
     ASSERT_TRUE(outcome.ok) << outcome.message.toStdString();
     EXPECT_EQ(outcome.message,
               QStringLiteral("Your account's  information was successfully saved."));
@@ -372,15 +373,15 @@ TEST_F(AccountSave, FirstSaveCreatesTheAddressWithItsPlaceholder) {
     EXPECT_EQ(HttpService::queryValue(requests[1], QStringLiteral("oldid")),
               QStringLiteral("mysite2"));
 
-    SiteState stored;
-    LoadAccount(stored, home.folders());
+    site::SiteState stored;
+    site::LoadAccount(stored, home.folders());
     EXPECT_EQ(stored.Account.UnixName, QStringLiteral("mysite2"));
     EXPECT_TRUE(stored.Account.UnixCreated);
 }
 
 TEST_F(AccountSave, RenamesTheAddressAndUpdatesTheAccount) {
     state.Account.UnixCreated = true;
-    AccountForm typed = form();
+    service::AccountForm typed = form();
     typed.SiteUrl = QStringLiteral("My Site!");
     typed.Enable = true;
     ASSERT_TRUE(save(typed).ok);
@@ -399,17 +400,17 @@ TEST_F(AccountSave, RenamesTheAddressAndUpdatesTheAccount) {
 
 TEST_F(AccountSave, ReportsAFailedUpdateAndARefusedConfirmation) {
     state.Account.UnixCreated = true;
-    EXPECT_TRUE(SaveAccount(state, home.folders()));
+    EXPECT_TRUE(site::SaveAccount(state, home.folders()));
     http.removeReply(QStringLiteral("updateacc.php"));
-    AccountForm typed = form();
+    service::AccountForm typed = form();
     typed.FirstName = QStringLiteral("Changed");
-    const ServiceOutcome failed = save(typed);
+    const service::ServiceOutcome failed = save(typed);
     EXPECT_FALSE(failed.ok);
     EXPECT_EQ(failed.message, QStringLiteral("There was a problem saving your account "
                                              "information. Please check your internet "
                                              "connection."));
-    SiteState stored;
-    LoadAccount(stored, home.folders());
+    site::SiteState stored;
+    site::LoadAccount(stored, home.folders());
     EXPECT_EQ(stored.Account.FirstName, QString());
 
     typed.Confirm = QStringLiteral("other");

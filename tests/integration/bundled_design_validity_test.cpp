@@ -42,9 +42,9 @@ TEST_P(BundledDesignPages, EachPageWithItsAssetsIsLight) {
     static const QRegularExpression reference(
         QStringLiteral("(?:src|href)=\"([^\"#?]+)\"|url\\(\"?([^\")]+)\"?\\)"));
     const QDir base(folder());
-    const QString css = LoadTextFile(folder() + "bin/style.css");
+    const QString css = site::LoadTextFile(folder() + "bin/style.css");
     for (const QString& name : Pages) {
-        const QString page = LoadTextFile(folder() + name + ".html");
+        const QString page = site::LoadTextFile(folder() + name + ".html");
         QSet<QString> files = {folder() + name + ".html"};
         auto collect = [&](const QString& text, const QDir& dir) {
             for (auto it = reference.globalMatch(text); it.hasNext();) {

@@ -28,14 +28,14 @@ protected:
         const ProcessResult r = RunTavo(home, args);
         ASSERT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
-    SiteState stored() const {
-        SiteState state;
-        LoadAccount(state, home.folders());
-        LoadSite(state, home.folders());
+    site::SiteState stored() const {
+        site::SiteState state;
+        site::LoadAccount(state, home.folders());
+        site::LoadSite(state, home.folders());
         return state;
     }
     QString page(const QString& name) const {
-        return LoadTextFile(PageFilePath(home.folders(), name));
+        return site::LoadTextFile(generator::PageFilePath(home.folders(), name));
     }
 
     static void expectMenu(const QList<MenuLink>& menu, bool hiddenShown) {
@@ -49,17 +49,21 @@ protected:
     // Main menu with the hidden page hidden; the second menu, where the design has one,
     // keeps every item visible (only the first item of a label is hidden).
     void expectMenus() {
-        const QString index = LoadTextFile(SelectedTemplateFolder(stored(), home.folders()) +
-                                           QStringLiteral("index.html"));
-        const int mainStyle = MainMenuStyleNumber(index);
+        const QString index =
+            site::LoadTextFile(generator::SelectedTemplateFolder(stored(), home.folders()) +
+                               QStringLiteral("index.html"));
+        const int mainStyle = generator::MainMenuStyleNumber(index);
         ASSERT_NE(mainStyle, 0);
         for (const QString& file : Files) {
             SCOPED_TRACE(file.toStdString());
             const QString text = page(file);
             expectMenu(ReadMainMenu(text, index), false);
-            if (const MenuStyle* second =
-                    text.contains(SecondMenuMarker()) ? SecondMenuStyle(text, mainStyle) : nullptr)
-                expectMenu(ReadMenu(text, SecondMenuMarker(), second->containerEnd), true);
+            if (const generator::MenuStyle* second =
+                    text.contains(generator::SecondMenuMarker())
+                        ? generator::SecondMenuStyle(text, mainStyle)
+                        : nullptr)
+                expectMenu(ReadMenu(text, generator::SecondMenuMarker(), second->containerEnd),
+                           true);
         }
     }
 
@@ -74,7 +78,8 @@ protected:
         const QDir previewDir(home.folders().PreviewDir());
         int checked = 0;
         for (const QString& file : Files) {
-            const QString text = LoadTextFile(PreviewFilePath(home.folders(), file));
+            const QString text =
+                site::LoadTextFile(generator::PreviewFilePath(home.folders(), file));
             for (auto it = reference.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
                 QString target = m.captured(1).isEmpty() ? m.captured(2) : m.captured(1);
@@ -105,7 +110,7 @@ TEST_P(BundledSite, LifeCycleKeepsMenusAndPreviewWhole) {
     expectPreviewLinksResolve();
 
     // Another design: the same pages, the same menus, the hidden page still hidden.
-    const int count = int(TemplateFolderNumbers(home.folders()).size());
+    const int count = int(site::TemplateFolderNumbers(home.folders()).size());
     run({"apply-template", QString::number((k + 1) % count)});
     expectMenus();
     expectPreviewLinksResolve();
@@ -114,7 +119,7 @@ TEST_P(BundledSite, LifeCycleKeepsMenusAndPreviewWhole) {
 std::vector<int> galleryIndices() {
     TempHome home;
     std::vector<int> indices;
-    for (qsizetype k = 0; k < TemplateFolderNumbers(home.folders()).size(); ++k)
+    for (qsizetype k = 0; k < site::TemplateFolderNumbers(home.folders()).size(); ++k)
         indices.push_back(int(k));
     return indices;
 }

@@ -77,8 +77,8 @@ TEST(CliLibrary, ADeletedPageComesBackFromItsVersionWithItsTextAndMenuEntry) {
     EXPECT_EQ(newest[2], "Delete Page about-us");
 
     h.run({"version", "restore", newest[0]});
-    EXPECT_TRUE(
-        LoadTextFile(PageFilePath(h.home.folders(), "about-us")).contains("About our shop"));
+    EXPECT_TRUE(site::LoadTextFile(generator::PageFilePath(h.home.folders(), "about-us"))
+                    .contains("About our shop"));
     ExpectOpenSiteWhole(h.home);
     EXPECT_EQ(StoredSite(h.home).pageCount(), 4);
     const QJsonArray versions = QJsonDocument::fromJson(h.tavo({"versions", "--json"}).out).array();
@@ -91,7 +91,7 @@ TEST(CliLibrary, ABackupRestoresInAFreshHomeEqualAndHoldsNoPassword) {
     Home first;
     first.run({"new-site", "Garden"});
     first.run({"region", "set", "index", "2"}, "<p>Roses \xE2\x80\x94 and tulips</p>");
-    SiteState state = StoredSite(first.home);
+    site::SiteState state = StoredSite(first.home);
     state.Account.Email = QStringLiteral("ann@x.test");
     state.Account.Password = QStringLiteral("Secret-Rose-9");
     state.Account.UnixCreated = true;
@@ -99,8 +99,8 @@ TEST(CliLibrary, ABackupRestoresInAFreshHomeEqualAndHoldsNoPassword) {
     state.OwnFtpSettings.FTPHost = QStringLiteral("ftp.example.com");
     state.OwnFtpSettings.FTPUsername = QStringLiteral("ann");
     state.OwnFtpSettings.FTPPassword = QStringLiteral("Secret-Ftp-7");
-    ASSERT_TRUE(SaveAccount(state, first.home.folders()));
-    ASSERT_TRUE(SaveOwnFtpSettings(state, first.home.folders()));
+    ASSERT_TRUE(site::SaveAccount(state, first.home.folders()));
+    ASSERT_TRUE(site::SaveOwnFtpSettings(state, first.home.folders()));
     const QString backup = first.home.path() + QStringLiteral("/garden.zip");
     first.run({"backup", backup});
 
@@ -123,7 +123,7 @@ TEST(CliLibrary, ABackupRestoresInAFreshHomeEqualAndHoldsNoPassword) {
     EXPECT_EQ(second.pages(), first.pages());
     EXPECT_EQ(second.files(), first.files());
     EXPECT_EQ(second.tavo({"sites"}).out, "1\tGarden\t4\topen\n");
-    const SiteState restored = StoredSite(second.home);
+    const site::SiteState restored = StoredSite(second.home);
     EXPECT_TRUE(restored.Account.Password.isEmpty());
     EXPECT_TRUE(restored.OwnFtpSettings.FTPPassword.isEmpty());
     EXPECT_EQ(restored.Account.Email, QStringLiteral("ann@x.test"));
@@ -216,7 +216,7 @@ TEST(CliLibrary, BadBackupsAreRefusedAndWriteNothingOutsideTheNewSite) {
     EXPECT_EQ(h.files(), kept);
     EXPECT_EQ(h.tavo({"sites"}).out, "1\tKept\t4\topen\n");
     // Nothing of the refused sites is left in the library.
-    EXPECT_EQ(QDir(LibraryLayout(h.home.folders()).root + QStringLiteral("sites"))
+    EXPECT_EQ(QDir(library::LibraryLayout(h.home.folders()).root + QStringLiteral("sites"))
                   .entryList(QDir::Dirs | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("1")});
 }

@@ -12,7 +12,7 @@
 namespace {
 
 QString pageFile(const TempHome& home, const QString& name) {
-    return LoadTextFile(home.folders().WorkDir() + name + QStringLiteral(".html"));
+    return site::LoadTextFile(home.folders().WorkDir() + name + QStringLiteral(".html"));
 }
 
 TEST(CliTemplates, ListsGalleryIndexAndFolderNumber) {
@@ -20,7 +20,7 @@ TEST(CliTemplates, ListsGalleryIndexAndFolderNumber) {
     const ProcessResult run = RunTavo(home, {"templates"});
     ASSERT_EQ(run.exitCode, 0);
     QString expected;
-    const QList<int> numbers = TemplateFolderNumbers(home.folders());
+    const QList<int> numbers = site::TemplateFolderNumbers(home.folders());
     ASSERT_FALSE(numbers.isEmpty());
     for (qsizetype k = 0; k < numbers.size(); ++k)
         expected += QStringLiteral("%1 %2\n").arg(k).arg(numbers[k]);
@@ -32,7 +32,7 @@ TEST(CliNewSite, CreatesTheFourDefaultPagesAndStoresTheSite) {
     TempHome home;
     const ProcessResult run = RunTavo(home, {"new-site", "My Shop", "--template", "1"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    const SiteState state = StoredSite(home);
+    const site::SiteState state = StoredSite(home);
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("My-Shop"));
     EXPECT_TRUE(state.Account.TavoSiteStatus);
     EXPECT_EQ(state.SelectedTemplateIndex, 1);
@@ -40,7 +40,8 @@ TEST(CliNewSite, CreatesTheFourDefaultPagesAndStoresTheSite) {
               (QStringList{"index", "about-us", "picture-gallery", "contact-us"}));
     EXPECT_TRUE(state.Pages[0].IsHomePage);
     for (const QString& name : state.PageSelector)
-        EXPECT_EQ(ReadPageHead(pageFile(home, name)).WindowTitle, QStringLiteral("Window Title"));
+        EXPECT_EQ(generator::ReadPageHead(pageFile(home, name)).WindowTitle,
+                  QStringLiteral("Window Title"));
     // Page index is open for editing.
     EXPECT_TRUE(QFile::exists(home.folders().WorkDir() + QStringLiteral("editpage_.html")));
     EXPECT_TRUE(QFile::exists(home.folders().WorkDir() + QStringLiteral("bin")));
@@ -86,12 +87,12 @@ TEST(CliApplyTemplate, RebuildsEveryPageFromTheNewDesign) {
     const ProcessResult run = RunTavo(home, {"apply-template", "2"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(StoredSite(home).SelectedTemplateIndex, 2);
-    const QString newIndex =
-        LoadTextFile(TemplateFolder(home.folders(), TemplateFolderNumbers(home.folders()).at(2)) +
-                     QStringLiteral("index.html"));
+    const QString newIndex = site::LoadTextFile(
+        site::TemplateFolder(home.folders(), site::TemplateFolderNumbers(home.folders()).at(2)) +
+        QStringLiteral("index.html"));
     const QString after = pageFile(home, QStringLiteral("about-us"));
     EXPECT_NE(after, before);
-    EXPECT_EQ(MainMenuStyleNumber(after), MainMenuStyleNumber(newIndex));
+    EXPECT_EQ(generator::MainMenuStyleNumber(after), generator::MainMenuStyleNumber(newIndex));
     EXPECT_EQ(RunTavo(home, {"apply-template", "99"}).exitCode, 1);
 }
 
@@ -99,12 +100,12 @@ TEST(CliMissingDesign, EveryCommandThatNeedsTheDesignSaysItIsMissingAndChangesNo
     TempHome home;
     RunTavoOk(home, {"new-site", "My Shop", "--template", "0"});
     // The site claims a design folder this installation does not have.
-    const int first = TemplateFolderNumbers(home.folders()).at(0);
+    const int first = site::TemplateFolderNumbers(home.folders()).at(0);
     QFile file(home.folders().settingsFile);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     QByteArray store = file.readAll();
     store.replace(QStringLiteral("TemplateFolder=%1\n").arg(first).toUtf8(),
-                  QStringLiteral("TemplateFolder=%1\n").arg(HighestTemplateFolder).toUtf8());
+                  QStringLiteral("TemplateFolder=%1\n").arg(site::HighestTemplateFolder).toUtf8());
     file.resize(0);
     file.seek(0);
     file.write(store);
@@ -114,7 +115,7 @@ TEST(CliMissingDesign, EveryCommandThatNeedsTheDesignSaysItIsMissingAndChangesNo
         QStringLiteral("The design this site was made with is missing: the folder %1 is not in "
                        "the installation. Nothing has been changed. Install the program again to "
                        "bring the design back, or choose another design for the site.\n")
-            .arg(TemplateFolder(home.folders(), HighestTemplateFolder));
+            .arg(site::TemplateFolder(home.folders(), site::HighestTemplateFolder));
 
     for (const QStringList& args :
          {QStringList{"page", "new", "team", "Team"}, QStringList{"page", "move", "1", "2"},

@@ -15,7 +15,7 @@ namespace {
 
 struct Site {
     TempHome home;
-    const Folders& folders() const { return home.folders(); }
+    const site::Folders& folders() const { return home.folders(); }
     ProcessResult tavo(const QStringList& args, const QByteArray& input = {}) const {
         return RunTavo(home, args, input);
     }
@@ -23,16 +23,18 @@ struct Site {
         const ProcessResult r = tavo(args, input);
         ASSERT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
-    SiteState stored() const {
-        SiteState state;
-        LoadAccount(state, folders());
-        LoadSite(state, folders());
+    site::SiteState stored() const {
+        site::SiteState state;
+        site::LoadAccount(state, folders());
+        site::LoadSite(state, folders());
         return state;
     }
-    QString page(const QString& name) const { return LoadTextFile(PageFilePath(folders(), name)); }
+    QString page(const QString& name) const {
+        return site::LoadTextFile(generator::PageFilePath(folders(), name));
+    }
     QString templateIndex() const {
-        return LoadTextFile(SelectedTemplateFolder(stored(), folders()) +
-                            QStringLiteral("index.html"));
+        return site::LoadTextFile(generator::SelectedTemplateFolder(stored(), folders()) +
+                                  QStringLiteral("index.html"));
     }
 };
 
@@ -124,15 +126,15 @@ TEST(CliPages, RegionsPropertiesCopiesAndRenames) {
     EXPECT_EQ(got.out, content);
 
     site.run({"page", "props", "about-us", "About & more", "Our story", "story, bread"});
-    EXPECT_EQ(ReadPageHead(site.page(QStringLiteral("about-us"))),
-              (TPageHead{"About & more", "Our story", "story, bread"}));
+    EXPECT_EQ(generator::ReadPageHead(site.page(QStringLiteral("about-us"))),
+              (generator::TPageHead{"About & more", "Our story", "story, bread"}));
     EXPECT_EQ(site.stored().Pages[1].WindowTitle, QStringLiteral("About & more"));
 
     site.run({"page", "save-as", "about-us", "story copy", "Story"});
-    SiteState state = site.stored();
+    site::SiteState state = site.stored();
     EXPECT_EQ(state.PageSelector.last(), QStringLiteral("story-copy"));
     EXPECT_EQ(state.Pages[4].WindowTitle, QStringLiteral("About & more"));
-    EXPECT_EQ(GetRegionHtml(site.page(QStringLiteral("story-copy")), 2),
+    EXPECT_EQ(generator::GetRegionHtml(site.page(QStringLiteral("story-copy")), 2),
               QString::fromUtf8(content));
 
     site.run({"page", "rename", "story-copy", "story", "Our Story"});
@@ -141,19 +143,22 @@ TEST(CliPages, RegionsPropertiesCopiesAndRenames) {
     EXPECT_EQ(state.PageSelector,
               (QStringList{"index", "about-us", "picture-gallery", "contact-us", "story"}));
     EXPECT_EQ(state.Pages[0].Label_, QStringLiteral("Start"));
-    EXPECT_FALSE(QFile::exists(PageFilePath(site.folders(), QStringLiteral("story-copy"))));
+    EXPECT_FALSE(
+        QFile::exists(generator::PageFilePath(site.folders(), QStringLiteral("story-copy"))));
 
     site.run({"page", "delete", "picture-gallery"});
     EXPECT_EQ(site.stored().PageSelector,
               (QStringList{"index", "about-us", "contact-us", "story"}));
-    EXPECT_FALSE(QFile::exists(PageFilePath(site.folders(), QStringLiteral("picture-gallery"))));
+    EXPECT_FALSE(
+        QFile::exists(generator::PageFilePath(site.folders(), QStringLiteral("picture-gallery"))));
 
     const ProcessResult preview = site.tavo({"preview"});
     ASSERT_EQ(preview.exitCode, 0);
     EXPECT_EQ(QString::fromUtf8(preview.out),
-              PreviewFilePath(site.folders(), QStringLiteral("index")) + '\n');
-    EXPECT_TRUE(LoadTextFile(PreviewFilePath(site.folders(), QStringLiteral("about-us")))
-                    .contains(QStringLiteral("<a href=\"contact-us.html\">Call us</a>")));
+              generator::PreviewFilePath(site.folders(), QStringLiteral("index")) + '\n');
+    EXPECT_TRUE(
+        site::LoadTextFile(generator::PreviewFilePath(site.folders(), QStringLiteral("about-us")))
+            .contains(QStringLiteral("<a href=\"contact-us.html\">Call us</a>")));
 }
 
 } // namespace
@@ -171,8 +176,8 @@ TEST(CliPages, TypedQuotesAndAmpersandsSurviveAsText) {
     site.run({"page", "props", "index", title, description, keywords});
     EXPECT_TRUE(site.page("index").contains(
         QStringLiteral("content=\"He said &quot;hi&quot; &amp; left\"")));
-    const TPageHead typed{title, description, keywords};
-    EXPECT_EQ(ReadPageHead(site.page("index")), typed);
+    const generator::TPageHead typed{title, description, keywords};
+    EXPECT_EQ(generator::ReadPageHead(site.page("index")), typed);
     EXPECT_EQ(site.stored().Pages[0].Description, description); // the store keeps raw text
 
     site.run({"page", "new", "deals", "Deals & <More>"});
@@ -191,7 +196,7 @@ TEST(CliPages, TypedQuotesAndAmpersandsSurviveAsText) {
         EXPECT_EQ(labelIn(file), escaped) << file;
 
     site.run({"apply-template", "1"});
-    EXPECT_EQ(ReadPageHead(site.page("index")), typed);
+    EXPECT_EQ(generator::ReadPageHead(site.page("index")), typed);
     EXPECT_EQ(labelIn(QStringLiteral("index")), escaped);
 }
 

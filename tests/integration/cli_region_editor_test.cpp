@@ -21,8 +21,9 @@ struct EditedSite {
         EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
     }
     QString region(const char* page, int n) const {
-        return GetRegionHtml(LoadTextFile(PageFilePath(home.folders(), QString::fromUtf8(page))),
-                             n);
+        return generator::GetRegionHtml(
+            site::LoadTextFile(generator::PageFilePath(home.folders(), QString::fromUtf8(page))),
+            n);
     }
 };
 

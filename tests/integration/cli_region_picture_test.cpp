@@ -32,16 +32,16 @@ TEST(PictureFromTheWeb, IsDownloadedUnderItsSafeNameOrReported) {
     QTextDocument doc;
     QTextCursor caret(&doc);
 
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.fromWeb = true;
     // No scheme: "http://" is put in front.
     choice.source = QStringLiteral("127.0.0.1:%1/pics/shop%20front.jpg?size=big").arg(http.port());
-    ASSERT_TRUE(InsertPictureChoice(caret, choice, home.folders()));
+    ASSERT_TRUE(editor::InsertPictureChoice(caret, choice, home.folders()));
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("shop_front.jpg")), photo);
     // Wrong downloads below must not touch the picture already there.
     http.setFile(QStringLiteral("other/shop front.jpg"), "not a picture");
     choice.source = http.baseUrl() + QStringLiteral("/other/shop%20front.jpg");
-    EXPECT_FALSE(InsertPictureChoice(caret, choice, home.folders()));
+    EXPECT_FALSE(editor::InsertPictureChoice(caret, choice, home.folders()));
     EXPECT_EQ(ReadFileBytes(home.folders().WorkDir() + QStringLiteral("shop_front.jpg")), photo);
 
     struct Case {
@@ -55,7 +55,7 @@ TEST(PictureFromTheWeb, IsDownloadedUnderItsSafeNameOrReported) {
     };
     for (const Case& c : failures) {
         choice.source = http.baseUrl() + QLatin1String(c.path);
-        const Result failed = InsertPictureChoice(caret, choice, home.folders());
+        const site::Result failed = editor::InsertPictureChoice(caret, choice, home.folders());
         EXPECT_EQ(failed.message, QString::fromUtf8(c.message)) << c.path;
         EXPECT_FALSE(QFileInfo::exists(home.folders().WorkDir() +
                                        QFileInfo(QString::fromUtf8(c.path)).fileName()));
@@ -71,8 +71,9 @@ struct PictureSite {
         ASSERT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
     QString region(int n) const {
-        return GetRegionHtml(LoadTextFile(PageFilePath(home.folders(), QStringLiteral("index"))),
-                             n);
+        return generator::GetRegionHtml(
+            site::LoadTextFile(generator::PageFilePath(home.folders(), QStringLiteral("index"))),
+            n);
     }
 };
 

@@ -23,13 +23,13 @@ protected:
         ASSERT_TRUE(ftp.start());
         configFile = WriteServiceConfig(home.path(), http, ftp.port(), ftp.user(), ftp.password(),
                                         ftp.password());
-        AccountReply reply;
+        service::AccountReply reply;
         reply.Password = QStringLiteral("pw");
         reply.Email = QStringLiteral("ann@x.test");
         reply.UnixName = QStringLiteral("mysite");
         reply.HostingPackage = QStringLiteral("basic");
         for (const char* name : {"index", "about-us", "menu"}) {
-            TSitePage page;
+            site::TSitePage page;
             page.FileName = page.Label_ = QLatin1String(name);
             page.ShowInMenu = true;
             page.Changed = true;
@@ -37,7 +37,7 @@ protected:
             http.setFile(QStringLiteral("mysite/%1.html").arg(page.FileName),
                          "<p>" + QByteArray(name) + " costs $5</p>\r\n");
         }
-        http.setReply(QStringLiteral("login.php"), AccountReplyText(reply).toLatin1());
+        http.setReply(QStringLiteral("login.php"), service::AccountReplyText(reply).toLatin1());
         http.setReply(QStringLiteral("updatepages.php"), "ok");
         http.setReply(QStringLiteral("emailpassword.php"), "done");
         http.setReply(QStringLiteral("changeunix.php"), "{{newid}}");
@@ -60,13 +60,13 @@ protected:
 
     // The tier comes from the service at login: a one-page "gold" site.
     bool logInToAGoldSite() {
-        AccountReply gold;
+        service::AccountReply gold;
         gold.UnixName = QStringLiteral("mysite");
         gold.HostingPackage = QStringLiteral("gold");
-        TSitePage page;
+        site::TSitePage page;
         page.FileName = QStringLiteral("index");
         gold.Pages << page;
-        http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
+        http.setReply(QStringLiteral("login.php"), service::AccountReplyText(gold).toLatin1());
         return tavo({QStringLiteral("login"), QStringLiteral("ann@x.test")}, "pw\n").exitCode == 0;
     }
 

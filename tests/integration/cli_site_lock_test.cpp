@@ -37,15 +37,18 @@ TEST(CliSiteLock, EightPageNewCommandsStartedTogetherAllLandInThePageTable) {
         EXPECT_EQ(command->readAllStandardError(), QByteArray());
     }
 
-    const SiteState site = StoredSite(home);
+    const site::SiteState site = StoredSite(home);
     ASSERT_EQ(site.pageCount(), 12);
-    const QString model =
-        LoadTextFile(SelectedTemplateFolder(site, home.folders()) + QStringLiteral("index.html"));
+    const QString model = site::LoadTextFile(
+        generator::SelectedTemplateFolder(site, home.folders()) + QStringLiteral("index.html"));
     for (int i = 0; i < 8; ++i)
-        EXPECT_GE(FindPage(site, QStringLiteral("page%1").arg(i)), 4) << i;
+        EXPECT_GE(site::FindPage(site, QStringLiteral("page%1").arg(i)), 4) << i;
     // Every page's menu lists every page: no command saved over another's work.
     for (const QString& file : site.PageSelector)
-        EXPECT_EQ(ReadMainMenu(LoadTextFile(PageFilePath(home.folders(), file)), model).size(), 12)
+        EXPECT_EQ(
+            ReadMainMenu(site::LoadTextFile(generator::PageFilePath(home.folders(), file)), model)
+                .size(),
+            12)
             << file;
 }
 
@@ -89,7 +92,7 @@ TEST(CliSiteLock, WhileTheWindowIsOpenChangingCommandsRefuseAndReadingOnesAnswer
         ASSERT_TRUE(window.open());
         const ProcessResult refused = RunTavo(home, {"page", "new", "deals", "Deals"});
         EXPECT_EQ(refused.exitCode, 1);
-        EXPECT_EQ(refused.err, SiteLock::OpenInWindowMessage().toUtf8() + "\n");
+        EXPECT_EQ(refused.err, site::SiteLock::OpenInWindowMessage().toUtf8() + "\n");
         const ProcessResult status = RunTavo(home, {"status", "--json"});
         EXPECT_EQ(status.exitCode, 0) << status.err.toStdString();
         EXPECT_TRUE(status.out.contains("\"FileName\": \"contact-us\""))
@@ -105,22 +108,22 @@ TEST(CliSiteLock, WhileTheWindowIsOpenChangingCommandsRefuseAndReadingOnesAnswer
 TEST(SiteLock, OneHolderAtATimeAndTheWindowSaysItIsThere) {
     TempHome home;
     {
-        SiteLock command(home.folders());
+        site::SiteLock command(home.folders());
         ASSERT_TRUE(command.lockForCommand());
-        SiteLock other(home.folders());
-        const Result busy = other.lockForCommand(50);
+        site::SiteLock other(home.folders());
+        const site::Result busy = other.lockForCommand(50);
         EXPECT_FALSE(busy);
-        EXPECT_NE(busy.message, SiteLock::OpenInWindowMessage());
-        SiteLock window(home.folders());
+        EXPECT_NE(busy.message, site::SiteLock::OpenInWindowMessage());
+        site::SiteLock window(home.folders());
         EXPECT_FALSE(window.lockForWindow(50));
     }
-    SiteLock window(home.folders());
+    site::SiteLock window(home.folders());
     ASSERT_TRUE(window.lockForWindow(0));
-    SiteLock secondWindow(home.folders());
-    const Result twice = secondWindow.lockForWindow(0);
+    site::SiteLock secondWindow(home.folders());
+    const site::Result twice = secondWindow.lockForWindow(0);
     EXPECT_EQ(twice.message, QStringLiteral("Tavo Website Builder is already open on this site."));
-    SiteLock command(home.folders());
-    EXPECT_EQ(command.lockForCommand().message, SiteLock::OpenInWindowMessage());
+    site::SiteLock command(home.folders());
+    EXPECT_EQ(command.lockForCommand().message, site::SiteLock::OpenInWindowMessage());
 }
 
 } // namespace

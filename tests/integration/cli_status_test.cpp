@@ -28,16 +28,16 @@ TEST(CliStatus, FreshUserPrintsTheDefaults) {
 
 TEST(CliStatus, PrintsTheStoredPagesInOrder) {
     TempHome home;
-    SiteState state;
+    site::SiteState state;
     state.Account.UnixName = "shop";
     for (const char* name : {"index", "about-us", "contact-us"}) {
         int slot = 0;
-        EXPECT_TRUE(AppendPage(state, name, &slot));
+        EXPECT_TRUE(site::AppendPage(state, name, &slot));
         state.Pages[slot].Label_ = QString("\"%1\"").arg(name);
         state.Pages[slot].ShowInMenu = true;
     }
-    ASSERT_TRUE(SaveAccount(state, home.folders()));
-    ASSERT_TRUE(SavePages(state, home.folders()));
+    ASSERT_TRUE(site::SaveAccount(state, home.folders()));
+    ASSERT_TRUE(site::SavePages(state, home.folders()));
 
     const ProcessResult run = RunTavo(home, {"status", "--json"});
     ASSERT_EQ(run.exitCode, 0);

@@ -41,7 +41,7 @@ const Script Scripts[] = {
 
 // What a browser shows of page text: every reference read as its character.
 QString shown(const QString& html) {
-    return UnescapeHtmlText(html);
+    return site::UnescapeHtmlText(html);
 }
 
 QJsonObject status(const TempHome& home) {
@@ -57,7 +57,7 @@ QJsonObject pageRecord(const TempHome& home, const QString& fileName) {
 }
 
 QString fileText(const QString& path) {
-    return LoadTextFile(path);
+    return site::LoadTextFile(path);
 }
 
 class EveryScript : public ::testing::TestWithParam<Script> {
@@ -70,11 +70,13 @@ protected:
         const ProcessResult r = RunTavo(home, args, input);
         ASSERT_EQ(r.exitCode, 0) << args.join(' ').toStdString() << ": " << r.err.toStdString();
     }
-    QString page(const QString& name) const { return fileText(PageFilePath(home.folders(), name)); }
+    QString page(const QString& name) const {
+        return fileText(generator::PageFilePath(home.folders(), name));
+    }
     // The menu labels of a page, as a visitor reads them.
     QStringList menuLabels(const QString& name) const {
-        const QString index =
-            fileText(SelectedTemplateFolder(StoredSite(home), home.folders()) + "index.html");
+        const QString index = fileText(
+            generator::SelectedTemplateFolder(StoredSite(home), home.folders()) + "index.html");
         QStringList labels;
         for (const MenuLink& link : ReadMainMenu(page(name), index))
             labels << shown(link.label);
@@ -89,9 +91,9 @@ TEST_P(EveryScript, SurvivesTheEditorThePageDialogsAndEveryCopy) {
     // HTML mode, then the same region through the formatted-text editor.
     const QString region = QStringLiteral("<p>") + text + QStringLiteral("</p>");
     run({"region", "set", "index", "2"}, region.toUtf8());
-    EXPECT_EQ(shown(GetRegionHtml(page("index"), 2)), region);
+    EXPECT_EQ(shown(generator::GetRegionHtml(page("index"), 2)), region);
     run({"region", "rewrite", "index", "2"});
-    EXPECT_TRUE(shown(GetRegionHtml(page("index"), 2)).contains(region));
+    EXPECT_TRUE(shown(generator::GetRegionHtml(page("index"), 2)).contains(region));
 
     // Page Properties: the record keeps the text as typed, the head reads back as it.
     run({"page", "props", "index", text, text + " d", text + " k"});
@@ -99,7 +101,8 @@ TEST_P(EveryScript, SurvivesTheEditorThePageDialogsAndEveryCopy) {
     EXPECT_EQ(index.value("WindowTitle").toString(), text);
     EXPECT_EQ(index.value("Description").toString(), text + " d");
     EXPECT_EQ(index.value("Keywords").toString(), text + " k");
-    EXPECT_EQ(ReadPageHead(page("index")), (TPageHead{text, text + " d", text + " k"}));
+    EXPECT_EQ(generator::ReadPageHead(page("index")),
+              (generator::TPageHead{text, text + " d", text + " k"}));
 
     // A new page named in the script: its file name is ASCII, its label the text, in every menu;
     // renaming it keeps a label in the script too.
@@ -116,11 +119,13 @@ TEST_P(EveryScript, SurvivesTheEditorThePageDialogsAndEveryCopy) {
     // The files every copy writes are whole: nothing became a question mark.
     const ProcessResult preview = RunTavo(home, {"preview"});
     ASSERT_EQ(preview.exitCode, 0);
-    EXPECT_EQ(ReadPageHead(fileText(home.folders().PreviewDir() + "index.html")).WindowTitle, text);
+    EXPECT_EQ(
+        generator::ReadPageHead(fileText(home.folders().PreviewDir() + "index.html")).WindowTitle,
+        text);
     QTemporaryDir exported;
     run({"export", exported.path()});
     const QString exportedIndex = fileText(exported.path() + "/index.html");
-    EXPECT_EQ(ReadPageHead(exportedIndex).WindowTitle, text);
+    EXPECT_EQ(generator::ReadPageHead(exportedIndex).WindowTitle, text);
     EXPECT_TRUE(shown(exportedIndex).contains(region));
 }
 
@@ -132,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(Scripts, EveryScript, ::testing::ValuesIn(Scripts), [](
 const QString AllScripts = QString::fromUtf8(std::end(Scripts)[-1].text);
 
 // A service configuration file for tavo.
-QString writeConfig(const TempHome& home, const ServiceConfig& c) {
+QString writeConfig(const TempHome& home, const service::ServiceConfig& c) {
     const QString path = home.path() + QStringLiteral("/service.ini");
     QFile file(path);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -156,14 +161,14 @@ TEST(EveryScriptPublished, OnTheOwnServer) {
     HttpService http;
     FtpServer ftp;
     ASSERT_TRUE(http.start() && ftp.start());
-    AccountReply gold;
+    service::AccountReply gold;
     gold.UnixName = QStringLiteral("mysite");
     gold.HostingPackage = QStringLiteral("gold");
-    TSitePage index;
+    site::TSitePage index;
     index.FileName = QStringLiteral("index");
     index.IsHomePage = index.ShowInMenu = true;
     gold.Pages << index;
-    http.setReply(QStringLiteral("login.php"), AccountReplyText(gold).toLatin1());
+    http.setReply(QStringLiteral("login.php"), service::AccountReplyText(gold).toLatin1());
     http.setReply(QStringLiteral("updatepages.php"), "ok");
     http.setFile(QStringLiteral("mysite/index.html"),
                  "<title></title>\r\n<meta name=\"description\" content=\"\">\r\n"
@@ -183,8 +188,8 @@ TEST(EveryScriptPublished, OnTheOwnServer) {
              {"publish", "--host", "127.0.0.1", "--port", QString::number(ftp.port()), "--user",
               ftp.user(), "--password", ftp.password()});
     ASSERT_EQ(published.exitCode, 0) << published.err.toStdString();
-    const QString page = DecodeWindows1252(ftp.file(QStringLiteral("index.html")));
-    EXPECT_EQ(ReadPageHead(page).WindowTitle, AllScripts);
+    const QString page = site::DecodeWindows1252(ftp.file(QStringLiteral("index.html")));
+    EXPECT_EQ(generator::ReadPageHead(page).WindowTitle, AllScripts);
     EXPECT_TRUE(shown(page).contains(QString::fromUtf8(region))) << page.toStdString();
 }
 
@@ -220,9 +225,9 @@ TEST(EveryScriptPublished, OnTheHostingServiceAndBackByLogin) {
     EXPECT_EQ(index.value("WindowTitle").toString(), AllScripts);
     EXPECT_EQ(index.value("Keywords").toString(), AllScripts + " k");
     EXPECT_EQ(pageRecord(second, "more").value("Label_").toString(), AllScripts);
-    const QString page = fileText(PageFilePath(second.folders(), "index"));
-    EXPECT_EQ(ReadPageHead(page).WindowTitle, AllScripts);
-    EXPECT_TRUE(shown(GetRegionHtml(page, 2)).contains(AllScripts));
+    const QString page = fileText(generator::PageFilePath(second.folders(), "index"));
+    EXPECT_EQ(generator::ReadPageHead(page).WindowTitle, AllScripts);
+    EXPECT_TRUE(shown(generator::GetRegionHtml(page, 2)).contains(AllScripts));
 }
 
 } // namespace

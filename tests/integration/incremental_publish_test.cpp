@@ -34,16 +34,16 @@ struct Servers {
     std::unique_ptr<SftpServer> sftp;
     HttpService http;
 
-    FileServer& serve(FtpProtocol protocol) {
+    FileServer& serve(net::FtpProtocol protocol) {
         switch (protocol) {
-        case FtpProtocol::Ftps:
+        case net::FtpProtocol::Ftps:
             if (!ftps) {
                 ftps = std::make_unique<FtpServer>();
                 ftps->useTls();
                 EXPECT_TRUE(ftps->start());
             }
             return *ftps;
-        case FtpProtocol::Sftp:
+        case net::FtpProtocol::Sftp:
             if (!sftp) {
                 sftp = std::make_unique<SftpServer>();
                 // Relative paths start in the home, as on a real server; the site's folder is
@@ -52,7 +52,7 @@ struct Servers {
                 EXPECT_TRUE(sftp->start());
             }
             return *sftp;
-        case FtpProtocol::Ftp:
+        case net::FtpProtocol::Ftp:
             break;
         }
         if (!ftp) {
@@ -66,7 +66,7 @@ Servers* servers = nullptr;
 
 // A "gold" site of three pages, a picture and a design of two files, published to the user's own
 // server over each protocol.
-class IncrementalPublish : public ::testing::TestWithParam<FtpProtocol> {
+class IncrementalPublish : public ::testing::TestWithParam<net::FtpProtocol> {
 protected:
     static void SetUpTestSuite() {
         servers = new Servers;
@@ -84,10 +84,10 @@ protected:
         QDir().mkpath(serverPath(QString()));
 
         config.ServiceBaseUrl = servers->http.baseUrl();
-        config.Timeouts = NetworkTimeouts{}.cappedAt(10);
-        if (GetParam() == FtpProtocol::Ftps)
+        config.Timeouts = net::NetworkTimeouts{}.cappedAt(10);
+        if (GetParam() == net::FtpProtocol::Ftps)
             config.Trust.certificateFile = servers->ftps->certificateFile();
-        if (GetParam() == FtpProtocol::Sftp)
+        if (GetParam() == net::FtpProtocol::Sftp)
             config.Trust.knownHostsFile = servers->sftp->knownHostsFile();
 
         const QString design = home.path() + QStringLiteral("/install/templates/1/");
@@ -105,13 +105,13 @@ protected:
                                 server().password(),
                                 folder,
                                 server().port(),
-                                FtpProtocolName(GetParam())};
+                                net::FtpProtocolName(GetParam())};
         QDir().mkpath(folders.WorkDir());
         AddSitePage(state, folders, QStringLiteral("index"), HomePage);
         AddSitePage(state, folders, QStringLiteral("about"), AboutPage);
         AddSitePage(state, folders, QStringLiteral("contact"), ContactPage);
         WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"), "JPEG 1");
-        ASSERT_TRUE(SavePages(state, folders));
+        ASSERT_TRUE(site::SavePages(state, folders));
     }
 
     FileServer& server() const { return servers->serve(GetParam()); }
@@ -123,7 +123,7 @@ protected:
     QStringList serverFiles() const {
         QStringList files;
         for (const QString& file : server().files())
-            if (file.startsWith(folder.mid(1)) && !file.endsWith(PublishManifestName()))
+            if (file.startsWith(folder.mid(1)) && !file.endsWith(publish::PublishManifestName()))
                 files << file.mid(folder.size() - 1);
         return files;
     }
@@ -137,11 +137,11 @@ protected:
     }
     qsizetype uploadCount() const { return server().uploads().size(); }
 
-    PublishOutcome publish(PublishControl control = {}) {
-        return PublishRun(state, folders, config, control);
+    publish::PublishOutcome publish(publish::PublishControl control = {}) {
+        return publish::PublishRun(state, folders, config, control);
     }
-    void publishOk(const PublishControl& control = {}) {
-        const PublishOutcome result = publish(control);
+    void publishOk(const publish::PublishControl& control = {}) {
+        const publish::PublishOutcome result = publish(control);
         ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     }
 
@@ -153,8 +153,8 @@ protected:
     }
 
     void deletePage(const QString& fileName) {
-        SelectPage(state, FindPage(state, fileName));
-        DeleteCurrentPage(state);
+        site::SelectPage(state, site::FindPage(state, fileName));
+        site::DeleteCurrentPage(state);
         QFile::remove(folders.WorkDir() + fileName + QStringLiteral(".html"));
     }
 
@@ -168,9 +168,9 @@ protected:
                icon);
 
     TempHome home;
-    Folders folders = home.folders();
-    ServiceConfig config;
-    SiteState state;
+    site::Folders folders = home.folders();
+    service::ServiceConfig config;
+    site::SiteState state;
     QString folder;
 };
 
@@ -179,13 +179,13 @@ TEST_P(IncrementalPublish, ASecondPublishSendsNothingAndAnEditedPageOnlyItself) 
     EXPECT_EQ(serverFiles(), wholeSite);
     EXPECT_EQ(onServer(QStringLiteral("index.html")),
               QByteArray(HomePage).replace("about.php", "about.html") + "\r\n");
-    const std::optional<PublishManifest> manifest =
-        ReadPublishManifest(onServer(PublishManifestName()));
+    const std::optional<publish::PublishManifest> manifest =
+        publish::ReadPublishManifest(onServer(publish::PublishManifestName()));
     ASSERT_TRUE(manifest);
     EXPECT_EQ(manifest->keys(), wholeSite);
 
     qsizetype before = uploadCount();
-    const PublishOutcome again = publish();
+    const publish::PublishOutcome again = publish();
     EXPECT_TRUE(again.outcome.ok);
     EXPECT_EQ(again.outcome.message, QStringLiteral("Your site is already up to date."));
     EXPECT_EQ(uploadsSince(before), QStringList());
@@ -195,7 +195,7 @@ TEST_P(IncrementalPublish, ASecondPublishSendsNothingAndAnEditedPageOnlyItself) 
     QStringList lines;
     publishOk({[&lines](const QString& line) { lines << line; }});
     EXPECT_EQ(uploadsSince(before),
-              (QStringList{QStringLiteral("about.html"), PublishManifestName()}));
+              (QStringList{QStringLiteral("about.html"), publish::PublishManifestName()}));
     EXPECT_TRUE(lines.contains(QStringLiteral("Uploading 1 of 1: about.html")))
         << lines.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(onServer(QStringLiteral("about.html")), "<p>About us, edited</p>\r\n\r\n");
@@ -213,9 +213,10 @@ TEST_P(IncrementalPublish, DeletedAndRenamedPagesLeaveTheServerAndTheOwnersFiles
     deletePage(QStringLiteral("about"));
     AddSitePage(state, folders, QStringLiteral("about-us"), AboutPage);
     QStringList lines;
-    const PublishOutcome result = publish({[&lines](const QString& line) { lines << line; }});
+    const publish::PublishOutcome result =
+        publish({[&lines](const QString& line) { lines << line; }});
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
-    EXPECT_EQ(result.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_EQ(result.outcome.next, service::ServiceOutcome::Next::PublishedPanel);
     EXPECT_EQ(result.report.uploaded(), QStringList{QStringLiteral("about-us.html")});
     EXPECT_EQ(result.report.deleted(),
               (QStringList{QStringLiteral("about.html"), QStringLiteral("contact.html")}));
@@ -231,7 +232,7 @@ TEST_P(IncrementalPublish, DeletedAndRenamedPagesLeaveTheServerAndTheOwnersFiles
 
     // A picture no page uses any more goes too.
     WriteWorkFile(folders, QStringLiteral("index.html"), "<p>no picture</p>\r\n");
-    const PublishOutcome without = publish();
+    const publish::PublishOutcome without = publish();
     ASSERT_TRUE(without.outcome.ok) << without.outcome.message.toStdString();
     EXPECT_EQ(without.report.deleted(), QStringList{QStringLiteral("tavo_img1.jpg")});
     EXPECT_FALSE(serverFiles().contains(QStringLiteral("tavo_img1.jpg")));
@@ -239,13 +240,13 @@ TEST_P(IncrementalPublish, DeletedAndRenamedPagesLeaveTheServerAndTheOwnersFiles
 
 TEST_P(IncrementalPublish, ARunStoppedHalfwayIsFinishedByTheNext) {
     std::atomic<bool> cancel{false};
-    PublishControl control;
+    publish::PublishControl control;
     control.cancel = &cancel;
     control.progress = [&cancel](const QString& line) {
         if (line.startsWith(QLatin1String("Uploading 3 of")))
             cancel = true;
     };
-    const PublishOutcome stopped = publish(control);
+    const publish::PublishOutcome stopped = publish(control);
     EXPECT_FALSE(stopped.outcome.ok);
     EXPECT_EQ(stopped.report.filesPut(), 3);
     EXPECT_EQ(serverFiles().size(), 3);
@@ -256,7 +257,8 @@ TEST_P(IncrementalPublish, ARunStoppedHalfwayIsFinishedByTheNext) {
     publishOk();
     EXPECT_EQ(serverFiles(), wholeSite);
     EXPECT_EQ(uploadsSince(before).size(), wholeSite.size() - 3 + 1);
-    EXPECT_EQ(ReadPublishManifest(onServer(PublishManifestName()))->keys(), wholeSite);
+    EXPECT_EQ(publish::ReadPublishManifest(onServer(publish::PublishManifestName()))->keys(),
+              wholeSite);
 }
 
 TEST_P(IncrementalPublish, AMissingOrUnreadableManifestSendsEverythingAndDeletesNothing) {
@@ -272,28 +274,29 @@ TEST_P(IncrementalPublish, AMissingOrUnreadableManifestSendsEverythingAndDeletes
     for (const QByteArray& bytes : unreadable) {
         SCOPED_TRACE(bytes.toStdString());
         if (bytes.isEmpty())
-            QFile::remove(serverPath(PublishManifestName()));
+            QFile::remove(serverPath(publish::PublishManifestName()));
         else
-            writeOnServer(PublishManifestName(), bytes);
+            writeOnServer(publish::PublishManifestName(), bytes);
         // The pages already there are no longer known as the site's: the user is asked.
         const qsizetype files = wholeSite.size() - 1;
         EXPECT_EQ(publish().replaced.size(), files);
         const qsizetype before = uploadCount();
-        PublishControl yes;
+        publish::PublishControl yes;
         yes.replaceExisting = true;
         publishOk(yes);
         // The new manifest lists the files before they go, and once more when they went.
         EXPECT_EQ(uploadsSince(before).size(), files + 2);
         EXPECT_TRUE(serverFiles().contains(QStringLiteral("contact.html")));
         // The new manifest lists the site as it is now.
-        EXPECT_EQ(ReadPublishManifest(onServer(PublishManifestName()))->size(), files);
+        EXPECT_EQ(publish::ReadPublishManifest(onServer(publish::PublishManifestName()))->size(),
+                  files);
     }
 }
 
 TEST_P(IncrementalPublish, FilesOfTheServersOwnAreNamedAndReplacedOnlyOnTheUsersYes) {
     writeOnServer(QStringLiteral("index.html"), "the host's welcome page");
     writeOnServer(QStringLiteral("bin/style.css"), "the host's style");
-    const PublishOutcome refused = publish();
+    const publish::PublishOutcome refused = publish();
     EXPECT_FALSE(refused.outcome.ok);
     EXPECT_EQ(refused.outcome.message,
               QStringLiteral("The folder %1 on your server already holds files this site would "
@@ -305,7 +308,7 @@ TEST_P(IncrementalPublish, FilesOfTheServersOwnAreNamedAndReplacedOnlyOnTheUsers
     EXPECT_EQ(onServer(QStringLiteral("index.html")), "the host's welcome page");
     EXPECT_EQ(serverFiles().size(), 2);
 
-    PublishControl yes;
+    publish::PublishControl yes;
     yes.replaceExisting = true;
     publishOk(yes);
     EXPECT_EQ(serverFiles(), wholeSite);
@@ -315,7 +318,7 @@ TEST_P(IncrementalPublish, FilesOfTheServersOwnAreNamedAndReplacedOnlyOnTheUsers
 TEST_P(IncrementalPublish, AMissingFolderIsReportedBeforeAnythingIsSent) {
     state.OwnFtpSettings.FTPDirectory = QStringLiteral("/nothere/");
     const qsizetype requests = servers->http.requests().size();
-    const PublishOutcome result = publish();
+    const publish::PublishOutcome result = publish();
     EXPECT_FALSE(result.outcome.ok);
     EXPECT_EQ(result.outcome.message,
               QStringLiteral("There was a problem publishing your site: the folder /nothere/ "
@@ -326,9 +329,10 @@ TEST_P(IncrementalPublish, AMissingFolderIsReportedBeforeAnythingIsSent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, IncrementalPublish,
-                         ::testing::Values(FtpProtocol::Ftp, FtpProtocol::Ftps, FtpProtocol::Sftp),
+                         ::testing::Values(net::FtpProtocol::Ftp, net::FtpProtocol::Ftps,
+                                           net::FtpProtocol::Sftp),
                          [](const auto& info) {
-                             return FtpProtocolName(info.param).toStdString();
+                             return net::FtpProtocolName(info.param).toStdString();
                          });
 
 // Over plain FTP only: its test server can cut a file short.
@@ -342,6 +346,6 @@ TEST_P(IncrementalPublishOverFtp, AFileThatArrivesCutShortIsSentAgain) {
     EXPECT_EQ(uploadsSince(before).count(QStringLiteral("about.html")), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ftp, IncrementalPublishOverFtp, ::testing::Values(FtpProtocol::Ftp));
+INSTANTIATE_TEST_SUITE_P(Ftp, IncrementalPublishOverFtp, ::testing::Values(net::FtpProtocol::Ftp));
 
 } // namespace

@@ -19,7 +19,7 @@ namespace {
 constexpr int PageCount = 1001;
 
 // Every text field of page i filled with about thirty characters, some outside the code page.
-void fillPage(TSitePage& page, int i) {
+void fillPage(site::TSitePage& page, int i) {
     const QString n = QString::number(i);
     page.Label_ = QStringLiteral("Café page ") + n;
     page.WindowTitle = QStringLiteral("Window title of the page number ") + n;
@@ -34,7 +34,7 @@ void fillPage(TSitePage& page, int i) {
 }
 
 // The site as its owner has it: the pages in the store's order, each with its file.
-void makeLargeSite(SiteState& state, const Folders& folders) {
+void makeLargeSite(site::SiteState& state, const site::Folders& folders) {
     QDir().mkpath(folders.WorkDir());
     state.Account.UnixName = QStringLiteral("bigsite");
     state.Account.Email = QStringLiteral("big@x.test");
@@ -42,7 +42,7 @@ void makeLargeSite(SiteState& state, const Folders& folders) {
     for (int i = 0; i < PageCount; ++i) {
         const QString name = i == 0 ? QStringLiteral("index") : QStringLiteral("page%1").arg(i);
         int slot = 0;
-        ASSERT_TRUE(AppendPage(state, name, &slot)) << i;
+        ASSERT_TRUE(site::AppendPage(state, name, &slot)) << i;
         fillPage(state.Pages[slot], i);
         QFile file(folders.WorkDir() + name + QStringLiteral(".html"));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -56,21 +56,21 @@ TEST(LargeHostedSite, PublishesWholeAndItsPagesComeBackAtLogin) {
     HostingServiceProcess hosting;
     ASSERT_TRUE(ftp.start());
     ASSERT_TRUE(hosting.start(ftp.root()));
-    const ServiceConfig config = HostingServiceConfig(hosting, ftp);
-    SiteState state;
+    const service::ServiceConfig config = HostingServiceConfig(hosting, ftp);
+    site::SiteState state;
     makeLargeSite(state, home.folders());
     const auto sent = state.Pages;
 
-    const PublishOutcome published = PublishRun(state, home.folders(), config);
+    const publish::PublishOutcome published = publish::PublishRun(state, home.folders(), config);
     ASSERT_TRUE(published.outcome.ok) << published.outcome.message;
     EXPECT_EQ(published.filesPut, PageCount);
 
-    const ServiceReply login = AskService(LoginRequest(state.Account.Email, state.Account.Password),
-                                          config, home.folders());
-    const AccountReply reply = ParseAccountReply(login.text);
+    const service::ServiceReply login = service::AskService(
+        service::LoginRequest(state.Account.Email, state.Account.Password), config, home.folders());
+    const service::AccountReply reply = service::ParseAccountReply(login.text);
     ASSERT_EQ(reply.Pages.size(), PageCount);
     for (int i = 0; i < PageCount; ++i) {
-        TSitePage expected = sent[i];
+        site::TSitePage expected = sent[i];
         expected.FileName = reply.Pages[i].FileName; // the selector's name, checked below
         expected.Changed = reply.Pages[i].Changed;
         EXPECT_EQ(reply.Pages[i], expected) << i;
@@ -87,12 +87,12 @@ TEST(LargeHostedSite, AServiceOfTheGetFormOnlyIsToldNothingAndThePersonWhy) {
     FtpServer ftp;
     ASSERT_TRUE(http.start() && ftp.start());
     http.setReply(QStringLiteral("updatepages.php"), "done");
-    const ServiceConfig config = LocalServiceConfig(http, ftp);
-    SiteState state;
+    const service::ServiceConfig config = LocalServiceConfig(http, ftp);
+    site::SiteState state;
     makeLargeSite(state, home.folders());
     state.Account.UnixCreated = true;
 
-    const PublishOutcome published = PublishRun(state, home.folders(), config);
+    const publish::PublishOutcome published = publish::PublishRun(state, home.folders(), config);
     EXPECT_FALSE(published.outcome.ok);
     EXPECT_EQ(published.outcome.message,
               QStringLiteral("The hosting service cannot take a site of this many pages: its page "

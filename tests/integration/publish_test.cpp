@@ -46,8 +46,8 @@ protected:
         for (const char* image : {"img.jpg", "tavo_img1.jpg", "tavo_img2.jpg", "tavo_img3.jpg"})
             WriteWorkFile(folders, QLatin1String(image), QByteArray("JPEG ") + image);
         WriteWorkFile(folders, QStringLiteral("bin/style.css"), "body{}");
-        EXPECT_TRUE(SaveAccount(state, folders));
-        EXPECT_TRUE(SavePages(state, folders));
+        EXPECT_TRUE(site::SaveAccount(state, folders));
+        EXPECT_TRUE(site::SavePages(state, folders));
     }
 
     // The design template of a "gold" run, in an installation folder of the test's own.
@@ -80,31 +80,31 @@ protected:
         return php.readAllStandardOutput();
     }
 
-    QList<bool> changedFlags(const SiteState& s) const {
+    QList<bool> changedFlags(const site::SiteState& s) const {
         QList<bool> flags;
         for (int i = 0; i < s.pageCount(); ++i)
             flags << s.Pages[i].Changed;
         return flags;
     }
     QList<bool> storedChangedFlags() const {
-        SiteState stored;
-        LoadAccount(stored, folders);
-        LoadSite(stored, folders);
+        site::SiteState stored;
+        site::LoadAccount(stored, folders);
+        site::LoadSite(stored, folders);
         return changedFlags(stored);
     }
 
     TempHome home;
-    Folders folders = home.folders();
+    site::Folders folders = home.folders();
     FtpServer ftp;
     HttpService http;
-    ServiceConfig config;
-    SiteState state;
+    service::ServiceConfig config;
+    site::SiteState state;
 };
 
 TEST_F(Publish, BasicSendsChangedPagesAsPhpWithTheirPictures) {
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
-    EXPECT_EQ(result.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_EQ(result.outcome.next, service::ServiceOutcome::Next::PublishedPanel);
     EXPECT_EQ(result.addressLine, QStringLiteral("mysite.sites.test"));
     EXPECT_EQ(result.connectionsOpened, 1);
     EXPECT_EQ(result.filesPut, 4);
@@ -133,15 +133,16 @@ TEST_F(Publish, BasicSendsChangedPagesAsPhpWithTheirPictures) {
     const QStringList sent = http.requestsTo(QStringLiteral("updatepages.php"));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(HttpService::queryValue(sent[0], QStringLiteral("id")), QStringLiteral("mysite"));
-    SiteState before = state;
+    site::SiteState before = state;
     before.Pages[0].Changed = before.Pages[1].Changed = true;
-    EXPECT_EQ(HttpService::queryValue(sent[0], QStringLiteral("pages")), PageListText(before));
+    EXPECT_EQ(HttpService::queryValue(sent[0], QStringLiteral("pages")),
+              service::PageListText(before));
 }
 
 TEST_F(Publish, FirstRunCreatesTheAddressBeforeSendingThePages) {
     state.Account.UnixCreated = false;
     http.setReply(QStringLiteral("newunix.php"), "mysite2");
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     EXPECT_EQ(state.Account.UnixName, QStringLiteral("mysite2"));
     EXPECT_TRUE(state.Account.UnixCreated);
@@ -154,7 +155,7 @@ TEST_F(Publish, FirstRunCreatesTheAddressBeforeSendingThePages) {
 TEST_F(Publish, GoldSendsEverythingToTheOwnServerFolder) {
     installTemplate();
     useOwnServer(ftp.password());
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     EXPECT_EQ(result.addressLine, QStringLiteral("To your custom domain."));
     EXPECT_EQ(
@@ -176,9 +177,9 @@ TEST_F(Publish, GoldSendsEverythingToTheOwnServerFolder) {
 
 TEST_F(Publish, SilverSendsOnlyThePageList) {
     state.Account.HostingPackage = QStringLiteral("silver");
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(result.outcome.ok);
-    EXPECT_EQ(result.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_EQ(result.outcome.next, service::ServiceOutcome::Next::PublishedPanel);
     EXPECT_EQ(result.addressLine, std::nullopt);
     EXPECT_TRUE(ftp.files().isEmpty());
     EXPECT_EQ(ftp.connectionCount(), 0);
@@ -188,10 +189,10 @@ TEST_F(Publish, SilverSendsOnlyThePageList) {
 
 TEST_F(Publish, AServerThatIsDownOrRefusesThePasswordIsReportedAndKeepsTheFlags) {
     useOwnServer(QStringLiteral("wrong"));
-    PublishOutcome refused = PublishRun(state, folders, config);
+    publish::PublishOutcome refused = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(refused.outcome.ok);
-    EXPECT_EQ(refused.outcome.kind, ServiceOutcome::Message::Error);
-    EXPECT_EQ(refused.outcome.next, ServiceOutcome::Next::Stay);
+    EXPECT_EQ(refused.outcome.kind, service::ServiceOutcome::Message::Error);
+    EXPECT_EQ(refused.outcome.next, service::ServiceOutcome::Next::Stay);
     EXPECT_EQ(refused.outcome.message,
               QStringLiteral("There was a problem publishing your site: the FTP server 127.0.0.1 "
                              "refused the user name or password."));
@@ -199,7 +200,7 @@ TEST_F(Publish, AServerThatIsDownOrRefusesThePasswordIsReportedAndKeepsTheFlags)
 
     state.Account.HostingPackage = QStringLiteral("basic");
     ftp.stop();
-    const PublishOutcome down = PublishRun(state, folders, config);
+    const publish::PublishOutcome down = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(down.outcome.ok);
     EXPECT_EQ(down.outcome.message,
               QStringLiteral("There was a problem publishing your site: the FTP server 127.0.0.1 "
@@ -213,7 +214,7 @@ TEST_F(Publish, AServerThatNeverAnswersEndsTheRunWithAMessage) {
     config.Timeouts = SilentServer::timeouts();
     useOwnServer(ftp.password());
     state.OwnFtpSettings.FTPPort = silent.port();
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(result.outcome.ok);
     EXPECT_TRUE(
         result.outcome.message.endsWith(QStringLiteral("Please check your internet connection.")))
@@ -223,14 +224,14 @@ TEST_F(Publish, AServerThatNeverAnswersEndsTheRunWithAMessage) {
     // The service itself silent: no reply, no upload.
     state.Account.HostingPackage = QStringLiteral("basic");
     config.ServiceBaseUrl = QStringLiteral("http://127.0.0.1:%1").arg(silent.port());
-    EXPECT_FALSE(PublishRun(state, folders, config).outcome.ok);
+    EXPECT_FALSE(publish::PublishRun(state, folders, config).outcome.ok);
     EXPECT_TRUE(ftp.files().isEmpty());
     EXPECT_EQ(changedFlags(state), (QList<bool>{true, true, false}));
 }
 
 TEST_F(Publish, AMissingPageIsReportedAndSentNextTime) {
     QFile::remove(folders.WorkDir() + QStringLiteral("tricky.html"));
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(result.outcome.ok);
     EXPECT_EQ(result.outcome.message, QStringLiteral("There was a problem publishing your site: "
                                                      "the page file tricky.html is missing."));
@@ -241,7 +242,7 @@ TEST_F(Publish, AMissingPageIsReportedAndSentNextTime) {
 TEST_F(Publish, AFailedPutIsReportedAndSentNextTime) {
     // A folder in the file's place makes the server refuse the put.
     QDir().mkpath(ftp.root() + QStringLiteral("tavosites/mysite/tricky.html.php"));
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(result.outcome.ok);
     EXPECT_EQ(result.outcome.message, QStringLiteral("There was a problem publishing your site: "
                                                      "tricky.html.php could not be uploaded."));
@@ -256,7 +257,7 @@ struct ProgressLog {
     std::atomic<bool> cancel{false};
     std::function<void(const QString&)> onLine;
 
-    PublishControl control() {
+    publish::PublishControl control() {
         return {[this](const QString& line) {
                     lines << line;
                     if (onLine)
@@ -268,7 +269,8 @@ struct ProgressLog {
 
 TEST_F(Publish, ProgressCountsEveryFileAndASecondRunIsAlreadyUpToDate) {
     ProgressLog log;
-    const PublishOutcome result = PublishRun(state, folders, config, log.control());
+    const publish::PublishOutcome result =
+        publish::PublishRun(state, folders, config, log.control());
     ASSERT_TRUE(result.outcome.ok) << result.outcome.message.toStdString();
     EXPECT_EQ(log.lines, (QStringList{QStringLiteral("Sending the page list"),
                                       QStringLiteral("Connecting to 127.0.0.1"),
@@ -282,10 +284,10 @@ TEST_F(Publish, ProgressCountsEveryFileAndASecondRunIsAlreadyUpToDate) {
     EXPECT_TRUE(result.report.failed().isEmpty());
 
     // Nothing changed since: no panel claiming a publish, and no connection at all.
-    const PublishOutcome again = PublishRun(state, folders, config);
+    const publish::PublishOutcome again = publish::PublishRun(state, folders, config);
     EXPECT_TRUE(again.outcome.ok);
     EXPECT_EQ(again.outcome.message, QStringLiteral("Your site is already up to date."));
-    EXPECT_EQ(again.outcome.next, ServiceOutcome::Next::Stay);
+    EXPECT_EQ(again.outcome.next, service::ServiceOutcome::Next::Stay);
     EXPECT_EQ(ftp.connectionCount(), 1);
 }
 
@@ -295,10 +297,11 @@ TEST_F(Publish, CancelStopsAfterTheCurrentFileAndTheUnsentPagesKeepChanged) {
         if (line.startsWith(QLatin1String("Uploading 1 of")))
             log.cancel = true;
     };
-    const PublishOutcome result = PublishRun(state, folders, config, log.control());
+    const publish::PublishOutcome result =
+        publish::PublishRun(state, folders, config, log.control());
     EXPECT_FALSE(result.outcome.ok);
-    EXPECT_NE(result.outcome.next, ServiceOutcome::Next::PublishedPanel);
-    EXPECT_EQ(result.outcome.message, PublishStoppedMessage(1, 4));
+    EXPECT_NE(result.outcome.next, service::ServiceOutcome::Next::PublishedPanel);
+    EXPECT_EQ(result.outcome.message, publish::PublishStoppedMessage(1, 4));
     EXPECT_EQ(ftp.files(), QStringList{QStringLiteral("tavosites/mysite/index.html.php")});
     EXPECT_EQ(changedFlags(state), (QList<bool>{false, true, false}));
     EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, true, false}));
@@ -314,9 +317,10 @@ TEST_F(Publish, AServerStoppedMidRunEndsWithItsMessageAndTheNextRunSendsTheRest)
         if (line.startsWith(QLatin1String("Uploading 2 of")))
             ftp.stop();
     };
-    const PublishOutcome broken = PublishRun(state, folders, config, log.control());
+    const publish::PublishOutcome broken =
+        publish::PublishRun(state, folders, config, log.control());
     EXPECT_FALSE(broken.outcome.ok);
-    EXPECT_NE(broken.outcome.next, ServiceOutcome::Next::PublishedPanel);
+    EXPECT_NE(broken.outcome.next, service::ServiceOutcome::Next::PublishedPanel);
     EXPECT_TRUE(broken.outcome.message.startsWith(
         QStringLiteral("There was a problem publishing your site: ")))
         << broken.outcome.message.toStdString();
@@ -326,7 +330,7 @@ TEST_F(Publish, AServerStoppedMidRunEndsWithItsMessageAndTheNextRunSendsTheRest)
     EXPECT_FALSE(broken.report.failed().isEmpty());
 
     ASSERT_TRUE(ftp.start());
-    const PublishOutcome rest = PublishRun(state, folders, config);
+    const publish::PublishOutcome rest = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(rest.outcome.ok) << rest.outcome.message.toStdString();
     EXPECT_TRUE(ftp.files().contains(QStringLiteral("www/tricky.html")));
     EXPECT_EQ(storedChangedFlags(), (QList<bool>{false, false, false}));
@@ -341,7 +345,7 @@ TEST_F(Publish, AnAssetFolderThatCannotBeMadeIsNamedAndThePagesStillGoUp) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
 
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(result.outcome.ok);
     EXPECT_EQ(result.outcome.message,
               QStringLiteral("There was a problem publishing your site: the folder /www/bin/ "
@@ -357,9 +361,9 @@ TEST_F(Publish, AnAssetFolderThatCannotBeMadeIsNamedAndThePagesStillGoUp) {
 
 TEST_F(Publish, NoPageListReplyMeansNoUpload) {
     http.removeReply(QStringLiteral("updatepages.php"));
-    const PublishOutcome result = PublishRun(state, folders, config);
+    const publish::PublishOutcome result = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(result.outcome.ok);
-    EXPECT_EQ(result.outcome.message, PublishFailedMessage());
+    EXPECT_EQ(result.outcome.message, publish::PublishFailedMessage());
     EXPECT_TRUE(ftp.files().isEmpty());
     EXPECT_EQ(changedFlags(state), (QList<bool>{true, true, false}));
 }
@@ -368,7 +372,8 @@ TEST_F(Publish, ExportTwiceReplacesPagesAndPicturesButKeepsAssets) {
     const QString target = home.path() + QStringLiteral("/export");
     const QString php = QStringLiteral("<a href=\"about-us.PHP\">about</a>\r\n");
     WriteWorkFile(folders, QStringLiteral("quiet.html"), php.toLatin1());
-    ASSERT_EQ(ExportSiteToFolder(state, folders, target).message, DoneExportingMessage());
+    ASSERT_EQ(publish::ExportSiteToFolder(state, folders, target).message,
+              publish::DoneExportingMessage());
 
     const QString out = target + QLatin1Char('/');
     EXPECT_EQ(ReadFileBytes(out + QStringLiteral("quiet.html")),
@@ -382,7 +387,7 @@ TEST_F(Publish, ExportTwiceReplacesPagesAndPicturesButKeepsAssets) {
     WriteWorkFile(folders, QStringLiteral("index.html"), "<img src=\"tavo_img1.jpg\">new\r\n");
     WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"), "JPEG new");
     WriteWorkFile(folders, QStringLiteral("bin/style.css"), "body{color:red}");
-    ASSERT_TRUE(ExportSiteToFolder(state, folders, target));
+    ASSERT_TRUE(publish::ExportSiteToFolder(state, folders, target));
     EXPECT_EQ(ReadFileBytes(out + QStringLiteral("index.html")),
               "<img src=\"tavo_img1.jpg\">new\r\n\r\n");
     EXPECT_EQ(ReadFileBytes(out + QStringLiteral("tavo_img1.jpg")), "JPEG new");
@@ -395,7 +400,8 @@ TEST_F(Publish, ExportReportsAFolderThatCannotBeWritten) {
     QFile file(blocker);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    const Result result = ExportSiteToFolder(state, folders, blocker + QStringLiteral("/site"));
+    const site::Result result =
+        publish::ExportSiteToFolder(state, folders, blocker + QStringLiteral("/site"));
     EXPECT_FALSE(result.ok);
     EXPECT_TRUE(result.message.contains(QStringLiteral("cannot be written")));
 }

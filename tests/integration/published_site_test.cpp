@@ -38,14 +38,15 @@ protected:
     }
 
     TempHome home;
-    Folders folders = home.folders();
-    SiteState state;
+    site::Folders folders = home.folders();
+    site::SiteState state;
     QString target = home.path() + QStringLiteral("/export");
 };
 
 TEST_F(PublishedSite, WithAnAddressTheSitemapListsTheShownPagesAndEveryPageKnowsItsAddress) {
     state.OwnFtpSettings.SiteAddress = QStringLiteral("https://ann.example/shop/");
-    ASSERT_EQ(ExportSiteToFolder(state, folders, target).message, DoneExportingMessage());
+    ASSERT_EQ(publish::ExportSiteToFolder(state, folders, target).message,
+              publish::DoneExportingMessage());
 
     const QString sitemap = exported(QStringLiteral("sitemap.xml"));
     QStringList addresses;
@@ -86,7 +87,7 @@ TEST_F(PublishedSite, WithAnAddressTheSitemapListsTheShownPagesAndEveryPageKnows
 }
 
 TEST_F(PublishedSite, WithoutAnAddressThereIsNoSitemapButTheIconStill) {
-    ASSERT_TRUE(ExportSiteToFolder(state, folders, target));
+    ASSERT_TRUE(publish::ExportSiteToFolder(state, folders, target));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/sitemap.xml")));
     EXPECT_FALSE(QFile::exists(target + QStringLiteral("/robots.txt")));
     const QString index = exported(QStringLiteral("index.html"));
@@ -99,7 +100,7 @@ TEST_F(PublishedSite, AnExportIntoTheWorkingFolderIsRefused) {
     for (const QString& inside : {folders.WorkDir(), folders.WorkDir() + QStringLiteral("bin"),
                                   folders.WorkDir() + QStringLiteral("new/deeper")}) {
         SCOPED_TRACE(inside.toStdString());
-        const Result result = ExportSiteToFolder(state, folders, inside);
+        const site::Result result = publish::ExportSiteToFolder(state, folders, inside);
         EXPECT_FALSE(result.ok);
         EXPECT_TRUE(result.message.startsWith(
             QStringLiteral("The site cannot be exported into its own working folder")))
@@ -109,7 +110,8 @@ TEST_F(PublishedSite, AnExportIntoTheWorkingFolderIsRefused) {
     EXPECT_FALSE(QFileInfo::exists(folders.WorkDir() + QStringLiteral("new")));
     // A link that leads into it is no way around.
     ASSERT_TRUE(QFile::link(folders.WorkDir(), home.path() + QStringLiteral("/work-link")));
-    EXPECT_FALSE(ExportSiteToFolder(state, folders, home.path() + QStringLiteral("/work-link/x")));
+    EXPECT_FALSE(
+        publish::ExportSiteToFolder(state, folders, home.path() + QStringLiteral("/work-link/x")));
 }
 
 } // namespace

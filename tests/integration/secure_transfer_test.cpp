@@ -20,7 +20,7 @@ protected:
         ASSERT_TRUE(http.start());
         http.setReply(QStringLiteral("updatepages.php"), "ok");
         config.ServiceBaseUrl = http.baseUrl();
-        config.Timeouts = NetworkTimeouts{}.cappedAt(10);
+        config.Timeouts = net::NetworkTimeouts{}.cappedAt(10);
         state.Account.UnixName = QStringLiteral("mysite");
         state.Account.UnixCreated = true;
         state.Account.HostingPackage = QStringLiteral("gold");
@@ -29,31 +29,31 @@ protected:
         WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"), "JPEG");
     }
 
-    void useServer(const FileServer& server, FtpProtocol protocol) {
+    void useServer(const FileServer& server, net::FtpProtocol protocol) {
         QDir().mkpath(server.root() + QStringLiteral("www"));
         state.OwnFtpSettings = {
             QStringLiteral("127.0.0.1"), server.user(), server.password(),
-            QStringLiteral("/www/"),     server.port(), FtpProtocolName(protocol)};
+            QStringLiteral("/www/"),     server.port(), net::FtpProtocolName(protocol)};
     }
 
-    FtpTarget target(const FileServer& server, FtpProtocol protocol,
-                     const QString& password = {}) const {
-        FtpTarget t{QStringLiteral("127.0.0.1"),
-                    server.port(),
-                    server.user(),
-                    password.isEmpty() ? server.password() : password,
-                    QStringLiteral("/"),
-                    config.Timeouts,
-                    protocol,
-                    config.Trust};
+    net::FtpTarget target(const FileServer& server, net::FtpProtocol protocol,
+                          const QString& password = {}) const {
+        net::FtpTarget t{QStringLiteral("127.0.0.1"),
+                         server.port(),
+                         server.user(),
+                         password.isEmpty() ? server.password() : password,
+                         QStringLiteral("/"),
+                         config.Timeouts,
+                         protocol,
+                         config.Trust};
         return t;
     }
 
     TempHome home;
-    Folders folders = home.folders();
+    site::Folders folders = home.folders();
     HttpService http;
-    ServiceConfig config;
-    SiteState state;
+    service::ServiceConfig config;
+    site::SiteState state;
 };
 
 // The page and its picture, beside the design's assets in www/bin/.
@@ -68,9 +68,9 @@ TEST_F(SecureTransfer, FtpsPublishesWithATrustedCertificateAndRefusesAnUntrusted
     FtpServer ftps;
     ftps.useTls();
     ASSERT_TRUE(ftps.start());
-    useServer(ftps, FtpProtocol::Ftps);
+    useServer(ftps, net::FtpProtocol::Ftps);
 
-    const PublishOutcome untrusted = PublishRun(state, folders, config);
+    const publish::PublishOutcome untrusted = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(untrusted.outcome.ok);
     EXPECT_EQ(untrusted.outcome.message,
               QStringLiteral("There was a problem publishing your site: the certificate of the "
@@ -79,7 +79,7 @@ TEST_F(SecureTransfer, FtpsPublishesWithATrustedCertificateAndRefusesAnUntrusted
     EXPECT_TRUE(state.Pages[0].Changed);
 
     config.Trust.certificateFile = ftps.certificateFile();
-    const PublishOutcome trusted = PublishRun(state, folders, config);
+    const publish::PublishOutcome trusted = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(trusted.outcome.ok) << trusted.outcome.message.toStdString();
     EXPECT_TRUE(published(ftps)) << ftps.files().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(ftps.file(QStringLiteral("www/tavo_img1.jpg")), "JPEG");
@@ -90,10 +90,10 @@ TEST_F(SecureTransfer, SftpPublishesToAKnownHostAndRefusesAnUnknownKey) {
     // The other tests' servers show ECDSA keys.
     sftp.useRsaHostKey();
     ASSERT_TRUE(sftp.start());
-    useServer(sftp, FtpProtocol::Sftp);
+    useServer(sftp, net::FtpProtocol::Sftp);
 
     config.Trust.knownHostsFile = home.path() + QStringLiteral("/no_known_hosts");
-    const PublishOutcome unknown = PublishRun(state, folders, config);
+    const publish::PublishOutcome unknown = publish::PublishRun(state, folders, config);
     EXPECT_FALSE(unknown.outcome.ok);
     EXPECT_EQ(unknown.outcome.message,
               QStringLiteral("There was a problem publishing your site: the host key of the SFTP "
@@ -102,7 +102,7 @@ TEST_F(SecureTransfer, SftpPublishesToAKnownHostAndRefusesAnUnknownKey) {
     EXPECT_TRUE(sftp.files().isEmpty());
 
     config.Trust.knownHostsFile = sftp.knownHostsFile();
-    const PublishOutcome known = PublishRun(state, folders, config);
+    const publish::PublishOutcome known = publish::PublishRun(state, folders, config);
     ASSERT_TRUE(known.outcome.ok) << known.outcome.message.toStdString();
     EXPECT_TRUE(published(sftp)) << sftp.files().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(sftp.file(QStringLiteral("www/index.html")), Page + "\r\n");
@@ -126,43 +126,43 @@ TEST_F(SecureTransfer, TestConnectionAnswersPlainlyAndCreatesNothing) {
 
     struct Case {
         const char* name;
-        FtpTarget target;
+        net::FtpTarget target;
         QString message;
         int stepsThatWorked;
     };
-    const auto in = [](FtpTarget t, const char* folder) {
+    const auto in = [](net::FtpTarget t, const char* folder) {
         t.folder = QLatin1String(folder);
         return t;
     };
-    FtpTarget unknownHost = target(ftp, FtpProtocol::Ftp);
+    net::FtpTarget unknownHost = target(ftp, net::FtpProtocol::Ftp);
     unknownHost.host = QStringLiteral("nosuch.invalid");
     const Case cases[] = {
-        {"ftp", in(target(ftp, FtpProtocol::Ftp), "/www/"), QString(), 3},
-        {"sftp", in(target(sftp, FtpProtocol::Sftp), "www"), QString(), 3},
+        {"ftp", in(target(ftp, net::FtpProtocol::Ftp), "/www/"), QString(), 3},
+        {"sftp", in(target(sftp, net::FtpProtocol::Sftp), "www"), QString(), 3},
         {"host not found", unknownHost,
          QStringLiteral("The FTP server nosuch.invalid could not be found. Please check your "
                         "internet connection."),
          0},
-        {"connection refused", target(stopped, FtpProtocol::Ftp),
+        {"connection refused", target(stopped, net::FtpProtocol::Ftp),
          QStringLiteral("The FTP server 127.0.0.1 refused the connection. Please check your "
                         "internet connection."),
          0},
-        {"wrong login", target(ftp, FtpProtocol::Ftp, QStringLiteral("wrong")),
+        {"wrong login", target(ftp, net::FtpProtocol::Ftp, QStringLiteral("wrong")),
          QStringLiteral("The FTP server 127.0.0.1 refused the user name or password."), 1},
-        {"wrong sftp login", target(sftp, FtpProtocol::Sftp, QStringLiteral("wrong")),
+        {"wrong sftp login", target(sftp, net::FtpProtocol::Sftp, QStringLiteral("wrong")),
          QStringLiteral("The FTP server 127.0.0.1 refused the user name or password."), 1},
-        {"folder missing", in(target(ftp, FtpProtocol::Ftp), "/nothere/"),
+        {"folder missing", in(target(ftp, net::FtpProtocol::Ftp), "/nothere/"),
          QStringLiteral("The folder /nothere/ does not exist on the FTP server."), 2},
-        {"sftp folder missing", in(target(sftp, FtpProtocol::Sftp), "/nothere/"),
+        {"sftp folder missing", in(target(sftp, net::FtpProtocol::Sftp), "/nothere/"),
          QStringLiteral("The folder /nothere/ does not exist on the FTP server."), 2},
-        {"certificate not trusted", target(ftps, FtpProtocol::Ftps),
+        {"certificate not trusted", target(ftps, net::FtpProtocol::Ftps),
          QStringLiteral("The certificate of the FTP server 127.0.0.1 is not trusted."), 1},
-        {"plain FTP server asked for FTPS", target(ftp, FtpProtocol::Ftps),
+        {"plain FTP server asked for FTPS", target(ftp, net::FtpProtocol::Ftps),
          QStringLiteral("The FTP server 127.0.0.1 does not offer an encrypted connection."), 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const ConnectionTestResult result = TestConnection(c.target);
+        const publish::ConnectionTestResult result = publish::TestConnection(c.target);
         EXPECT_EQ(result.ok, c.message.isEmpty());
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(result.worked.size(), c.stepsThatWorked)

@@ -64,7 +64,7 @@ TEST(FullDisk, AFullSettingsFolderRefusesANewPageAndKeepsTheStore) {
     TempHome home;
     ASSERT_EQ(RunTavo(home, {"new-site", "Shop"}).exitCode, 0);
     const QByteArray store = ReadFileBytes(home.folders().settingsFile);
-    const QByteArray index = ReadFileBytes(PageFilePath(home.folders(), "index"));
+    const QByteArray index = ReadFileBytes(generator::PageFilePath(home.folders(), "index"));
     FullFileSystem full(home.path() + QStringLiteral("/config"), "64k", 0);
     SKIP_UNLESS_MOUNTED(full);
 
@@ -72,8 +72,8 @@ TEST(FullDisk, AFullSettingsFolderRefusesANewPageAndKeepsTheStore) {
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith("There is not enough disk space to save ")) << r.err.toStdString();
     EXPECT_EQ(ReadFileBytes(home.folders().settingsFile), store);
-    EXPECT_EQ(ReadFileBytes(PageFilePath(home.folders(), "index")), index);
-    EXPECT_FALSE(QFileInfo::exists(PageFilePath(home.folders(), "extra")));
+    EXPECT_EQ(ReadFileBytes(generator::PageFilePath(home.folders(), "index")), index);
+    EXPECT_FALSE(QFileInfo::exists(generator::PageFilePath(home.folders(), "extra")));
     ExpectOpenSiteWhole(home);
 }
 
@@ -84,14 +84,14 @@ TEST(FullDisk, AFullDataFolderRefusesPagePropertiesAndKeepsThePage) {
     FullFileSystem full(home.path() + QStringLiteral("/data"), "4m", 8192);
     SKIP_UNLESS_MOUNTED(full);
     const QByteArray store = ReadFileBytes(home.folders().settingsFile);
-    const QByteArray index = ReadFileBytes(PageFilePath(home.folders(), "index"));
+    const QByteArray index = ReadFileBytes(generator::PageFilePath(home.folders(), "index"));
 
     const ProcessResult r =
         RunTavo(home, {"page", "props", "index", "A title " + QString(20000, 'x'), "A description",
                        "keywords"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(r.err.startsWith("There is not enough disk space to save ")) << r.err.toStdString();
-    EXPECT_EQ(ReadFileBytes(PageFilePath(home.folders(), "index")), index);
+    EXPECT_EQ(ReadFileBytes(generator::PageFilePath(home.folders(), "index")), index);
     EXPECT_EQ(ReadFileBytes(home.folders().settingsFile), store);
 }
 

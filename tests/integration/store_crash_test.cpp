@@ -11,13 +11,13 @@
 
 namespace {
 
-SiteState tableOf(int pages, const QString& tag) {
-    SiteState state;
+site::SiteState tableOf(int pages, const QString& tag) {
+    site::SiteState state;
     state.Account.UnixName = "crash-test";
     for (int i = 0; i < pages; ++i) {
         int slot = 0;
-        EXPECT_TRUE(AppendPage(state, QStringLiteral("%1-page-%2").arg(tag).arg(i), &slot));
-        TSitePage& p = state.Pages[slot];
+        EXPECT_TRUE(site::AppendPage(state, QStringLiteral("%1-page-%2").arg(tag).arg(i), &slot));
+        site::TSitePage& p = state.Pages[slot];
         p.Label_ = tag + " label";
         p.WindowTitle = tag + " title";
         p.Description = tag + QString(200, QLatin1Char('d'));
@@ -31,8 +31,9 @@ SiteState tableOf(int pages, const QString& tag) {
 }
 
 // The whole table is one of the two, field by field.
-void expectWholeTable(const SiteState& loaded, const SiteState& a, const SiteState& b) {
-    const SiteState& expected = loaded.pageCount() == a.pageCount() ? a : b;
+void expectWholeTable(const site::SiteState& loaded, const site::SiteState& a,
+                      const site::SiteState& b) {
+    const site::SiteState& expected = loaded.pageCount() == a.pageCount() ? a : b;
     ASSERT_EQ(loaded.PageSelector, expected.PageSelector);
     for (int i = 0; i < expected.pageCount(); ++i)
         ASSERT_EQ(loaded.Pages[i], expected.Pages[i]) << "page " << i;
@@ -40,17 +41,17 @@ void expectWholeTable(const SiteState& loaded, const SiteState& a, const SiteSta
 
 TEST(StoreCrash, KillDuringSavePagesLeavesTheOldOrTheNewTable) {
     TempHome home;
-    const SiteState oldTable = tableOf(PageCapacity, "old");
-    const SiteState newTable = tableOf(700, "new");
-    ASSERT_TRUE(SaveAccount(oldTable, home.folders()));
-    ASSERT_TRUE(SavePages(oldTable, home.folders()));
+    const site::SiteState oldTable = tableOf(site::PageCapacity, "old");
+    const site::SiteState newTable = tableOf(700, "new");
+    ASSERT_TRUE(site::SaveAccount(oldTable, home.folders()));
+    ASSERT_TRUE(site::SavePages(oldTable, home.folders()));
 
     for (int round = 0; round < 10; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
             for (int n = 0;; ++n)
-                (void)SavePages(n % 2 ? oldTable : newTable, home.folders());
+                (void)site::SavePages(n % 2 ? oldTable : newTable, home.folders());
             _exit(0);
         }
         // Each round kills the writer at another point of its save.
@@ -59,9 +60,9 @@ TEST(StoreCrash, KillDuringSavePagesLeavesTheOldOrTheNewTable) {
         int status = 0;
         waitpid(child, &status, 0);
 
-        SiteState loaded;
-        LoadAccount(loaded, home.folders());
-        ASSERT_TRUE(LoadSite(loaded, home.folders())) << "round " << round;
+        site::SiteState loaded;
+        site::LoadAccount(loaded, home.folders());
+        ASSERT_TRUE(site::LoadSite(loaded, home.folders())) << "round " << round;
         expectWholeTable(loaded, oldTable, newTable);
     }
 }

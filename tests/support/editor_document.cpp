@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 EditorDocument::EditorDocument(const char* html) {
-    ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
+    editor::ImportHtmlFragment(doc, QString::fromUtf8(html), QStringLiteral("/nonexistent/"));
 }
 
 QTextCursor EditorDocument::select(const char* text) {

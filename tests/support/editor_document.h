@@ -9,7 +9,7 @@
 // HTML fragment (pictures looked for nowhere).
 struct EditorDocument {
     QTextDocument doc;
-    RichTextStyleSheet sheet;
+    editor::RichTextStyleSheet sheet;
 
     explicit EditorDocument(const char* html);
     // A cursor selecting the first occurrence of text; a test failure when there is none.

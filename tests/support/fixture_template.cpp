@@ -126,18 +126,19 @@ FixtureSite::FixtureSite() {
 }
 
 void FixtureSite::addTemplate(int folderNumber, const FixtureTemplateOptions& options) {
-    WriteFixtureTemplate(TemplateFolder(folders_, folderNumber), options);
+    WriteFixtureTemplate(site::TemplateFolder(folders_, folderNumber), options);
 }
 
-void FixtureSite::makeSite(SiteState& state, const QStringList& fileNames,
+void FixtureSite::makeSite(site::SiteState& state, const QStringList& fileNames,
                            const QStringList& labels) {
-    ClearPageSelector(state);
-    const QString index = SelectedTemplateFolder(state, folders_) + QStringLiteral("index.html");
+    site::ClearPageSelector(state);
+    const QString index =
+        generator::SelectedTemplateFolder(state, folders_) + QStringLiteral("index.html");
     for (qsizetype i = 0; i < fileNames.size(); ++i) {
         int slot = 0;
-        EXPECT_TRUE(AppendPage(state, fileNames.at(i), &slot));
-        TSitePage& page = state.Pages[slot];
-        page = TSitePage{};
+        EXPECT_TRUE(site::AppendPage(state, fileNames.at(i), &slot));
+        site::TSitePage& page = state.Pages[slot];
+        page = site::TSitePage{};
         page.FileName = fileNames.at(i);
         page.Label_ = labels.at(i);
         page.ShowInMenu = true;

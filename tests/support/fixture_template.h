@@ -28,16 +28,16 @@ void WriteFixtureTemplate(const QString& folder, const FixtureTemplateOptions& o
 class FixtureSite {
 public:
     FixtureSite();
-    const Folders& folders() const { return folders_; }
+    const site::Folders& folders() const { return folders_; }
     // Writes template folder n under the scratch installation data.
     void addTemplate(int folderNumber, const FixtureTemplateOptions& options = {});
     // A site of the given pages (file names, labels) whose files are copies of the chosen
     // template's index.html; the template folder must exist.
-    void makeSite(SiteState& state, const QStringList& fileNames, const QStringList& labels);
+    void makeSite(site::SiteState& state, const QStringList& fileNames, const QStringList& labels);
 
 private:
     QTemporaryDir dir_;
-    Folders folders_;
+    site::Folders folders_;
 };
 
 QString ReadFile(const QString& path);

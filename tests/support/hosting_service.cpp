@@ -83,8 +83,9 @@ void HostingServiceProcess::stop() {
     process_.waitForFinished(5000);
 }
 
-ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting, const FtpServer& ftp) {
-    ServiceConfig config;
+service::ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting,
+                                            const FtpServer& ftp) {
+    service::ServiceConfig config;
     config.ServiceBaseUrl = hosting.baseUrl();
     config.SiteDomain = HostingServiceProcess::domain();
     config.ServiceFtpHost = QStringLiteral("127.0.0.1");

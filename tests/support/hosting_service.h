@@ -31,4 +31,5 @@ class FtpServer;
 
 // The program's service configuration for the hosting service and the FTP server that serves
 // its sites (whose one account takes both the hosted upload and the placeholder page).
-ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting, const FtpServer& ftp);
+service::ServiceConfig HostingServiceConfig(const HostingServiceProcess& hosting,
+                                            const FtpServer& ftp);

@@ -189,7 +189,8 @@ QString HttpService::queryValue(const QString& request, const QString& name) {
     const QString query = request.section(QLatin1Char('?'), 1);
     for (const QString& pair : query.split(QLatin1Char('&')))
         if (pair.section(QLatin1Char('='), 0, 0) == name)
-            return DecodeWindows1252(percentDecode(pair.section(QLatin1Char('='), 1).toLatin1()));
+            return site::DecodeWindows1252(
+                percentDecode(pair.section(QLatin1Char('='), 1).toLatin1()));
     return {};
 }
 
@@ -212,8 +213,8 @@ QString WriteServiceConfig(const QString& folder, const HttpService& http, int f
     return path;
 }
 
-ServiceConfig LocalServiceConfig(const HttpService& http, const FtpServer& ftp) {
-    ServiceConfig config;
+service::ServiceConfig LocalServiceConfig(const HttpService& http, const FtpServer& ftp) {
+    service::ServiceConfig config;
     config.ServiceBaseUrl = http.baseUrl();
     config.SiteDomain = QStringLiteral("sites.test");
     config.ServiceFtpHost = QStringLiteral("127.0.0.1");

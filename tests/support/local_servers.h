@@ -124,7 +124,7 @@ public:
     SilentServer(const SilentServer&) = delete;
     SilentServer& operator=(const SilentServer&) = delete;
     int port() const { return port_; }
-    static NetworkTimeouts timeouts() { return NetworkTimeouts{}.cappedAt(1); }
+    static net::NetworkTimeouts timeouts() { return net::NetworkTimeouts{}.cappedAt(1); }
 
 private:
     int socket_ = -1;
@@ -138,4 +138,4 @@ QString WriteServiceConfig(const QString& folder, const HttpService& http, int f
 
 // The service configuration of the local servers: the FTP server's one account serves both
 // the hosted upload and the placeholder page.
-ServiceConfig LocalServiceConfig(const HttpService& http, const FtpServer& ftp);
+service::ServiceConfig LocalServiceConfig(const HttpService& http, const FtpServer& ftp);

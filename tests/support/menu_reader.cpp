@@ -30,8 +30,9 @@ QList<MenuLink> ReadMenu(const QString& page, const QString& marker, const QStri
 }
 
 QList<MenuLink> ReadMainMenu(const QString& page, const QString& templateIndexHtml) {
-    const int style = MainMenuStyleNumber(templateIndexHtml);
+    const int style = generator::MainMenuStyleNumber(templateIndexHtml);
     if (style == 0)
         return {};
-    return ReadMenu(page, MainMenuMarker(), MainMenuStyle(style).containerEnd);
+    return ReadMenu(page, generator::MainMenuMarker(),
+                    generator::MainMenuStyle(style).containerEnd);
 }

@@ -19,7 +19,7 @@ QByteArray EncodedPicture(const char* format, QSize size, QColor colour) {
 
 void PictureFixture::SetUp() {
     QDir().mkpath(home.folders().WorkDir());
-    ImportRegionHtml(doc, QStringLiteral("<p>Text</p>"), home.folders());
+    editor::ImportRegionHtml(doc, QStringLiteral("<p>Text</p>"), home.folders());
 }
 
 QString PictureFixture::outsideFile(const QString& name, const QByteArray& bytes) const {
@@ -36,5 +36,5 @@ QTextCursor PictureFixture::caretAtEnd() {
 }
 
 QString PictureFixture::exported() const {
-    return ExportEditorHtml(doc, home.folders()).trimmed();
+    return editor::ExportEditorHtml(doc, home.folders()).trimmed();
 }

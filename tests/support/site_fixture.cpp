@@ -7,7 +7,8 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 
-void WriteWorkFile(const Folders& folders, const QString& relativePath, const QByteArray& bytes) {
+void WriteWorkFile(const site::Folders& folders, const QString& relativePath,
+                   const QByteArray& bytes) {
     const QString path = folders.WorkDir() + relativePath;
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
@@ -15,12 +16,12 @@ void WriteWorkFile(const Folders& folders, const QString& relativePath, const QB
         file.write(bytes);
 }
 
-TSitePage& AddSitePage(SiteState& state, const Folders& folders, const QString& fileName,
-                       const QByteArray& html, bool changed) {
+site::TSitePage& AddSitePage(site::SiteState& state, const site::Folders& folders,
+                             const QString& fileName, const QByteArray& html, bool changed) {
     int slot = 0;
-    EXPECT_TRUE(AppendPage(state, fileName, &slot));
-    TSitePage& page = state.Pages[slot];
-    page = TSitePage{};
+    EXPECT_TRUE(site::AppendPage(state, fileName, &slot));
+    site::TSitePage& page = state.Pages[slot];
+    page = site::TSitePage{};
     page.FileName = fileName;
     page.Label_ = fileName;
     page.ShowInMenu = true;

@@ -14,19 +14,19 @@ QString BuiltDataDir() {
 TempHome::TempHome() {
     const QString root = dir_.path();
     QDir().mkpath(root + QStringLiteral("/config"));
-    const QString temp = root + QStringLiteral("/data/") + QLatin1String(StoreName);
+    const QString temp = root + QStringLiteral("/data/") + QLatin1String(site::StoreName);
     QDir().mkpath(temp);
     QFile::setPermissions(temp, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     folders_.tempFolder = temp + QLatin1Char('/');
     folders_.appDataDir = BuiltDataDir();
     folders_.settingsFile =
-        root + QStringLiteral("/config/") + QLatin1String(StoreName) + QStringLiteral(".ini");
+        root + QStringLiteral("/config/") + QLatin1String(site::StoreName) + QStringLiteral(".ini");
 }
 
-SiteState StoredSite(const TempHome& home) {
-    SiteState state;
-    LoadAccount(state, home.folders());
-    LoadSite(state, home.folders());
+site::SiteState StoredSite(const TempHome& home) {
+    site::SiteState state;
+    site::LoadAccount(state, home.folders());
+    site::LoadSite(state, home.folders());
     return state;
 }
 

@@ -16,14 +16,14 @@ class TempHome {
 public:
     TempHome();
 
-    const Folders& folders() const { return folders_; }
+    const site::Folders& folders() const { return folders_; }
     QString path() const { return dir_.path(); }
     // The environment a program started for this user gets.
     QProcessEnvironment environment() const;
 
 private:
     QTemporaryDir dir_;
-    Folders folders_;
+    site::Folders folders_;
 };
 
 struct ProcessResult {
@@ -42,7 +42,7 @@ ProcessResult RunProgramAs(const TempHome& home, const QString& program, const Q
                            const QByteArray& input = {});
 
 // The site as this user's store holds it, loaded as at start-up.
-SiteState StoredSite(const TempHome& home);
+site::SiteState StoredSite(const TempHome& home);
 
 // The installation data of the build under test.
 QString BuiltDataDir();

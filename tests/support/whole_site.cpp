@@ -18,40 +18,41 @@
 #include <gtest/gtest.h>
 
 void MakeBigSite(const TempHome& home, int pageCount) {
-    SiteState state;
-    const Folders& folders = home.folders();
-    ASSERT_TRUE(CreateNewSite(state, folders, QStringLiteral("Big"), 0));
-    const QString index =
-        LoadTextFile(SelectedTemplateFolder(state, folders) + QStringLiteral("index.html"));
+    site::SiteState state;
+    const site::Folders& folders = home.folders();
+    ASSERT_TRUE(generator::CreateNewSite(state, folders, QStringLiteral("Big"), 0));
+    const QString index = site::LoadTextFile(generator::SelectedTemplateFolder(state, folders) +
+                                             QStringLiteral("index.html"));
     for (int i = state.pageCount() + 1; i <= pageCount; ++i) {
         const QString name = QStringLiteral("page-%1").arg(i);
         int slot = 0;
-        ASSERT_TRUE(AppendPage(state, name, &slot));
-        TSitePage& page = state.Pages[slot];
-        page = TSitePage{};
+        ASSERT_TRUE(site::AppendPage(state, name, &slot));
+        site::TSitePage& page = state.Pages[slot];
+        page = site::TSitePage{};
         page.FileName = name;
         page.Label_ = QStringLiteral("Page %1").arg(i);
         page.ShowInMenu = true;
-        ASSERT_TRUE(SaveTextFile(index, PageFilePath(folders, name), WriteSync::Deferred));
+        ASSERT_TRUE(site::SaveTextFile(index, generator::PageFilePath(folders, name),
+                                       site::WriteSync::Deferred));
     }
-    ASSERT_TRUE(RegenerateMenus(state, folders));
-    ASSERT_TRUE(SaveAccountAndPages(state, folders));
+    ASSERT_TRUE(generator::RegenerateMenus(state, folders));
+    ASSERT_TRUE(site::SaveAccountAndPages(state, folders));
 }
 
 void ExpectOpenSiteWhole(const TempHome& home, int sampleEvery) {
-    const Folders& folders = home.folders();
-    ASSERT_TRUE(CheckSettingsStore(folders));
-    const SiteState state = StoredSite(home);
+    const site::Folders& folders = home.folders();
+    ASSERT_TRUE(site::CheckSettingsStore(folders));
+    const site::SiteState state = StoredSite(home);
     for (const QString& name : state.PageSelector)
-        ASSERT_TRUE(QFileInfo::exists(PageFilePath(folders, name))) << name;
-    const QString model =
-        LoadTextFile(SelectedTemplateFolder(state, folders) + QStringLiteral("index.html"));
+        ASSERT_TRUE(QFileInfo::exists(generator::PageFilePath(folders, name))) << name;
+    const QString model = site::LoadTextFile(generator::SelectedTemplateFolder(state, folders) +
+                                             QStringLiteral("index.html"));
     for (int p = 0; p < state.pageCount(); p += sampleEvery) {
-        const QList<MenuLink> menu =
-            ReadMainMenu(LoadTextFile(PageFilePath(folders, state.PageSelector[p])), model);
+        const QList<MenuLink> menu = ReadMainMenu(
+            site::LoadTextFile(generator::PageFilePath(folders, state.PageSelector[p])), model);
         ASSERT_EQ(menu.size(), state.pageCount()) << "menu of " << state.PageSelector[p];
         for (int r = 0; r < state.pageCount(); ++r) {
-            const TSitePage& page = state.Pages[r];
+            const site::TSitePage& page = state.Pages[r];
             // A new site keeps the design's sample links until its first page operation.
             QString target = menu[r].target;
             if (target == QLatin1String("./"))
@@ -70,21 +71,21 @@ void ExpectOpenSiteWhole(const TempHome& home, int sampleEvery) {
     while (it.hasNext()) {
         it.next();
         const QString name = it.fileName();
-        ASSERT_FALSE(IsTemporaryFileName(name) || name.endsWith(QLatin1String(".new")) ||
+        ASSERT_FALSE(site::IsTemporaryFileName(name) || name.endsWith(QLatin1String(".new")) ||
                      name.endsWith(QLatin1String(".old")))
             << "left behind: " << it.filePath();
     }
 }
 
 void ExpectStoredSitesWhole(const TempHome& home) {
-    const LibraryLayout layout(home.folders());
+    const library::LibraryLayout layout(home.folders());
     const QStringList sites =
         QDir(layout.root + QStringLiteral("sites")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QString& n : sites) {
         const QString store = layout.siteStore(n.toInt());
         if (!QFileInfo::exists(store))
             continue; // the open site
-        const StoreFile values(store);
+        const site::StoreFile values(store);
         ASSERT_TRUE(values.readResult()) << store;
         const int last = values.read("PageCount").toInt();
         for (int i = 0; i <= last; ++i) {

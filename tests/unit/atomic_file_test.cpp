@@ -16,7 +16,7 @@ namespace {
 QStringList temporaryFiles(const QString& folder) {
     QStringList found;
     for (const QString& name : QDir(folder).entryList(QDir::Files | QDir::Hidden))
-        if (IsTemporaryFileName(name))
+        if (site::IsTemporaryFileName(name))
             found << name;
     return found;
 }
@@ -24,12 +24,12 @@ QStringList temporaryFiles(const QString& folder) {
 TEST(AtomicFile, ReplacesWholeKeepsTheModeAndLeavesNoTemporaryFile) {
     TempHome home;
     const QString path = home.path() + QStringLiteral("/page.html");
-    ASSERT_TRUE(WriteFileAtomically(path, "old"));
+    ASSERT_TRUE(site::WriteFileAtomically(path, "old"));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup);
-    ASSERT_TRUE(WriteFileAtomically(path, "new bytes", WriteSync::Deferred));
+    ASSERT_TRUE(site::WriteFileAtomically(path, "new bytes", site::WriteSync::Deferred));
     EXPECT_EQ(ReadFileBytes(path), "new bytes");
     EXPECT_EQ(FileMode(path), 0640);
-    ASSERT_TRUE(WriteFileAtomically(path, "private", WriteSync::Now, 0600));
+    ASSERT_TRUE(site::WriteFileAtomically(path, "private", site::WriteSync::Now, 0600));
     EXPECT_EQ(FileMode(path), 0600);
     EXPECT_TRUE(temporaryFiles(home.path()).isEmpty());
 }
@@ -38,15 +38,15 @@ TEST(AtomicFile, ALinkOrAFolderIsRefusedAndLeftAlone) {
     TempHome home;
     const QString target = home.path() + QStringLiteral("/target.txt");
     const QString link = home.path() + QStringLiteral("/link.txt");
-    ASSERT_TRUE(WriteFileAtomically(target, "target"));
+    ASSERT_TRUE(site::WriteFileAtomically(target, "target"));
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()),
               0);
-    EXPECT_FALSE(WriteFileAtomically(link, "through"));
+    EXPECT_FALSE(site::WriteFileAtomically(link, "through"));
     EXPECT_EQ(ReadFileBytes(target), "target");
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     const QString folder = home.path() + QStringLiteral("/folder");
     QDir().mkpath(folder);
-    EXPECT_FALSE(WriteFileAtomically(folder, "x"));
+    EXPECT_FALSE(site::WriteFileAtomically(folder, "x"));
     EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
@@ -57,7 +57,7 @@ TEST(AtomicFile, StartUpRemovesTheTemporaryFilesOfCutOffWrites) {
     WriteFile(folder + QStringLiteral("index.html.tavo-tmp.abc"), QStringLiteral("half"));
     WriteFile(folder + QStringLiteral("bin/style.css.tavo-tmp.x"), QStringLiteral("half"));
     WriteFile(folder + QStringLiteral("index.html"), QStringLiteral("whole"));
-    RemoveTemporaryFiles(folder, true);
+    site::RemoveTemporaryFiles(folder, true);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("index.html")});
     EXPECT_TRUE(QDir(folder + QStringLiteral("bin")).entryList(QDir::Files).isEmpty());
 }
@@ -65,7 +65,7 @@ TEST(AtomicFile, StartUpRemovesTheTemporaryFilesOfCutOffWrites) {
 class StoreRefusal : public ::testing::Test {
 protected:
     TempHome home;
-    const Folders& folders = home.folders();
+    const site::Folders& folders = home.folders();
     void writeStore(const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(folders.settingsFile).absolutePath());
         QFile file(folders.settingsFile);
@@ -74,10 +74,10 @@ protected:
     }
     // Refused at start and by every save, and the file left as it was.
     void expectRefused(const QByteArray& bytes) {
-        EXPECT_FALSE(CheckSettingsStore(folders));
-        SiteState state;
+        EXPECT_FALSE(site::CheckSettingsStore(folders));
+        site::SiteState state;
         state.Account.UnixName = QStringLiteral("other");
-        EXPECT_FALSE(SaveAccount(state, folders));
+        EXPECT_FALSE(site::SaveAccount(state, folders));
         EXPECT_EQ(ReadFileBytes(folders.settingsFile), bytes);
     }
 };
@@ -87,7 +87,7 @@ const QByteArray WholeStore = "[General]\nUnixName=mysite\nSelectedTemplateIndex
                               "Page_FileName_1=about-us\nPage_Label_1=About Us\n";
 
 TEST_F(StoreRefusal, AStoreCutOffInTheMiddleOfALineIsRefusedWhole) {
-    ASSERT_TRUE((writeStore(WholeStore), CheckSettingsStore(folders)));
+    ASSERT_TRUE((writeStore(WholeStore), site::CheckSettingsStore(folders)));
     for (const qsizetype cut :
          {qsizetype(WholeStore.size() - 1), WholeStore.indexOf("Page_F") + 6}) {
         SCOPED_TRACE(cut);
@@ -102,7 +102,7 @@ TEST_F(StoreRefusal, APageWithoutAUsableFileNameIsRefused) {
         QByteArray store = WholeStore;
         store.replace("Page_FileName_1=about-us", "Page_FileName_1=" + name);
         writeStore(store);
-        EXPECT_FALSE(CheckSettingsStore(folders)) << name.constData();
+        EXPECT_FALSE(site::CheckSettingsStore(folders)) << name.constData();
     }
 }
 
@@ -114,9 +114,9 @@ TEST_F(StoreRefusal, AStoreThatIsALinkIsRefusedAndItsTargetLeftAlone) {
     ASSERT_EQ(::symlink(QFile::encodeName(target).constData(),
                         QFile::encodeName(folders.settingsFile).constData()),
               0);
-    EXPECT_FALSE(CheckSettingsStore(folders));
-    SiteState state;
-    EXPECT_FALSE(SaveAccount(state, folders));
+    EXPECT_FALSE(site::CheckSettingsStore(folders));
+    site::SiteState state;
+    EXPECT_FALSE(site::SaveAccount(state, folders));
     EXPECT_EQ(ReadFile(target), QStringLiteral("[General]\nUnixName=x\n"));
     EXPECT_EQ(FileMode(target), 0604);
     EXPECT_TRUE(QFileInfo(folders.settingsFile).isSymLink());

@@ -136,8 +136,8 @@ TEST(ContrastRatio, MatchesKnownValues) {
 }
 
 TEST_P(BundledDesignContrast, MainTextPairsReachAA) {
-    const QString css =
-        LoadTextFile(BundledTemplatesDir + QString::number(GetParam().folder) + "/bin/style.css");
+    const QString css = site::LoadTextFile(BundledTemplatesDir +
+                                           QString::number(GetParam().folder) + "/bin/style.css");
     const QMap<QString, QString> colours = RootColours(css);
     ASSERT_FALSE(colours.isEmpty());
     for (const ColourPair& pair : GetParam().pairs) {

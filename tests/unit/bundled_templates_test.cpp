@@ -111,7 +111,9 @@ QString SampleItem(const QString& page, const QString& marker, const MenuMarkup&
 class BundledTemplateTest : public testing::TestWithParam<BundledTemplate> {
 protected:
     QString folder() const { return TemplatesDir + QString::number(GetParam().folder) + "/"; }
-    QString page(const QString& name) const { return LoadTextFile(folder() + name + ".html"); }
+    QString page(const QString& name) const {
+        return site::LoadTextFile(folder() + name + ".html");
+    }
 };
 
 TEST_P(BundledTemplateTest, HasEveryFileOfATemplate) {
@@ -213,7 +215,7 @@ TEST_P(BundledTemplateTest, RefersOnlyToItsOwnFilesAndThePlainCodePage) {
         textFiles << asset.filePath();
     for (const QString& path : textFiles) {
         SCOPED_TRACE(path.toStdString());
-        const QString text = LoadTextFile(path);
+        const QString text = site::LoadTextFile(path);
         EXPECT_FALSE(text.contains(external));
         // Pages are read and written in windows-1252; plain ASCII with entities reads the same
         // in every code page.
@@ -230,14 +232,14 @@ TEST_P(BundledTemplateTest, RefersOnlyToItsOwnFilesAndThePlainCodePage) {
         }
     }
     // The preview is shown from the template folder, where the default picture is two up.
-    const QString preview = LoadTextFile(folder() + "template_preview.html");
+    const QString preview = site::LoadTextFile(folder() + "template_preview.html");
     EXPECT_FALSE(preview.contains("\"img.jpg\""));
 }
 
 // A visitor moving through the links with the keyboard always sees where the focus is: no
 // design takes the browser's focus ring away.
 TEST_P(BundledTemplateTest, StyleSheetKeepsTheKeyboardFocusVisible) {
-    const QString css = LoadTextFile(folder() + "bin/style.css");
+    const QString css = site::LoadTextFile(folder() + "bin/style.css");
     EXPECT_FALSE(css.contains(QRegularExpression(QStringLiteral("outline\\s*:\\s*(none|0)\\b"))));
     EXPECT_TRUE(
         css.contains(QRegularExpression(QStringLiteral("a:focus-visible\\s*\\{[^}]*outline:"))));
@@ -255,7 +257,8 @@ TEST_P(BundledTemplateTest, RegionsHoldOnlyPlainTagsTheEditorWrites) {
         SCOPED_TRACE(name.toStdString());
         const QString text = page(name);
         for (int n = 1; n <= GetParam().regionCount; ++n) {
-            const QString content = GetRegionHtml(text, n); // the same cut the region editor makes
+            const QString content =
+                generator::GetRegionHtml(text, n); // the same cut the region editor makes
             EXPECT_FALSE(content.trimmed().isEmpty()) << n;
             for (auto it = tag.globalMatch(content); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
@@ -272,18 +275,18 @@ TEST_P(BundledTemplateTest, RegeneratedMenusListEveryPageWithItsOwnItemCurrent) 
     const QStringList files = {"index", "about-us", "services", "picture-gallery", "contact-us"};
     const QStringList labels = {"Home", "About Us", "Our Services", "Gallery", "Contact Us"};
     FixtureSite site;
-    ASSERT_TRUE(CopyFolder(folder(), TemplateFolder(site.folders(), 1)));
-    SiteState state;
+    ASSERT_TRUE(site::CopyFolder(folder(), site::TemplateFolder(site.folders(), 1)));
+    site::SiteState state;
     site.makeSite(state, files, labels);
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     state.Pages[3].ShowInMenu = false;
-    ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 3, false));
+    ASSERT_TRUE(generator::SetMenuItemVisibility(state, site.folders(), 3, false));
 
     const QString templateIndex = page("index");
     const QString secondEnd = SecondMenuMarkup(GetParam().secondMenuStyle).containerEnd;
     for (int p = 0; p < files.size(); ++p) {
         SCOPED_TRACE(files[p].toStdString());
-        const QString text = LoadTextFile(PageFilePath(site.folders(), files[p]));
+        const QString text = site::LoadTextFile(generator::PageFilePath(site.folders(), files[p]));
         const QList<MenuLink> menus[] = {ReadMainMenu(text, templateIndex),
                                          ReadMenu(text, "<!-- 2nd Menu Type", secondEnd)};
         for (const QList<MenuLink>& menu : menus) {
@@ -335,7 +338,7 @@ TEST(BundledTemplates, RegionPicturesExistInEveryDesign) {
     for (const BundledTemplate& t : BundledTemplates) {
         for (const QString& name : SamplePages) {
             const QString text =
-                LoadTextFile(TemplatesDir + QString::number(t.folder) + "/" + name + ".html");
+                site::LoadTextFile(TemplatesDir + QString::number(t.folder) + "/" + name + ".html");
             for (int n = 1; n <= t.regionCount; ++n) {
                 const int start = text.indexOf(QString("<div id=\"tavodiv%1\">").arg(n));
                 const int end = text.indexOf(QString("</div><!-- tavodiv%1 -->").arg(n));

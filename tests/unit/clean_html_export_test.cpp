@@ -8,8 +8,8 @@ namespace {
 
 QString Export(const QString& html) {
     QTextDocument doc;
-    ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
-    return CleanHtml(doc);
+    editor::ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
+    return editor::CleanHtml(doc);
 }
 
 struct ExportCase {
@@ -87,11 +87,11 @@ TEST(CleanHtmlExport, WritesSemanticTagsAndOnlyHandSetStyles) {
 
 TEST(CleanHtmlExport, PrivatePropertiesAndDefaultsOfTheEngineNeverAppear) {
     QTextDocument doc;
-    ImportHtmlFragment(doc,
-                       QStringLiteral("<h1>T</h1><p><b>b</b> <a href=\"x.html\">l</a></p>"
-                                      "<ul><li>i</li></ul><p><img src=\"p.jpg\"></p>"),
-                       QStringLiteral("/nonexistent/"));
-    const QString html = CleanHtml(doc);
+    editor::ImportHtmlFragment(doc,
+                               QStringLiteral("<h1>T</h1><p><b>b</b> <a href=\"x.html\">l</a></p>"
+                                              "<ul><li>i</li></ul><p><img src=\"p.jpg\"></p>"),
+                               QStringLiteral("/nonexistent/"));
+    const QString html = editor::CleanHtml(doc);
     for (const char* banned :
          {"-qt-", "margin", "font-family", "font-size", "Times", "color", "style="}) {
         SCOPED_TRACE(banned);

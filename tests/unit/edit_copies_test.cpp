@@ -10,7 +10,7 @@ namespace {
 
 struct EditFixture : ::testing::Test {
     FixtureSite site;
-    SiteState state;
+    site::SiteState state;
     void SetUp() override {
         site.addTemplate(1);
         site.makeSite(state, {"index", "about-us"}, {"Home", "About Us"});
@@ -19,10 +19,10 @@ struct EditFixture : ::testing::Test {
 };
 
 TEST_F(EditFixture, OpeningMakesAnInertCopyAndSavingMakesItRealAgain) {
-    WriteFile(PageFilePath(site.folders(), QStringLiteral("about-us")),
+    WriteFile(generator::PageFilePath(site.folders(), QStringLiteral("about-us")),
               QStringLiteral("<A HREF=\"x.html\">x</A><a href=\"#top\">t</a>"));
     state.PageModified = true;
-    ASSERT_TRUE(LoadPageForEditing(state, site.folders(), QStringLiteral("about-us")));
+    ASSERT_TRUE(generator::LoadPageForEditing(state, site.folders(), QStringLiteral("about-us")));
     EXPECT_FALSE(state.PageModified);
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("about-us"));
     EXPECT_EQ(state.SelectedPageIndex, 1);
@@ -30,7 +30,7 @@ TEST_F(EditFixture, OpeningMakesAnInertCopyAndSavingMakesItRealAgain) {
               QStringLiteral("<A href=\"#x.html\">x</A><a href=\"##top\">t</a>\r\n\r\n"));
 
     state.PageModified = true;
-    ASSERT_TRUE(SavePage(state, site.folders()));
+    ASSERT_TRUE(generator::SavePage(state, site.folders()));
     EXPECT_FALSE(state.PageModified);
     EXPECT_TRUE(
         file(QStringLiteral("about-us.html"))
@@ -38,52 +38,53 @@ TEST_F(EditFixture, OpeningMakesAnInertCopyAndSavingMakesItRealAgain) {
 }
 
 TEST_F(EditFixture, AMissingPageOrPageFileIsReportedAndNothingChanges) {
-    ASSERT_TRUE(LoadPageForEditing(state, site.folders(), QStringLiteral("index")));
+    ASSERT_TRUE(generator::LoadPageForEditing(state, site.folders(), QStringLiteral("index")));
     const QString copy = file(QStringLiteral("editpage_.html"));
     state.PageModified = true;
 
-    QFile::remove(PageFilePath(site.folders(), QStringLiteral("about-us")));
-    const Result missingFile =
-        LoadPageForEditing(state, site.folders(), QStringLiteral("about-us"));
+    QFile::remove(generator::PageFilePath(site.folders(), QStringLiteral("about-us")));
+    const site::Result missingFile =
+        generator::LoadPageForEditing(state, site.folders(), QStringLiteral("about-us"));
     EXPECT_FALSE(missingFile);
     EXPECT_TRUE(missingFile.message.contains(QStringLiteral("about-us.html")));
-    const Result notAPage = LoadPageForEditing(state, site.folders(), QStringLiteral("nope"));
+    const site::Result notAPage =
+        generator::LoadPageForEditing(state, site.folders(), QStringLiteral("nope"));
     EXPECT_FALSE(notAPage);
 
     EXPECT_EQ(file(QStringLiteral("editpage_.html")), copy);
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
     EXPECT_TRUE(state.PageModified);
-    EXPECT_TRUE(LoadPageForEditing(state, site.folders(), QString()));
+    EXPECT_TRUE(generator::LoadPageForEditing(state, site.folders(), QString()));
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
 }
 
 TEST_F(EditFixture, SavingFromAMissingOrUnreadableEditingCopyDoesNotEmptyThePage) {
-    ASSERT_TRUE(LoadPageForEditing(state, site.folders(), QStringLiteral("index")));
+    ASSERT_TRUE(generator::LoadPageForEditing(state, site.folders(), QStringLiteral("index")));
     const QString page = file(QStringLiteral("index.html"));
-    QFile::remove(EditingCopyPath(site.folders()));
-    EXPECT_FALSE(SavePage(state, site.folders()));
+    QFile::remove(generator::EditingCopyPath(site.folders()));
+    EXPECT_FALSE(generator::SavePage(state, site.folders()));
     EXPECT_EQ(file(QStringLiteral("index.html")), page);
 
     // A copy that exists but cannot be read (a folder stands in for one even when the tests
     // run as root) is reported by name, and the page file stays as it was.
-    ASSERT_TRUE(QDir().mkpath(EditingCopyPath(site.folders())));
-    const Result saved = SavePage(state, site.folders());
+    ASSERT_TRUE(QDir().mkpath(generator::EditingCopyPath(site.folders())));
+    const site::Result saved = generator::SavePage(state, site.folders());
     EXPECT_FALSE(saved);
     EXPECT_TRUE(saved.message.contains(QStringLiteral("could not be read"))) << saved.message;
     EXPECT_EQ(file(QStringLiteral("index.html")), page);
 }
 
 TEST_F(EditFixture, PreviewCopiesPagesWithLocalLinksAndPicturesUpToTheFirstGap) {
-    WriteFile(PageFilePath(site.folders(), QStringLiteral("index")),
+    WriteFile(generator::PageFilePath(site.folders(), QStringLiteral("index")),
               QStringLiteral("<a href=\"./\">h</a><a href='about-us.php'>a</a>"));
     for (const char* n : {"1", "2", "4"})
         WriteFile(site.folders().WorkDir() + QStringLiteral("tavo_img%1.jpg").arg(QLatin1String(n)),
                   QStringLiteral("jpg"));
-    ASSERT_TRUE(LoadPageForEditing(state, site.folders(), QStringLiteral("about-us")));
+    ASSERT_TRUE(generator::LoadPageForEditing(state, site.folders(), QStringLiteral("about-us")));
     QString previewed;
-    ASSERT_TRUE(PreviewSite(state, site.folders(), &previewed));
-    EXPECT_EQ(previewed, PreviewFilePath(site.folders(), QStringLiteral("about-us")));
-    EXPECT_EQ(ReadFile(PreviewFilePath(site.folders(), QStringLiteral("index"))),
+    ASSERT_TRUE(generator::PreviewSite(state, site.folders(), &previewed));
+    EXPECT_EQ(previewed, generator::PreviewFilePath(site.folders(), QStringLiteral("about-us")));
+    EXPECT_EQ(ReadFile(generator::PreviewFilePath(site.folders(), QStringLiteral("index"))),
               QStringLiteral("<a href=\"index.html\">h</a><a href='about-us.html'>a</a>\r\n\r\n"));
     EXPECT_TRUE(file(QStringLiteral("index.html")).contains(QStringLiteral("href=\"./\"")));
     const QString preview = site.folders().PreviewDir();

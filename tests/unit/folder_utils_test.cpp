@@ -30,7 +30,7 @@ TEST(CopyFolder, CopiesRecursivelyAndNeverOverwrites) {
     put(src + "/img/a/b.jpg", "deep");
     put(dst + "/style.css", "old css");
 
-    EXPECT_TRUE(CopyFolder(src, dst));
+    EXPECT_TRUE(site::CopyFolder(src, dst));
     EXPECT_EQ(get(dst + "/style.css"), "old css");
     EXPECT_EQ(get(dst + "/logo.png"), "logo");
     EXPECT_EQ(get(dst + "/img/a/b.jpg"), "deep");
@@ -39,7 +39,7 @@ TEST(CopyFolder, CopiesRecursivelyAndNeverOverwrites) {
 TEST(CopyFolder, CreatesOnlyOneLevelOfTarget) {
     QTemporaryDir dir;
     put(dir.filePath("src/a.txt"), "a");
-    EXPECT_FALSE(CopyFolder(dir.filePath("src"), dir.filePath("no/parent")));
+    EXPECT_FALSE(site::CopyFolder(dir.filePath("src"), dir.filePath("no/parent")));
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("no")));
 }
 
@@ -50,12 +50,12 @@ TEST(ClearFolder, DeletesTopLevelFilesOnly) {
     put(bin + "/.hidden", "h");
     put(bin + "/sub/keep.png", "png");
 
-    EXPECT_TRUE(ClearFolder(bin));
+    EXPECT_TRUE(site::ClearFolder(bin));
     EXPECT_FALSE(QFileInfo::exists(bin + "/style.css"));
     EXPECT_FALSE(QFileInfo::exists(bin + "/.hidden"));
     EXPECT_EQ(get(bin + "/sub/keep.png"), "png");
 
-    EXPECT_TRUE(ClearFolder(dir.filePath("missing"))); // nothing to do, nothing created
+    EXPECT_TRUE(site::ClearFolder(dir.filePath("missing"))); // nothing to do, nothing created
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("missing")));
 }
 

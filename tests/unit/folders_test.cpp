@@ -14,10 +14,10 @@ TEST(Folders, TemporaryFolderIsPersistentPrivateAndPerUser) {
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", home.path().toUtf8());
 
-    const QString temp = GetTempFolder();
+    const QString temp = site::GetTempFolder();
     EXPECT_EQ(temp, home.path() + "/Rodevovar O9 Vide/");
     EXPECT_EQ(FileMode(temp), 0700);
-    const Folders folders = Folders::fromEnvironment();
+    const site::Folders folders = site::Folders::fromEnvironment();
     EXPECT_EQ(folders.WorkDir(), temp + "zeb1988/");
     EXPECT_EQ(folders.PreviewDir(), temp + "zeb1988/preview/");
     EXPECT_EQ(folders.ReplyFile(), temp + "t1988.txt");
@@ -27,8 +27,8 @@ TEST(Folders, TemporaryFolderIsPersistentPrivateAndPerUser) {
 }
 
 TEST(Folders, DataFolderSitsBesideTheProgram) {
-    EXPECT_TRUE(AppDataDir().endsWith("/data/"));
-    EXPECT_TRUE(SettingsFilePath().endsWith("/Rodevovar O9 Vide.ini"));
+    EXPECT_TRUE(site::AppDataDir().endsWith("/data/"));
+    EXPECT_TRUE(site::SettingsFilePath().endsWith("/Rodevovar O9 Vide.ini"));
 }
 
 } // namespace

@@ -14,18 +14,19 @@ namespace {
 // kill leaves it.
 struct KeptFixture : ::testing::Test {
     FixtureSite site;
-    SiteState state;
-    const Folders& folders() const { return site.folders(); }
+    site::SiteState state;
+    const site::Folders& folders() const { return site.folders(); }
 
     void SetUp() override {
         site.addTemplate(1);
         site.makeSite(state, {"index", "about-us"}, {"Home", "About Us"});
-        ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
-        ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Kept</p>")));
+        ASSERT_TRUE(generator::LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
+        ASSERT_TRUE(generator::WriteRegionToEditingCopy(state, folders(), 1,
+                                                        QStringLiteral("<p>Kept</p>")));
     }
     // The state the next run starts with: the same site, no page open.
-    SiteState nextRun() const {
-        SiteState next = state;
+    site::SiteState nextRun() const {
+        site::SiteState next = state;
         next.PageModified = false;
         next.SelectedPageIndex = -1;
         next.CurrentPageFileName.clear();
@@ -33,57 +34,65 @@ struct KeptFixture : ::testing::Test {
         return next;
     }
     QString pageFile() const {
-        return ReadFile(PageFilePath(folders(), QStringLiteral("about-us")));
+        return ReadFile(generator::PageFilePath(folders(), QStringLiteral("about-us")));
     }
 };
 
 TEST_F(KeptFixture, TheNextRunRestoresTheEditingCopyMarkedModifiedAndSaveClearsIt) {
-    SiteState next = nextRun();
-    EXPECT_EQ(KeptChangesPage(next, folders()), QStringLiteral("about-us"));
-    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
+    site::SiteState next = nextRun();
+    EXPECT_EQ(generator::KeptChangesPage(next, folders()), QStringLiteral("about-us"));
+    ASSERT_TRUE(generator::RestoreKeptChanges(next, folders()));
     EXPECT_EQ(next.CurrentPageFileName, QStringLiteral("about-us"));
     EXPECT_EQ(next.SelectedPageIndex, 1);
     EXPECT_TRUE(next.PageModified);
     EXPECT_TRUE(next.Pages[1].Changed) << "a publish after the save must upload it";
-    EXPECT_EQ(GetRegionHtml(ReadFile(EditingCopyPath(folders())), 1),
+    EXPECT_EQ(generator::GetRegionHtml(ReadFile(generator::EditingCopyPath(folders())), 1),
               QStringLiteral("<p>Kept</p>"));
     EXPECT_FALSE(pageFile().contains(QStringLiteral("Kept")));
     // A second crash before saving still offers it.
-    EXPECT_EQ(KeptChangesPage(nextRun(), folders()), QStringLiteral("about-us"));
+    EXPECT_EQ(generator::KeptChangesPage(nextRun(), folders()), QStringLiteral("about-us"));
 
-    ASSERT_TRUE(SavePage(next, folders()));
+    ASSERT_TRUE(generator::SavePage(next, folders()));
     EXPECT_TRUE(pageFile().contains(QStringLiteral("Kept")));
-    EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(KeptChangesMarkerPath(folders())));
+    EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(generator::KeptChangesMarkerPath(folders())));
 }
 
 TEST_F(KeptFixture, NoDiscardsTheKeptCopyAndLeavesThePageFileAlone) {
     const QString before = pageFile();
-    DiscardKeptChanges(folders());
-    EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(EditingCopyPath(folders())));
+    generator::DiscardKeptChanges(folders());
+    EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(generator::EditingCopyPath(folders())));
     EXPECT_EQ(pageFile(), before);
-    SiteState next = nextRun();
-    EXPECT_FALSE(RestoreKeptChanges(next, folders()));
+    site::SiteState next = nextRun();
+    EXPECT_FALSE(generator::RestoreKeptChanges(next, folders()));
     EXPECT_FALSE(next.PageModified);
 }
 
 // Whatever ends the unsaved changes in a normal run leaves nothing to offer.
 TEST_F(KeptFixture, SavingDontSaveAndOpeningAPageAfreshLeaveNothingToOffer) {
-    const std::vector<std::pair<const char*, std::function<Result(SiteState&)>>> endings = {
-        {"Save", [&](SiteState& s) { return SavePage(s, folders()); }},
-        {"Don't Save", [&](SiteState& s) { return AnswerSavePageQuestion(s, folders(), false); }},
-        {"another page opened",
-         [&](SiteState& s) { return LoadPageForEditing(s, folders(), QStringLiteral("index")); }},
-    };
+    const std::vector<std::pair<const char*, std::function<site::Result(site::SiteState&)>>>
+        endings = {
+            {"Save", [&](site::SiteState& s) { return generator::SavePage(s, folders()); }},
+            {"Don't Save",
+             [&](site::SiteState& s) {
+                 return pages::AnswerSavePageQuestion(s, folders(), false);
+             }},
+            {"another page opened",
+             [&](site::SiteState& s) {
+                 return generator::LoadPageForEditing(s, folders(), QStringLiteral("index"));
+             }},
+        };
     for (const auto& [name, end] : endings) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
-        EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty()) << "opened, not yet modified";
-        ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>New</p>")));
-        ASSERT_EQ(KeptChangesPage(nextRun(), folders()), QStringLiteral("about-us"));
+        ASSERT_TRUE(generator::LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
+        EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty())
+            << "opened, not yet modified";
+        ASSERT_TRUE(
+            generator::WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>New</p>")));
+        ASSERT_EQ(generator::KeptChangesPage(nextRun(), folders()), QStringLiteral("about-us"));
         ASSERT_TRUE(end(state));
-        EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty());
+        EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty());
     }
 }
 
@@ -91,46 +100,50 @@ TEST_F(KeptFixture, SavingDontSaveAndOpeningAPageAfreshLeaveNothingToOffer) {
 TEST_F(KeptFixture, TheRegionThatWasOpenComesBackIntoTheEditingCopy) {
     const QString typed =
         QString::fromUtf8("<p>Typed \u041f\u0440\u0438\u0432\u0435\u0442</p>\r\n");
-    KeepOpenRegion(folders(), 2, QStringLiteral("<p>First</p>"));
-    KeepOpenRegion(folders(), 2, typed);
-    SiteState next = nextRun();
-    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
-    const QString copy = ReadFile(EditingCopyPath(folders()));
-    EXPECT_EQ(GetRegionHtml(copy, 1), QStringLiteral("<p>Kept</p>"));
-    EXPECT_EQ(UnescapeHtmlText(GetRegionHtml(copy, 2)), typed);
-    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
-    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
-    EXPECT_EQ(ReadFile(EditingCopyPath(folders())), copy);
+    generator::KeepOpenRegion(folders(), 2, QStringLiteral("<p>First</p>"));
+    generator::KeepOpenRegion(folders(), 2, typed);
+    site::SiteState next = nextRun();
+    ASSERT_TRUE(generator::RestoreKeptChanges(next, folders()));
+    const QString copy = ReadFile(generator::EditingCopyPath(folders()));
+    EXPECT_EQ(generator::GetRegionHtml(copy, 1), QStringLiteral("<p>Kept</p>"));
+    EXPECT_EQ(site::UnescapeHtmlText(generator::GetRegionHtml(copy, 2)), typed);
+    EXPECT_FALSE(QFileInfo::exists(generator::KeptRegionPath(folders())));
+    ASSERT_TRUE(generator::RestoreKeptChanges(next, folders()));
+    EXPECT_EQ(ReadFile(generator::EditingCopyPath(folders())), copy);
 
     // What ends the changes ends a kept region too; a garbled one is never put in.
-    KeepOpenRegion(folders(), 2, QStringLiteral("<p>Dropped</p>"));
-    DiscardKeptChanges(folders());
-    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
-    ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
-    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
-    KeepOpenRegion(folders(), 2, QStringLiteral("<p>Saved away</p>"));
-    ASSERT_TRUE(SavePage(state, folders()));
-    EXPECT_FALSE(QFileInfo::exists(KeptRegionPath(folders())));
-    ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
-    WriteFile(KeptRegionPath(folders()), QStringLiteral("Region=x\r\n<p>Garbled</p>"));
+    generator::KeepOpenRegion(folders(), 2, QStringLiteral("<p>Dropped</p>"));
+    generator::DiscardKeptChanges(folders());
+    EXPECT_FALSE(QFileInfo::exists(generator::KeptRegionPath(folders())));
+    ASSERT_TRUE(generator::LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
+    ASSERT_TRUE(
+        generator::WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
+    generator::KeepOpenRegion(folders(), 2, QStringLiteral("<p>Saved away</p>"));
+    ASSERT_TRUE(generator::SavePage(state, folders()));
+    EXPECT_FALSE(QFileInfo::exists(generator::KeptRegionPath(folders())));
+    ASSERT_TRUE(
+        generator::WriteRegionToEditingCopy(state, folders(), 1, QStringLiteral("<p>Again</p>")));
+    WriteFile(generator::KeptRegionPath(folders()), QStringLiteral("Region=x\r\n<p>Garbled</p>"));
     next = nextRun();
-    ASSERT_TRUE(RestoreKeptChanges(next, folders()));
-    EXPECT_FALSE(ReadFile(EditingCopyPath(folders())).contains(QStringLiteral("Garbled")));
+    ASSERT_TRUE(generator::RestoreKeptChanges(next, folders()));
+    EXPECT_FALSE(
+        ReadFile(generator::EditingCopyPath(folders())).contains(QStringLiteral("Garbled")));
 }
 
 TEST_F(KeptFixture, AMarkerWithoutItsCopyOrItsPageOffersNothing) {
-    SiteState withoutPage = nextRun();
+    site::SiteState withoutPage = nextRun();
     withoutPage.PageSelector.removeLast();
-    EXPECT_TRUE(KeptChangesPage(withoutPage, folders()).isEmpty());
+    EXPECT_TRUE(generator::KeptChangesPage(withoutPage, folders()).isEmpty());
 
-    WriteFile(KeptChangesMarkerPath(folders()), QStringLiteral("FileName=about-us"));
-    EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty()) << "not marked modified";
+    WriteFile(generator::KeptChangesMarkerPath(folders()), QStringLiteral("FileName=about-us"));
+    EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty())
+        << "not marked modified";
 
-    ForgetKeptChanges(folders());
-    SiteState next = state;
-    MarkPageModified(next, folders());
-    QFile::remove(EditingCopyPath(folders()));
-    EXPECT_TRUE(KeptChangesPage(nextRun(), folders()).isEmpty());
+    generator::ForgetKeptChanges(folders());
+    site::SiteState next = state;
+    generator::MarkPageModified(next, folders());
+    QFile::remove(generator::EditingCopyPath(folders()));
+    EXPECT_TRUE(generator::KeptChangesPage(nextRun(), folders()).isEmpty());
 }
 
 } // namespace

@@ -12,22 +12,22 @@ struct RewriteCase {
 };
 
 const RewriteCase Cases[] = {
-    {"inert: both quote kinds", MakeLinksInert, "<a href=\"x.html\"><a href='y.html'>",
+    {"inert: both quote kinds", generator::MakeLinksInert, "<a href=\"x.html\"><a href='y.html'>",
      "<a href=\"#x.html\"><a href='#y.html'>"},
-    {"inert: attribute in capitals comes out lower case", MakeLinksInert, "<A HREF=\"x.html\">",
-     "<A href=\"#x.html\">"},
-    {"inert: style sheet in the head", MakeLinksInert, "<link href=\"bin/s.css\">",
+    {"inert: attribute in capitals comes out lower case", generator::MakeLinksInert,
+     "<A HREF=\"x.html\">", "<A href=\"#x.html\">"},
+    {"inert: style sheet in the head", generator::MakeLinksInert, "<link href=\"bin/s.css\">",
      "<link href=\"#bin/s.css\">"},
-    {"real: undoes inert", MakeLinksReal, "<a href=\"#x.html\"><a href='#y'>",
+    {"real: undoes inert", generator::MakeLinksReal, "<a href=\"#x.html\"><a href='#y'>",
      "<a href=\"x.html\"><a href='y'>"},
-    {"real: a target of its own # loses it", MakeLinksReal, "<a href=\"#top\">",
+    {"real: a target of its own # loses it", generator::MakeLinksReal, "<a href=\"#top\">",
      "<a href=\"top\">"},
-    {"preview: home and php links", MakePreviewLinks,
+    {"preview: home and php links", generator::MakePreviewLinks,
      "<a href=\"./\"><a href='./'><a href=\"\"><a href=''><a href=\"about-us.php\"><a "
      "href='c.PHP'>",
      "<a href=\"index.html\"><a href='index.html'><a href=\"index.html\"><a href='index.html'>"
      "<a href=\"about-us.html\"><a href='c.html'>"},
-    {"preview: parent folder link", MakePreviewLinks, "<a href=\"../\">",
+    {"preview: parent folder link", generator::MakePreviewLinks, "<a href=\"../\">",
      "<a href=\".index.html\">"},
 };
 
@@ -40,9 +40,9 @@ TEST(LinkRewriting, RewriteSets) {
 
 TEST(LinkRewriting, RoundTripKeepsTargetsThatBeganWithHash) {
     const QString page = QStringLiteral("<a href=\"#top\">up</a><a href='page.html'>p</a>");
-    EXPECT_EQ(MakeLinksInert(page),
+    EXPECT_EQ(generator::MakeLinksInert(page),
               QStringLiteral("<a href=\"##top\">up</a><a href='#page.html'>p</a>"));
-    EXPECT_EQ(MakeLinksReal(MakeLinksInert(page)), page);
+    EXPECT_EQ(generator::MakeLinksReal(generator::MakeLinksInert(page)), page);
 }
 
 } // namespace

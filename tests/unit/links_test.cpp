@@ -13,50 +13,52 @@ namespace {
 
 // A region's document with the link table the open editor keeps beside it.
 struct LinkedRegion : EditorDocument {
-    EditorHyperLinks links;
+    editor::EditorHyperLinks links;
 
     using EditorDocument::EditorDocument;
 
     void link(const char* text, const QString& url, bool newWindow = false) {
-        TEditorHyperLink entry;
+        editor::TEditorHyperLink entry;
         entry.Url = url;
         entry.NewWindow = newWindow;
-        ASSERT_TRUE(AddLink(select(text), links, sheet, entry));
+        ASSERT_TRUE(editor::AddLink(select(text), links, sheet, entry));
     }
     int tagOf(const char* text) {
         QTextCursor cursor = select(text);
         cursor.setPosition(cursor.selectionStart() + 1);
-        return ItemTag(cursor.charFormat());
+        return editor::ItemTag(cursor.charFormat());
     }
-    QString html() const { return CleanHtml(doc, links.ExportOptions()); }
+    QString html() const { return editor::CleanHtml(doc, links.ExportOptions()); }
 };
 
 TEST(LinkDialog, ValidationMessagesAndFields) {
     struct Case {
-        LinkKind kind;
+        editor::LinkKind kind;
         const char* page;
         const char* address;
         const char* email;
         const char* message; // empty: valid
-        LinkField field;
+        editor::LinkField field;
     };
     const Case cases[] = {
-        {LinkKind::PageInThisSite, "", "x", "x", "Please select a page.", LinkField::PageBox},
-        {LinkKind::PageInThisSite, "about-us", "", "", "", LinkField::PageBox},
-        {LinkKind::ExternalLink, "index", " \t", "", "Please enter a url.", LinkField::Address},
-        {LinkKind::ExternalLink, "", "example.com", "", "", LinkField::PageBox},
-        {LinkKind::EmailAddress, "index", "x", "  ", "Please enter an email address.",
-         LinkField::Email},
-        {LinkKind::EmailAddress, "", "", "me@example.com", "", LinkField::PageBox},
+        {editor::LinkKind::PageInThisSite, "", "x", "x", "Please select a page.",
+         editor::LinkField::PageBox},
+        {editor::LinkKind::PageInThisSite, "about-us", "", "", "", editor::LinkField::PageBox},
+        {editor::LinkKind::ExternalLink, "index", " \t", "", "Please enter a url.",
+         editor::LinkField::Address},
+        {editor::LinkKind::ExternalLink, "", "example.com", "", "", editor::LinkField::PageBox},
+        {editor::LinkKind::EmailAddress, "index", "x", "  ", "Please enter an email address.",
+         editor::LinkField::Email},
+        {editor::LinkKind::EmailAddress, "", "", "me@example.com", "", editor::LinkField::PageBox},
     };
     for (const Case& c : cases) {
-        LinkChoice choice;
+        editor::LinkChoice choice;
         choice.kind = c.kind;
         choice.page = QString::fromUtf8(c.page);
         choice.address = QString::fromUtf8(c.address);
         choice.email = QString::fromUtf8(c.email);
-        LinkField focus = LinkField::PageBox;
-        const Result valid = ValidateLinkChoice(choice, &focus);
+        editor::LinkField focus = editor::LinkField::PageBox;
+        const site::Result valid = editor::ValidateLinkChoice(choice, &focus);
         EXPECT_EQ(valid.message, QString::fromUtf8(c.message)) << c.message;
         EXPECT_EQ(bool(valid), *c.message == 0);
         EXPECT_EQ(focus, c.field) << c.message;
@@ -76,35 +78,35 @@ TEST(LinkDialog, AnAddressTypedWithoutASchemeGetsHttp) {
         {"#top", "#top"},
     };
     for (const auto& c : cases) {
-        LinkChoice choice;
-        choice.kind = LinkKind::ExternalLink;
+        editor::LinkChoice choice;
+        choice.kind = editor::LinkKind::ExternalLink;
         choice.address = QString::fromUtf8(c[0]);
-        EXPECT_EQ(LinkEntryOf(choice).Url, QString::fromUtf8(c[1])) << c[0];
+        EXPECT_EQ(editor::LinkEntryOf(choice).Url, QString::fromUtf8(c[1])) << c[0];
     }
 }
 
 TEST(LinkDialog, EntriesAndTheDialogFilledFromThem) {
     const QStringList pages{"index", "about-us"};
     struct Case {
-        LinkKind kind;
+        editor::LinkKind kind;
         const char* value;
         const char* url;
     };
     const Case made[] = {
-        {LinkKind::PageInThisSite, "about-us", "about-us.html"},
-        {LinkKind::ExternalLink, "https://example.com/a b", "https://example.com/a b"},
-        {LinkKind::EmailAddress, "me@example.com", "mailto:me@example.com"},
+        {editor::LinkKind::PageInThisSite, "about-us", "about-us.html"},
+        {editor::LinkKind::ExternalLink, "https://example.com/a b", "https://example.com/a b"},
+        {editor::LinkKind::EmailAddress, "me@example.com", "mailto:me@example.com"},
     };
     for (const Case& c : made) {
-        LinkChoice choice;
+        editor::LinkChoice choice;
         choice.kind = c.kind;
         choice.page = choice.address = choice.email = QString::fromUtf8(c.value);
         choice.newWindow = true;
-        const TEditorHyperLink entry = LinkEntryOf(choice);
+        const editor::TEditorHyperLink entry = editor::LinkEntryOf(choice);
         EXPECT_EQ(entry.Url, QString::fromUtf8(c.url));
         EXPECT_EQ(entry.RadioButton, int(c.kind));
         EXPECT_TRUE(entry.NewWindow);
-        const LinkChoice again = LinkChoiceOf(entry, pages);
+        const editor::LinkChoice again = editor::LinkChoiceOf(entry, pages);
         EXPECT_EQ(again.kind, c.kind);
         EXPECT_EQ(again.page + again.address + again.email, QString::fromUtf8(c.value));
     }
@@ -122,10 +124,10 @@ TEST(LinkDialog, EntriesAndTheDialogFilledFromThem) {
         {2, "MAILTO:me@example.com", "", "me@example.com"},
     };
     for (const Reopened& r : reopened) {
-        TEditorHyperLink entry;
+        editor::TEditorHyperLink entry;
         entry.RadioButton = r.kind;
         entry.Url = QString::fromUtf8(r.url);
-        const LinkChoice choice = LinkChoiceOf(entry, pages);
+        const editor::LinkChoice choice = editor::LinkChoiceOf(entry, pages);
         EXPECT_EQ(choice.page, QString::fromUtf8(r.page)) << r.url;
         EXPECT_EQ(choice.email, QString::fromUtf8(r.email)) << r.url;
     }
@@ -137,7 +139,7 @@ TEST(Links, UnlinkOfTheMiddleOfThreeKeepsTheOthersOnTheirOwnEntries) {
     region.link("two", "about-us.html");
     region.link("three", "https://example.com/", true);
 
-    Unlink(region.doc, region.links, region.sheet, 1);
+    editor::Unlink(region.doc, region.links, region.sheet, 1);
 
     ASSERT_EQ(region.links.Count(), 2);
     EXPECT_EQ(region.links.At(0).Url, "index.html");
@@ -156,9 +158,9 @@ TEST(Links, ANewLinkWithoutSelectionInsertsNewLinkAtTheCaret) {
     LinkedRegion region("<p>Read more</p>");
     QTextCursor caret(&region.doc);
     caret.movePosition(QTextCursor::End);
-    LinkChoice choice;
+    editor::LinkChoice choice;
     choice.page = QStringLiteral("about-us");
-    ASSERT_TRUE(ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
+    ASSERT_TRUE(editor::ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
     EXPECT_EQ(region.html(), "<p>Read more<a href=\"about-us.html\">New link</a></p>");
     EXPECT_EQ(region.tagOf("New link"), 1);
 
@@ -166,7 +168,7 @@ TEST(Links, ANewLinkWithoutSelectionInsertsNewLinkAtTheCaret) {
     QTextImageFormat picture;
     picture.setName(QStringLiteral("roll.png"));
     caret.insertImage(picture);
-    ASSERT_TRUE(ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
+    ASSERT_TRUE(editor::ApplyLinkChoice(caret, region.links, region.sheet, -1, choice));
     EXPECT_TRUE(region.doc.toPlainText().endsWith(QStringLiteral("New link")))
         << region.doc.toPlainText().toStdString();
     EXPECT_EQ(region.html().count(QStringLiteral("<img")), 1) << region.html().toStdString();
@@ -176,18 +178,18 @@ TEST(Links, EditingALinkChangesItsEntryAndTarget) {
     LinkedRegion region("<p>Visit us</p>");
     region.link("us", "index.html");
     QTextCursor clicked = region.select("u");
-    const int edited = EditedLinkOf(clicked, region.links);
+    const int edited = editor::EditedLinkOf(clicked, region.links);
     ASSERT_EQ(edited, 0);
-    LinkChoice choice;
-    choice.kind = LinkKind::EmailAddress;
+    editor::LinkChoice choice;
+    choice.kind = editor::LinkKind::EmailAddress;
     choice.email = QStringLiteral("shop@example.com");
-    ASSERT_TRUE(ApplyLinkChoice(clicked, region.links, region.sheet, edited, choice));
+    ASSERT_TRUE(editor::ApplyLinkChoice(clicked, region.links, region.sheet, edited, choice));
     EXPECT_EQ(region.links.Count(), 1);
     EXPECT_EQ(region.html(), "<p>Visit <a href=\"mailto:shop@example.com\">us</a></p>");
     // Formatting that clears the tag leaves the link leading where it was last pointed.
     QTextCursor all(&region.doc);
     all.select(QTextCursor::Document);
-    SetItemTag(all, 0);
+    editor::SetItemTag(all, 0);
     EXPECT_EQ(region.html(), "<p>Visit <a href=\"mailto:shop@example.com\">us</a></p>");
 }
 
@@ -195,29 +197,29 @@ TEST(Links, LinksThatCameWithTheRegionAreEditedAndUnlinkedLikeNewOnes) {
     LinkedRegion region("<p><a href=\"old.html\" target=\"_blank\">old</a> "
                         "<a href=\"https://example.com/\">out <b>bold</b></a> "
                         "<a href=\"files/menu.pdf\">menu</a> <a href=\"mailto:me@x\">mail</a></p>");
-    AdoptImportedLinks(region.doc, region.links);
+    editor::AdoptImportedLinks(region.doc, region.links);
     ASSERT_EQ(region.links.Count(), 4); // the bold part is still the one link
     const QStringList pages{"old"};
     struct Case {
         const char* text;
-        LinkKind kind;
+        editor::LinkKind kind;
         const char* shown;
         bool newWindow;
     };
-    const Case cases[] = {{"old", LinkKind::PageInThisSite, "old", true},
-                          {"bold", LinkKind::ExternalLink, "https://example.com/", false},
-                          {"menu", LinkKind::ExternalLink, "files/menu.pdf", false},
-                          {"mail", LinkKind::EmailAddress, "me@x", false}};
+    const Case cases[] = {{"old", editor::LinkKind::PageInThisSite, "old", true},
+                          {"bold", editor::LinkKind::ExternalLink, "https://example.com/", false},
+                          {"menu", editor::LinkKind::ExternalLink, "files/menu.pdf", false},
+                          {"mail", editor::LinkKind::EmailAddress, "me@x", false}};
     for (const Case& c : cases) {
-        const int edited = EditedLinkOf(region.select(c.text), region.links);
+        const int edited = editor::EditedLinkOf(region.select(c.text), region.links);
         ASSERT_GE(edited, 0) << c.text;
-        const LinkChoice shown = LinkChoiceOf(region.links.At(edited), pages);
+        const editor::LinkChoice shown = editor::LinkChoiceOf(region.links.At(edited), pages);
         EXPECT_EQ(shown.kind, c.kind) << c.text;
         EXPECT_EQ(shown.page + shown.address + shown.email, c.shown);
         EXPECT_EQ(shown.newWindow, c.newWindow) << c.text;
         // OK without a change keeps the link as it was.
-        ASSERT_TRUE(
-            ApplyLinkChoice(region.select(c.text), region.links, region.sheet, edited, shown));
+        ASSERT_TRUE(editor::ApplyLinkChoice(region.select(c.text), region.links, region.sheet,
+                                            edited, shown));
     }
     EXPECT_EQ(region.html(),
               "<p><a href=\"old.html\" target=_blank>old</a> "
@@ -225,14 +227,15 @@ TEST(Links, LinksThatCameWithTheRegionAreEditedAndUnlinkedLikeNewOnes) {
               "<a href=\"files/menu.pdf\">menu</a> <a href=\"mailto:me@x\">mail</a></p>");
 
     // Made bold, the link still opens in a new window; unlinked, it is plain text.
-    ToolbarState bold;
+    editor::ToolbarState bold;
     bold.Bold = true;
-    ApplyTextConversion(region.select("old"), region.sheet, TextConversion::Bold, bold);
+    editor::ApplyTextConversion(region.select("old"), region.sheet, editor::TextConversion::Bold,
+                                bold);
     EXPECT_TRUE(
         region.html().startsWith("<p><a href=\"old.html\" target=_blank><strong>old</strong></a> "))
         << region.html().toStdString();
-    Unlink(region.doc, region.links, region.sheet,
-           EditedLinkOf(region.select("out"), region.links));
+    editor::Unlink(region.doc, region.links, region.sheet,
+                   editor::EditedLinkOf(region.select("out"), region.links));
     EXPECT_TRUE(region.html().contains(" out <strong>bold</strong> "))
         << region.html().toStdString();
 }
@@ -266,7 +269,7 @@ TEST(Links, SelectionWidensToWholeLinks) {
         QTextCursor cursor(&region.doc);
         cursor.setPosition(c.start);
         cursor.setPosition(c.end, QTextCursor::KeepAnchor);
-        WidenToLinkItems(cursor);
+        editor::WidenToLinkItems(cursor);
         EXPECT_EQ(cursor.selectionStart(), c.wantStart) << c.start << "-" << c.end;
         EXPECT_EQ(cursor.selectionEnd(), c.wantEnd) << c.start << "-" << c.end;
     }
@@ -282,15 +285,16 @@ TEST(Links, TheSameLinkStyleTwiceAddsOneStyle) {
 
 TEST(Links, ALinkPastTheLastSlotIsRefused) {
     LinkedRegion region("<p>x</p>");
-    TEditorHyperLink entry;
+    editor::TEditorHyperLink entry;
     entry.Url = QStringLiteral("index.html");
-    for (int i = 0; i < EditorHyperLinks::SlotCount; ++i)
+    for (int i = 0; i < editor::EditorHyperLinks::SlotCount; ++i)
         ASSERT_EQ(region.links.Append(entry), i);
     const QString before = region.html();
-    const Result refused = AddLink(region.select("x"), region.links, region.sheet, entry);
+    const site::Result refused =
+        editor::AddLink(region.select("x"), region.links, region.sheet, entry);
     EXPECT_FALSE(refused);
-    EXPECT_EQ(refused.message, TooManyLinksMessage());
-    EXPECT_EQ(region.links.Count(), EditorHyperLinks::SlotCount);
+    EXPECT_EQ(refused.message, editor::TooManyLinksMessage());
+    EXPECT_EQ(region.links.Count(), editor::EditorHyperLinks::SlotCount);
     EXPECT_EQ(region.html(), before);
 }
 

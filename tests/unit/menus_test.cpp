@@ -14,12 +14,12 @@ const QStringList Files = {"index", "about-us", "team", "picture-gallery", "cont
 const QStringList Labels = {"Home", "About Us", "Our Team", "Gallery", "Contact Us"};
 
 QString pageText(const FixtureSite& site, const QString& file) {
-    return LoadTextFile(PageFilePath(site.folders(), file));
+    return site::LoadTextFile(generator::PageFilePath(site.folders(), file));
 }
 
-QString templateIndex(const FixtureSite& site, const SiteState& state) {
-    return LoadTextFile(SelectedTemplateFolder(state, site.folders()) +
-                        QStringLiteral("index.html"));
+QString templateIndex(const FixtureSite& site, const site::SiteState& state) {
+    return site::LoadTextFile(generator::SelectedTemplateFolder(state, site.folders()) +
+                              QStringLiteral("index.html"));
 }
 
 class MainMenuStyles : public ::testing::TestWithParam<int> {};
@@ -29,11 +29,11 @@ TEST_P(MainMenuStyles, EveryPageListsEveryPageInOrderWithItsOwnItemCurrent) {
     FixtureTemplateOptions options;
     options.mainStyle = GetParam();
     site.addTemplate(1, options);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, Files, Labels);
 
-    MenuRunStats stats;
-    ASSERT_TRUE(RegenerateMenus(state, site.folders(), &stats));
+    generator::MenuRunStats stats;
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders(), &stats));
     EXPECT_EQ(stats.modelFilesRead, 3);
     EXPECT_EQ(stats.pageFilesWritten, Files.size());
 
@@ -52,7 +52,7 @@ TEST_P(MainMenuStyles, EveryPageListsEveryPageInOrderWithItsOwnItemCurrent) {
 
     // Regenerating again gives the same menus: old items are removed, not duplicated.
     const QString before = pageText(site, QStringLiteral("team"));
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     EXPECT_EQ(ReadMainMenu(pageText(site, QStringLiteral("team")), templateIndex(site, state)),
               ReadMainMenu(before, templateIndex(site, state)));
 }
@@ -62,10 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Styles, MainMenuStyles, ::testing::Values(1, 2, 3, 4));
 TEST(Menus, StyleOneItemsAreCopiedFromTheLowerCasedSample) {
     FixtureSite site;
     site.addTemplate(1);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, {"index", "about-us", "picture-gallery", "contact-us"},
                   {"Home", "About Us", "Gallery", "Contact Us"});
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     EXPECT_TRUE(pageText(site, QStringLiteral("index"))
                     .contains(QStringLiteral(
                         "<ul id=\"sys_navigation\">\r\n"
@@ -81,9 +81,9 @@ TEST(Menus, SmallSitesAndMissingSamples) {
     FixtureTemplateOptions options;
     options.withPictureGallerySample = false;
     site.addTemplate(1, options);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, Files, Labels);
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     const QString index = templateIndex(site, state);
     // Pages that would take the missing picture-gallery sample get no item.
     EXPECT_EQ(ReadMainMenu(pageText(site, QStringLiteral("index")), index).size(), 2);
@@ -93,7 +93,7 @@ TEST(Menus, SmallSitesAndMissingSamples) {
 
     // One page: its only item is the home item; two pages: the second gets the contact forms.
     site.makeSite(state, {"index"}, {"Home"});
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     EXPECT_EQ(ReadMainMenu(pageText(site, QStringLiteral("index")), index),
               (QList<MenuLink>{{"index.html", "Home", {}}}));
 }
@@ -121,9 +121,9 @@ TEST(Menus, SecondMenuSeparatorsGoBetweenItems) {
         FixtureTemplateOptions options;
         options.secondMenuStyle = QLatin1String(c.style);
         site.addTemplate(1, options);
-        SiteState state;
+        site::SiteState state;
         site.makeSite(state, {"index", "team", "contact-us"}, {"Home", "Team", "Contact Us"});
-        ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+        ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
         const QString page = pageText(site, QStringLiteral("index"));
         const QString open = options.secondMenuStyle.startsWith(QLatin1Char('1'))
                                  ? QStringLiteral("<ul class=\"footer\">\r\n")
@@ -140,18 +140,18 @@ TEST(Menus, HidingTurnsTheLabelIntoACommentAndShowingPutsItBack) {
     FixtureTemplateOptions options;
     options.mainStyle = 4;
     site.addTemplate(1, options);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, Files, Labels);
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     // A title that reads like the label must not be taken for the menu item.
-    const QString aboutPath = PageFilePath(site.folders(), QStringLiteral("about-us"));
-    ASSERT_TRUE(SaveTextFile(
+    const QString aboutPath = generator::PageFilePath(site.folders(), QStringLiteral("about-us"));
+    ASSERT_TRUE(site::SaveTextFile(
         pageText(site, QStringLiteral("about-us"))
             .replace(QStringLiteral("<title>Sample Title"), QStringLiteral("<title>About Us")),
         aboutPath));
 
     state.Pages[1].ShowInMenu = false;
-    ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 1, false));
+    ASSERT_TRUE(generator::SetMenuItemVisibility(state, site.folders(), 1, false));
     for (const QString& file : Files) {
         const QString page = pageText(site, file);
         EXPECT_TRUE(page.contains(
@@ -162,21 +162,21 @@ TEST(Menus, HidingTurnsTheLabelIntoACommentAndShowingPutsItBack) {
                     .contains(QStringLiteral("<title>About Us</title>")));
 
     state.Pages[1].ShowInMenu = true;
-    ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 1, false));
+    ASSERT_TRUE(generator::SetMenuItemVisibility(state, site.folders(), 1, false));
     EXPECT_TRUE(pageText(site, QStringLiteral("index"))
                     .contains(QStringLiteral("<span>About Us<!-- About Us --></a></li>")));
 
     // Forced hide of a page the list shows: a regeneration shows it again, while a page the
     // list hides stays hidden.
-    ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 2, true));
+    ASSERT_TRUE(generator::SetMenuItemVisibility(state, site.folders(), 2, true));
     EXPECT_TRUE(
         pageText(site, QStringLiteral("index")).contains(QStringLiteral("<!-- Our Team -->")));
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     EXPECT_EQ(
         ReadMainMenu(pageText(site, QStringLiteral("index")), templateIndex(site, state))[2].label,
         QStringLiteral("Our Team"));
     state.Pages[3].ShowInMenu = false;
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     for (const QString& file : Files) {
         const QList<MenuLink> menu = ReadMainMenu(pageText(site, file), templateIndex(site, state));
         EXPECT_EQ(menu[3].label, QString()) << file.toStdString();
@@ -187,22 +187,24 @@ TEST(Menus, HidingTurnsTheLabelIntoACommentAndShowingPutsItBack) {
 TEST(Menus, PagesWithoutTheItemOrTheMenuAreLeftUnchanged) {
     FixtureSite site;
     site.addTemplate(1);
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, {"index", "plain"}, {"Home", "Plain"});
-    const QString plainPath = PageFilePath(site.folders(), QStringLiteral("plain"));
+    const QString plainPath = generator::PageFilePath(site.folders(), QStringLiteral("plain"));
     WriteFile(plainPath, QStringLiteral("<p>no menu here</p>\r\n"));
-    const QString indexBefore = ReadFile(PageFilePath(site.folders(), QStringLiteral("index")));
+    const QString indexBefore =
+        ReadFile(generator::PageFilePath(site.folders(), QStringLiteral("index")));
 
     // The index page's menu still holds the template's sample items, none reading "Plain".
     state.Pages[1].ShowInMenu = false;
-    ASSERT_TRUE(SetMenuItemVisibility(state, site.folders(), 1, false));
-    EXPECT_EQ(ReadFile(PageFilePath(site.folders(), QStringLiteral("index"))), indexBefore);
+    ASSERT_TRUE(generator::SetMenuItemVisibility(state, site.folders(), 1, false));
+    EXPECT_EQ(ReadFile(generator::PageFilePath(site.folders(), QStringLiteral("index"))),
+              indexBefore);
     EXPECT_EQ(ReadFile(plainPath), QStringLiteral("<p>no menu here</p>\r\n"));
     EXPECT_FALSE(state.Pages[0].Changed);
 
     // A page whose menus come out as they were is not written again, nor marked changed.
     state.Pages[1].Changed = false;
-    ASSERT_TRUE(RegenerateMenus(state, site.folders()));
+    ASSERT_TRUE(generator::RegenerateMenus(state, site.folders()));
     EXPECT_EQ(ReadFile(plainPath), QStringLiteral("<p>no menu here</p>\r\n"));
     EXPECT_FALSE(state.Pages[1].Changed);
     EXPECT_TRUE(state.Pages[0].Changed);
@@ -210,9 +212,9 @@ TEST(Menus, PagesWithoutTheItemOrTheMenuAreLeftUnchanged) {
 
 TEST(Menus, NoTemplateIsReported) {
     FixtureSite site;
-    SiteState state;
+    site::SiteState state;
     site.makeSite(state, {"index"}, {"Home"});
-    EXPECT_FALSE(RegenerateMenus(state, site.folders()));
+    EXPECT_FALSE(generator::RegenerateMenus(state, site.folders()));
 }
 
 } // namespace
@@ -245,7 +247,8 @@ TEST(MenuItemVisibility, HideAndShowOnePage) {
         SCOPED_TRACE(c.name);
         QString page = QString::fromUtf8(c.page);
         const QString label = QString::fromUtf8(c.label);
-        const bool changed = c.hide ? HideMenuItem(page, label) : ShowMenuItem(page, label);
+        const bool changed =
+            c.hide ? generator::HideMenuItem(page, label) : generator::ShowMenuItem(page, label);
         EXPECT_EQ(changed, c.result != nullptr);
         EXPECT_EQ(page, QString::fromUtf8(c.result ? c.result : c.page));
     }

@@ -19,8 +19,8 @@ namespace {
 
 struct MissingDesign : ::testing::Test {
     FixtureSite site;
-    SiteState state;
-    const Folders& folders() const { return site.folders(); }
+    site::SiteState state;
+    const site::Folders& folders() const { return site.folders(); }
 
     // Designs in folders 2 and 3; the site is made with folder 3, gallery entry 1.
     void SetUp() override {
@@ -28,16 +28,16 @@ struct MissingDesign : ::testing::Test {
         FixtureTemplateOptions other;
         other.mainStyle = 2;
         site.addTemplate(3, other);
-        ASSERT_TRUE(SelectGalleryEntry(state, folders(), 1));
+        ASSERT_TRUE(generator::SelectGalleryEntry(state, folders(), 1));
         site.makeSite(state, {"index", "about-us"}, {"Home", "About Us"});
         state.Account.UnixName = QStringLiteral("shop");
-        ASSERT_TRUE(SaveAccountAndPages(state, folders()));
-        ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
+        ASSERT_TRUE(site::SaveAccountAndPages(state, folders()));
+        ASSERT_TRUE(generator::LoadPageForEditing(state, folders(), QStringLiteral("about-us")));
     }
-    SiteState loaded() const {
-        SiteState s;
-        LoadAccount(s, folders());
-        LoadSite(s, folders());
+    site::SiteState loaded() const {
+        site::SiteState s;
+        site::LoadAccount(s, folders());
+        site::LoadSite(s, folders());
         return s;
     }
     QByteArray store() const { return ReadFile(folders().settingsFile).toUtf8(); }
@@ -45,67 +45,70 @@ struct MissingDesign : ::testing::Test {
 
 TEST_F(MissingDesign, ADesignAddedBeforeTheSitesKeepsTheSiteOnItsOwn) {
     site.addTemplate(1);
-    const SiteState s = loaded();
+    const site::SiteState s = loaded();
     EXPECT_EQ(s.SelectedTemplateIndex, 2) << "folder 3 is now the gallery's third entry";
     EXPECT_EQ(s.MissingTemplateFolder, 0);
-    EXPECT_EQ(SelectedTemplateFolder(s, folders()), TemplateFolder(folders(), 3));
+    EXPECT_EQ(generator::SelectedTemplateFolder(s, folders()), site::TemplateFolder(folders(), 3));
 }
 
 TEST_F(MissingDesign, AStoreFromBeforeTheFolderWasKeptFollowsItsGalleryIndex) {
     WriteFile(folders().settingsFile,
               ReadFile(folders().settingsFile).remove(QStringLiteral("TemplateFolder=3\n")));
     ASSERT_FALSE(store().contains("TemplateFolder"));
-    const SiteState s = loaded();
-    EXPECT_EQ(SelectedTemplateFolder(s, folders()), TemplateFolder(folders(), 3));
-    ASSERT_TRUE(SaveAccount(s, folders()));
+    const site::SiteState s = loaded();
+    EXPECT_EQ(generator::SelectedTemplateFolder(s, folders()), site::TemplateFolder(folders(), 3));
+    ASSERT_TRUE(site::SaveAccount(s, folders()));
     EXPECT_TRUE(store().contains("TemplateFolder=3\n")) << "the next save keeps the folder";
 }
 
 TEST_F(MissingDesign, EveryOperationThatReadsTheDesignRefusesAndChangesNothing) {
-    QDir(TemplateFolder(folders(), 3)).removeRecursively();
+    QDir(site::TemplateFolder(folders(), 3)).removeRecursively();
     state = loaded();
     ASSERT_EQ(state.MissingTemplateFolder, 3);
-    const Result opened = LoadPageForEditing(state, folders(), QStringLiteral("about-us"));
+    const site::Result opened =
+        generator::LoadPageForEditing(state, folders(), QStringLiteral("about-us"));
     ASSERT_TRUE(opened) << opened.message;
     const QMap<QString, QByteArray> files = FolderBytes(folders().WorkDir());
     const QByteArray stored = store();
-    const QString missing = QDir::toNativeSeparators(TemplateFolder(folders(), 3));
+    const QString missing = QDir::toNativeSeparators(site::TemplateFolder(folders(), 3));
 
-    using Operation = std::function<Result()>;
+    using Operation = std::function<site::Result()>;
     const std::pair<const char*, Operation> operations[] = {
         {"new page",
          [&] {
-             PageNameFields f{"team", "Team"};
-             return NewPage(state, folders(), f);
+             pages::PageNameFields f{"team", "Team"};
+             return pages::NewPage(state, folders(), f);
          }},
         {"save as",
          [&] {
-             PageNameFields f{"copy", "Copy"};
-             return SavePageAs(state, folders(), f);
+             pages::PageNameFields f{"copy", "Copy"};
+             return pages::SavePageAs(state, folders(), f);
          }},
         {"rename",
          [&] {
-             PageNameFields f{"about", "About"};
-             return RenamePage(state, folders(), f);
+             pages::PageNameFields f{"about", "About"};
+             return pages::RenamePage(state, folders(), f);
          }},
-        {"delete", [&] { return DeletePage(state, folders()); }},
-        {"move", [&] { return MovePageInList(state, folders(), 1, 0); }},
-        {"menus", [&] { return RegenerateMenus(state, folders()); }},
-        {"new site", [&] { return CreateSiteRun(state, folders()); }},
+        {"delete", [&] { return pages::DeletePage(state, folders()); }},
+        {"move", [&] { return pages::MovePageInList(state, folders(), 1, 0); }},
+        {"menus", [&] { return generator::RegenerateMenus(state, folders()); }},
+        {"new site", [&] { return generator::CreateSiteRun(state, folders()); }},
         {"publish",
          [&] {
-             const PublishOutcome run = PublishRun(state, folders(), ServiceConfig{});
-             return Result{run.outcome.ok, run.outcome.message};
+             const publish::PublishOutcome run =
+                 publish::PublishRun(state, folders(), service::ServiceConfig{});
+             return site::Result{run.outcome.ok, run.outcome.message};
          }},
         {"publish preview",
          [&] {
-             const PublishPreview preview = PreviewPublishRun(state, folders(), ServiceConfig{});
-             return Result{preview.outcome.ok, preview.outcome.message};
+             const publish::PublishPreview preview =
+                 publish::PreviewPublishRun(state, folders(), service::ServiceConfig{});
+             return site::Result{preview.outcome.ok, preview.outcome.message};
          }},
     };
     for (const auto& [name, operation] : operations) {
         SCOPED_TRACE(name);
-        const Result refused = operation();
+        const site::Result refused = operation();
         EXPECT_FALSE(refused);
         EXPECT_TRUE(refused.message.contains(
             QStringLiteral("The design this site was made with is missing: the folder ") + missing))
@@ -116,11 +119,11 @@ TEST_F(MissingDesign, EveryOperationThatReadsTheDesignRefusesAndChangesNothing) 
     }
 
     // Choosing another design mends the site.
-    ASSERT_TRUE(ApplyTemplate(state, folders(), 0));
+    ASSERT_TRUE(generator::ApplyTemplate(state, folders(), 0));
     EXPECT_EQ(loaded().MissingTemplateFolder, 0);
     EXPECT_TRUE(store().contains("TemplateFolder=2\n"));
-    PageNameFields f{"team", "Team"};
-    EXPECT_TRUE(NewPage(state, folders(), f));
+    pages::PageNameFields f{"team", "Team"};
+    EXPECT_TRUE(pages::NewPage(state, folders(), f));
 }
 
 } // namespace

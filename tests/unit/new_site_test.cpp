@@ -45,16 +45,16 @@ TEST(NewSiteName, ChecksAndShortName) {
     for (const NameCase& c : NameCases) {
         SCOPED_TRACE(c.typed);
         const QString typed = QString::fromUtf8(c.typed);
-        const Result check = CheckNewSiteName(typed);
+        const site::Result check = generator::CheckNewSiteName(typed);
         EXPECT_EQ(check.ok, c.message == nullptr);
         if (c.message) {
             EXPECT_EQ(check.message, QString::fromUtf8(c.message));
         }
         if (c.unixName) {
-            TAccount account;
+            site::TAccount account;
             account.Email = QStringLiteral("old@example.com");
             account.HostingPackage = QStringLiteral("gold");
-            ResetAccountForNewSite(account, typed);
+            generator::ResetAccountForNewSite(account, typed);
             EXPECT_EQ(account.UnixName, QString::fromUtf8(c.unixName));
             EXPECT_TRUE(account.Email.isEmpty());
             EXPECT_EQ(account.FtpPort, 25);
@@ -62,21 +62,21 @@ TEST(NewSiteName, ChecksAndShortName) {
             EXPECT_EQ(account.HostingPackage, QStringLiteral("gold"));
         }
     }
-    EXPECT_EQ(CleanPageFileName(QStringLiteral(" My Page!. ")), QStringLiteral("My-Page"));
+    EXPECT_EQ(pages::CleanPageFileName(QStringLiteral(" My Page!. ")), QStringLiteral("My-Page"));
 }
 
 TEST(NewSiteName, ShortCreationsWaitAFullTwoSeconds) {
-    EXPECT_EQ(NewSiteExtraWaitMs(300), 2000);
-    EXPECT_EQ(NewSiteExtraWaitMs(1999), 2000);
-    EXPECT_EQ(NewSiteExtraWaitMs(2000), 0);
+    EXPECT_EQ(generator::NewSiteExtraWaitMs(300), 2000);
+    EXPECT_EQ(generator::NewSiteExtraWaitMs(1999), 2000);
+    EXPECT_EQ(generator::NewSiteExtraWaitMs(2000), 0);
 }
 
 struct NewSite : ::testing::Test {
     FixtureSite site;
-    SiteState state;
+    site::SiteState state;
     QString work() const { return site.folders().WorkDir(); }
     QString page(const QString& name) const {
-        return LoadTextFile(work() + name + QStringLiteral(".html"));
+        return site::LoadTextFile(work() + name + QStringLiteral(".html"));
     }
 };
 
@@ -84,52 +84,52 @@ TEST_F(NewSite, FreshWorkingFolderGetsFourDefaultPages) {
     FixtureTemplateOptions options;
     options.withPictureGallerySample = true;
     site.addTemplate(1, options);
-    QFile::remove(TemplateFolder(site.folders(), 1) + QStringLiteral("picture-gallery.html"));
+    QFile::remove(site::TemplateFolder(site.folders(), 1) + QStringLiteral("picture-gallery.html"));
     WriteFile(site.folders().appDataDir + QStringLiteral("img.jpg"), QStringLiteral("jpeg"));
     QDir(work()).removeRecursively();
     // Records left in the slots by an earlier site must not leak into the new one.
     state.Pages[2].IsHomePage = true;
     state.Pages[1].Description = QStringLiteral("old site");
 
-    ASSERT_TRUE(CreateSiteRun(state, site.folders()));
+    ASSERT_TRUE(generator::CreateSiteRun(state, site.folders()));
     EXPECT_EQ(state.PageSelector,
               (QStringList{"index", "about-us", "picture-gallery", "contact-us"}));
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
     EXPECT_EQ(state.LastPageIndex, 3);
     const QStringList labels = {"Home", "About Us", "Picture Gallery", "Contact Us"};
     for (int i = 0; i < 4; ++i) {
-        const TSitePage& p = state.Pages[i];
+        const site::TSitePage& p = state.Pages[i];
         EXPECT_EQ(p.Label_, labels[i]);
         EXPECT_EQ(p.WindowTitle, QStringLiteral("Window Title"));
         EXPECT_EQ(p.IsHomePage, i == 0);
         EXPECT_TRUE(p.ShowInMenu && p.Changed);
         EXPECT_TRUE(p.Description.isEmpty());
-        const TPageHead head = ReadPageHead(page(p.FileName));
+        const generator::TPageHead head = generator::ReadPageHead(page(p.FileName));
         EXPECT_EQ(head.WindowTitle, QStringLiteral("Window Title"));
         EXPECT_EQ(head.Description, QStringLiteral("template description"));
-        EXPECT_TRUE(QFile::exists(PreviewFilePath(site.folders(), p.FileName)));
+        EXPECT_TRUE(QFile::exists(generator::PreviewFilePath(site.folders(), p.FileName)));
     }
-    EXPECT_TRUE(GetRegionHtml(page(QStringLiteral("about-us")), 1)
+    EXPECT_TRUE(generator::GetRegionHtml(page(QStringLiteral("about-us")), 1)
                     .contains(QStringLiteral("about region")));
     // The template has no picture-gallery sample: that page starts from its index.html.
-    EXPECT_TRUE(GetRegionHtml(page(QStringLiteral("picture-gallery")), 1)
+    EXPECT_TRUE(generator::GetRegionHtml(page(QStringLiteral("picture-gallery")), 1)
                     .contains(QStringLiteral("index region")));
     EXPECT_TRUE(QFile::exists(work() + QStringLiteral("img.jpg")));
     EXPECT_TRUE(QFile::exists(work() + QStringLiteral("preview/img.jpg")));
     EXPECT_TRUE(QFile::exists(work() + QStringLiteral("bin/style.css")));
     EXPECT_TRUE(QFile::exists(work() + QStringLiteral("preview/bin/style.css")));
 
-    SiteState stored;
+    site::SiteState stored;
     state.Account.UnixName = QStringLiteral("shop");
-    ASSERT_TRUE(SaveAccount(state, site.folders()));
-    LoadSite(stored, site.folders());
+    ASSERT_TRUE(site::SaveAccount(state, site.folders()));
+    site::LoadSite(stored, site.folders());
     EXPECT_EQ(stored.PageSelector, state.PageSelector);
     EXPECT_EQ(stored.Pages[3], state.Pages[3]);
 }
 
 TEST_F(NewSite, AFailureLeavesTheSiteAsItWas) {
-    SiteState before = state;
-    const Result noTemplate = CreateSiteRun(state, site.folders());
+    site::SiteState before = state;
+    const site::Result noTemplate = generator::CreateSiteRun(state, site.folders());
     EXPECT_FALSE(noTemplate);
     EXPECT_TRUE(
         noTemplate.message.startsWith(QStringLiteral("The new site could not be created.")));
@@ -143,7 +143,7 @@ TEST_F(NewSite, AFailureLeavesTheSiteAsItWas) {
     WriteFile(work() + QStringLiteral("bin/style.css"), QStringLiteral("the open site's look"));
     WriteFile(work() + QStringLiteral("img.jpg"), QStringLiteral("the open site's picture"));
     before = state;
-    EXPECT_FALSE(CreateSiteRun(state, site.folders()));
+    EXPECT_FALSE(generator::CreateSiteRun(state, site.folders()));
     EXPECT_EQ(state.PageSelector, before.PageSelector);
     EXPECT_EQ(state.Pages[0], before.Pages[0]);
     EXPECT_EQ(ReadFile(work() + QStringLiteral("index.html")), QStringLiteral("my own words"));
@@ -167,36 +167,37 @@ TEST_F(NewSite, ApplyingAnotherTemplateKeepsRegionsHeadsAndHiddenPages) {
                                 "Contact Us", "Team",     "Shop"};
     site.makeSite(state, files, labels);
     for (int i = 0; i < files.size(); ++i) {
-        TSitePage& p = state.Pages[i];
+        site::TSitePage& p = state.Pages[i];
         p.WindowTitle = QStringLiteral("Title %1").arg(i);
         p.Keywords = QStringLiteral("kw %1").arg(i);
-        const QString path = PageFilePath(site.folders(), p.FileName);
-        ASSERT_TRUE(SaveTextFile(
-            SetRegionHtml(LoadTextFile(path), 2, QStringLiteral("words of %1").arg(p.FileName)),
+        const QString path = generator::PageFilePath(site.folders(), p.FileName);
+        ASSERT_TRUE(site::SaveTextFile(
+            generator::SetRegionHtml(site::LoadTextFile(path), 2,
+                                     QStringLiteral("words of %1").arg(p.FileName)),
             path));
     }
     // A page without region 3 keeps its own text; only its head follows the record.
-    const QString shopPath = PageFilePath(site.folders(), QStringLiteral("shop"));
-    ASSERT_TRUE(SaveTextFile(
-        LoadTextFile(shopPath).replace(QStringLiteral("tavodiv3"), QStringLiteral("other3")),
+    const QString shopPath = generator::PageFilePath(site.folders(), QStringLiteral("shop"));
+    ASSERT_TRUE(site::SaveTextFile(
+        site::LoadTextFile(shopPath).replace(QStringLiteral("tavodiv3"), QStringLiteral("other3")),
         shopPath));
     state.Pages[4].ShowInMenu = false;
     state.Account.UnixName = QStringLiteral("shop");
-    ASSERT_TRUE(SaveAccount(state, site.folders()));
+    ASSERT_TRUE(site::SaveAccount(state, site.folders()));
 
-    EXPECT_FALSE(ApplyTemplate(state, site.folders(), 2));
-    ASSERT_TRUE(ApplyTemplate(state, site.folders(), 1));
+    EXPECT_FALSE(generator::ApplyTemplate(state, site.folders(), 2));
+    ASSERT_TRUE(generator::ApplyTemplate(state, site.folders(), 1));
 
     const QString newIndex =
-        LoadTextFile(TemplateFolder(site.folders(), 2) + QStringLiteral("index.html"));
+        site::LoadTextFile(site::TemplateFolder(site.folders(), 2) + QStringLiteral("index.html"));
     for (int i = 0; i < files.size(); ++i) {
         SCOPED_TRACE(files[i].toStdString());
         const QString text = page(files[i]);
-        const TPageHead head = ReadPageHead(text);
+        const generator::TPageHead head = generator::ReadPageHead(text);
         EXPECT_EQ(head.WindowTitle, QStringLiteral("Title %1").arg(i));
         EXPECT_EQ(head.Keywords, QStringLiteral("kw %1").arg(i));
         EXPECT_EQ(head.Description, QString());
-        EXPECT_EQ(GetRegionHtml(text, 2), QStringLiteral("words of %1").arg(files[i]));
+        EXPECT_EQ(generator::GetRegionHtml(text, 2), QStringLiteral("words of %1").arg(files[i]));
         EXPECT_TRUE(state.Pages[i].Changed);
         if (files[i] == QLatin1String("shop")) {
             EXPECT_TRUE(text.contains(QStringLiteral("other3")));
@@ -211,11 +212,11 @@ TEST_F(NewSite, ApplyingAnotherTemplateKeepsRegionsHeadsAndHiddenPages) {
         EXPECT_TRUE(text.contains(QStringLiteral("<a href=\"team.html\">Team</a>"))); // second menu
     }
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
-    EXPECT_TRUE(
-        ReadFile(EditingCopyPath(site.folders())).contains(QStringLiteral("<!-- Team -->")));
-    SiteState stored;
-    LoadAccount(stored, site.folders());
-    LoadSite(stored, site.folders());
+    EXPECT_TRUE(ReadFile(generator::EditingCopyPath(site.folders()))
+                    .contains(QStringLiteral("<!-- Team -->")));
+    site::SiteState stored;
+    site::LoadAccount(stored, site.folders());
+    site::LoadSite(stored, site.folders());
     EXPECT_EQ(stored.SelectedTemplateIndex, 1);
     EXPECT_TRUE(stored.Pages[5].Changed);
 }
@@ -239,13 +240,13 @@ QMap<QString, QByteArray> filesBelow(const QString& folder) {
 TEST_F(NewSite, ATemplateChangeThatFailsHalfwayLeavesEveryFileAsItWas) {
     site.addTemplate(1);
     site.addTemplate(2);
-    ASSERT_TRUE(CreateNewSite(state, site.folders(), QStringLiteral("My Shop"), 0));
+    ASSERT_TRUE(generator::CreateNewSite(state, site.folders(), QStringLiteral("My Shop"), 0));
     EXPECT_EQ(state.CurrentPageFileName, QStringLiteral("index"));
     state.Pages[1].Description = QStringLiteral("He said \"hi\" & left");
-    ASSERT_TRUE(SaveAccountAndPages(state, site.folders()));
+    ASSERT_TRUE(site::SaveAccountAndPages(state, site.folders()));
     // The second design's pages are rebuilt from its index.html, then its menu model cannot be
     // read: the failure comes after every page file has been rewritten.
-    const QString second = TemplateFolder(site.folders(), 2);
+    const QString second = site::TemplateFolder(site.folders(), 2);
     WriteFile(second + QStringLiteral("bin/style.css"), QStringLiteral("the second look"));
     ASSERT_TRUE(QFile::remove(second + QStringLiteral("about-us.html")));
     ASSERT_TRUE(QDir().mkpath(second + QStringLiteral("about-us.html")));
@@ -253,8 +254,8 @@ TEST_F(NewSite, ATemplateChangeThatFailsHalfwayLeavesEveryFileAsItWas) {
     const QMap<QString, QByteArray> workFiles = filesBelow(site.folders().tempFolder);
     const QMap<QString, QByteArray> store =
         filesBelow(QFileInfo(site.folders().settingsFile).path());
-    const SiteState before = state;
-    const Result applied = ApplyTemplate(state, site.folders(), 1);
+    const site::SiteState before = state;
+    const site::Result applied = generator::ApplyTemplate(state, site.folders(), 1);
     EXPECT_FALSE(applied);
     EXPECT_TRUE(applied.message.startsWith(QStringLiteral("The design could not be changed.")))
         << applied.message;
@@ -267,9 +268,9 @@ TEST_F(NewSite, ATemplateChangeThatFailsHalfwayLeavesEveryFileAsItWas) {
     // Mended, the same change goes through and the description survives it as typed.
     ASSERT_TRUE(QDir(second + QStringLiteral("about-us.html")).removeRecursively());
     WriteFixtureTemplate(second);
-    ASSERT_TRUE(ApplyTemplate(state, site.folders(), 1));
+    ASSERT_TRUE(generator::ApplyTemplate(state, site.folders(), 1));
     EXPECT_EQ(state.SelectedTemplateIndex, 1);
-    EXPECT_EQ(ReadPageHead(page(QStringLiteral("about-us"))).Description,
+    EXPECT_EQ(generator::ReadPageHead(page(QStringLiteral("about-us"))).Description,
               QStringLiteral("He said \"hi\" & left"));
     EXPECT_EQ(ReadFile(work() + QStringLiteral("bin/style.css")),
               ReadFile(second + QStringLiteral("bin/style.css")));

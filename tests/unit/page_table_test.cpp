@@ -6,11 +6,11 @@
 
 namespace {
 
-SiteState siteWith(const QStringList& fileNames) {
-    SiteState state;
+site::SiteState siteWith(const QStringList& fileNames) {
+    site::SiteState state;
     for (const QString& name : fileNames) {
         int slot = -1;
-        EXPECT_TRUE(AppendPage(state, name, &slot));
+        EXPECT_TRUE(site::AppendPage(state, name, &slot));
         state.Pages[slot].Label_ = name.toUpper();
         state.Pages[slot].IsHomePage = slot == 0;
         state.Pages[slot].Changed = slot % 2 == 0;
@@ -19,7 +19,7 @@ SiteState siteWith(const QStringList& fileNames) {
     return state;
 }
 
-QStringList slotNames(const SiteState& state, int count) {
+QStringList slotNames(const site::SiteState& state, int count) {
     QStringList names;
     for (int i = 0; i < count; ++i)
         names << state.Pages[i].FileName;
@@ -27,24 +27,24 @@ QStringList slotNames(const SiteState& state, int count) {
 }
 
 TEST(PageTable, AppendFillsTheNextSlotAndRefusesBeyondCapacity) {
-    SiteState state;
-    for (int i = 0; i < PageCapacity; ++i)
-        ASSERT_TRUE(AppendPage(state, QString::number(i)));
-    EXPECT_EQ(state.pageCount(), PageCapacity);
+    site::SiteState state;
+    for (int i = 0; i < site::PageCapacity; ++i)
+        ASSERT_TRUE(site::AppendPage(state, QString::number(i)));
+    EXPECT_EQ(state.pageCount(), site::PageCapacity);
     EXPECT_EQ(state.Pages[1000].FileName, "1000");
 
-    const Result refused = AppendPage(state, "one-too-many");
+    const site::Result refused = site::AppendPage(state, "one-too-many");
     EXPECT_FALSE(refused.ok);
-    EXPECT_EQ(refused.message, PageCapacityMessage());
-    EXPECT_EQ(state.pageCount(), PageCapacity);
+    EXPECT_EQ(refused.message, site::PageCapacityMessage());
+    EXPECT_EQ(state.pageCount(), site::PageCapacity);
     EXPECT_EQ(state.PageSelector.last(), "1000");
 }
 
 TEST(PageTable, DeleteShiftsWholeRecordsAndSelectsTheFirstPage) {
-    SiteState state = siteWith({"index", "a", "b", "c"});
-    const TSitePage formerB = state.Pages[2];
-    SelectPage(state, 1);
-    DeleteCurrentPage(state);
+    site::SiteState state = siteWith({"index", "a", "b", "c"});
+    const site::TSitePage formerB = state.Pages[2];
+    site::SelectPage(state, 1);
+    site::DeleteCurrentPage(state);
 
     EXPECT_EQ(state.PageSelector, QStringList({"index", "b", "c"}));
     EXPECT_EQ(state.Pages[1], formerB);
@@ -55,10 +55,10 @@ TEST(PageTable, DeleteShiftsWholeRecordsAndSelectsTheFirstPage) {
 }
 
 TEST(PageTable, DeletingTheLastPageCopiesNothing) {
-    SiteState state = siteWith({"index", "a", "b"});
-    const TSitePage formerB = state.Pages[2];
-    SelectPage(state, 2);
-    DeleteCurrentPage(state);
+    site::SiteState state = siteWith({"index", "a", "b"});
+    const site::TSitePage formerB = state.Pages[2];
+    site::SelectPage(state, 2);
+    site::DeleteCurrentPage(state);
     EXPECT_EQ(state.PageSelector, QStringList({"index", "a"}));
     EXPECT_EQ(state.Pages[2], formerB);
 }
@@ -74,9 +74,9 @@ TEST(PageTable, MoveShiftsTheRecordsBetweenAndRebuildsTheSelector) {
         {1, 9, {"index", "a", "b", "c", "d"}}, // outside the table: nothing moves
     };
     for (const Case& c : cases) {
-        SiteState state = siteWith({"index", "a", "b", "c", "d"});
-        const TSitePage moved = state.Pages[c.from < 5 ? c.from : 0];
-        MovePage(state, c.from, c.to);
+        site::SiteState state = siteWith({"index", "a", "b", "c", "d"});
+        const site::TSitePage moved = state.Pages[c.from < 5 ? c.from : 0];
+        site::MovePage(state, c.from, c.to);
         EXPECT_EQ(state.PageSelector, c.order) << c.from << "->" << c.to;
         EXPECT_EQ(slotNames(state, 5), c.order);
         if (c.to < 5 && c.from != c.to) {
@@ -86,12 +86,12 @@ TEST(PageTable, MoveShiftsTheRecordsBetweenAndRebuildsTheSelector) {
 }
 
 TEST(PageTable, FindAndSelect) {
-    SiteState state = siteWith({"index", "about-us"});
-    EXPECT_EQ(FindPage(state, "about-us"), 1);
-    EXPECT_EQ(FindPage(state, "About-Us"), -1);
-    SelectPage(state, 1);
+    site::SiteState state = siteWith({"index", "about-us"});
+    EXPECT_EQ(site::FindPage(state, "about-us"), 1);
+    EXPECT_EQ(site::FindPage(state, "About-Us"), -1);
+    site::SelectPage(state, 1);
     EXPECT_EQ(state.CurrentPageFileName, "about-us");
-    ClearPageSelector(state);
+    site::ClearPageSelector(state);
     EXPECT_EQ(state.pageCount(), 0);
     EXPECT_EQ(state.CurrentPageFileName, "");
 }

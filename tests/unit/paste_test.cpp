@@ -42,14 +42,15 @@ const PasteCase PasteCases[] = {
 TEST(Paste, KeepsStructureAndDropsTheSourcesFormatting) {
     for (const PasteCase& c : PasteCases) {
         SCOPED_TRACE(c.sample);
-        const QString clean = CleanPastedHtml(Fixture(c.sample), QStringLiteral("/nonexistent/"));
+        const QString clean =
+            editor::CleanPastedHtml(Fixture(c.sample), QStringLiteral("/nonexistent/"));
         EXPECT_EQ(clean.toStdString(), std::string(c.clean));
     }
 }
 
 // doc holding html, and a caret at its end.
 QTextCursor CaretAtEnd(QTextDocument& doc, const QString& html) {
-    ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
+    editor::ImportHtmlFragment(doc, html, QStringLiteral("/nonexistent/"));
     QTextCursor caret(&doc);
     caret.movePosition(QTextCursor::End);
     return caret;
@@ -57,24 +58,25 @@ QTextCursor CaretAtEnd(QTextDocument& doc, const QString& html) {
 
 TEST(Paste, InsertsAtTheCaretAsOneUndoStep) {
     QTextDocument doc;
-    PasteHtml(CaretAtEnd(doc, QStringLiteral("<p>Before</p>")), Fixture("word.html"));
+    editor::PasteHtml(CaretAtEnd(doc, QStringLiteral("<p>Before</p>")), Fixture("word.html"));
     // As in a word processor, the first pasted paragraph continues the caret's paragraph.
-    EXPECT_TRUE(
-        CleanHtml(doc).startsWith(QLatin1String("<p>BeforeOur services</p>\n<p><strong>Boilers")))
-        << CleanHtml(doc).toStdString();
-    EXPECT_TRUE(CleanHtml(doc).contains(QLatin1String("<li>We come to you</li>")));
+    EXPECT_TRUE(editor::CleanHtml(doc).startsWith(
+        QLatin1String("<p>BeforeOur services</p>\n<p><strong>Boilers")))
+        << editor::CleanHtml(doc).toStdString();
+    EXPECT_TRUE(editor::CleanHtml(doc).contains(QLatin1String("<li>We come to you</li>")));
     doc.undo();
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p>Before</p>"));
+    EXPECT_EQ(editor::CleanHtml(doc), QStringLiteral("<p>Before</p>"));
 }
 
 TEST(Paste, PlainTextTakesTheFormattingAtTheCaret) {
     QTextDocument doc;
-    PastePlainText(CaretAtEnd(doc, QStringLiteral("<p><b>Bold</b></p>")),
-                   QStringLiteral(" <i>one</i>\r\ntwo"));
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>Bold &lt;i&gt;one&lt;/i&gt;</strong></p>\n"
-                                             "<p><strong>two</strong></p>"));
+    editor::PastePlainText(CaretAtEnd(doc, QStringLiteral("<p><b>Bold</b></p>")),
+                           QStringLiteral(" <i>one</i>\r\ntwo"));
+    EXPECT_EQ(editor::CleanHtml(doc),
+              QStringLiteral("<p><strong>Bold &lt;i&gt;one&lt;/i&gt;</strong></p>\n"
+                             "<p><strong>two</strong></p>"));
     doc.undo();
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>Bold</strong></p>"));
+    EXPECT_EQ(editor::CleanHtml(doc), QStringLiteral("<p><strong>Bold</strong></p>"));
 }
 
 } // namespace

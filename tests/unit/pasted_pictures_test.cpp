@@ -43,27 +43,27 @@ struct PastedPictureFixture : PictureFixture {
 TEST_F(PastedPictureFixture, AScreenshotBecomesAPictureFileOfTheSiteOnlyWhenTheRegionIsWritten) {
     QImage screenshot;
     ASSERT_TRUE(screenshot.loadFromData(pngBytes({2400, 1200})));
-    PastedPictures pasted;
-    ASSERT_TRUE(PastePicture(caretAtEnd(), screenshot, &pasted));
+    editor::PastedPictures pasted;
+    ASSERT_TRUE(editor::PastePicture(caretAtEnd(), screenshot, &pasted));
     ASSERT_EQ(pasted.undescribed.size(), 1);
-    EXPECT_FALSE(QFile::exists(home.folders().WorkDir() + PictureFileName(1)));
+    EXPECT_FALSE(QFile::exists(home.folders().WorkDir() + editor::PictureFileName(1)));
 
-    SetPictureAltText(doc, pasted.undescribed.first(), QStringLiteral("  Our shop  "));
+    editor::SetPictureAltText(doc, pasted.undescribed.first(), QStringLiteral("  Our shop  "));
     const QString html = exported();
-    EXPECT_EQ(sources(html), QStringList{PictureFileName(1)}) << html.toStdString();
+    EXPECT_EQ(sources(html), QStringList{editor::PictureFileName(1)}) << html.toStdString();
     EXPECT_TRUE(html.contains(QLatin1String("alt=\"Our shop\"")));
-    EXPECT_EQ(pictureSize(PictureFileName(1)), QSize(1600, 800));
+    EXPECT_EQ(pictureSize(editor::PictureFileName(1)), QSize(1600, 800));
 
     // Undone, the paste leaves nothing behind.
     doc.undo();
     EXPECT_EQ(exported(), QStringLiteral("<p>Text</p>"));
-    EXPECT_FALSE(PastePicture(caretAtEnd(), QImage()));
+    EXPECT_FALSE(editor::PastePicture(caretAtEnd(), QImage()));
 }
 
 TEST_F(PastedPictureFixture, HtmlPicturesFromDataAddressesAndLocalFilesBecomePictureFiles) {
-    WriteWorkFile(home.folders(), PictureFileName(1), QByteArray());
+    WriteWorkFile(home.folders(), editor::PictureFileName(1), QByteArray());
     ASSERT_TRUE(QImage(5, 5, QImage::Format_RGB32)
-                    .save(home.folders().WorkDir() + PictureFileName(1), "JPEG"));
+                    .save(home.folders().WorkDir() + editor::PictureFileName(1), "JPEG"));
     const QString local = outsideFile(QStringLiteral("my photo.png"), pngBytes({3000, 1500}));
     const QString notes = outsideFile(QStringLiteral("notes.png"), "not a picture at all");
     const QString data = dataAddress({40, 30});
@@ -76,22 +76,23 @@ TEST_F(PastedPictureFixture, HtmlPicturesFromDataAddressesAndLocalFilesBecomePic
                        "<img src=\"data:image/png;base64,!!!\"></p>")
             .arg(data, QUrl::fromLocalFile(local).toString(), local, data, notes);
 
-    const PastedPictures pasted = PasteHtml(caretAtEnd(), html);
+    const editor::PastedPictures pasted = editor::PasteHtml(caretAtEnd(), html);
     EXPECT_EQ(pasted.leftOut, 4);
     // The local file, and the data picture where it is shown without its text.
     ASSERT_EQ(pasted.undescribed.size(), 2);
     for (const QString& name : pasted.undescribed)
-        SetPictureAltText(doc, name, QStringLiteral("Described"));
+        editor::SetPictureAltText(doc, name, QStringLiteral("Described"));
 
     const QString written = exported();
     // One file per picture, however often it is shown.
-    EXPECT_EQ(sources(written), QStringList({PictureFileName(2), PictureFileName(3),
-                                             PictureFileName(3), PictureFileName(2),
-                                             "https://example.com/remote.jpg", PictureFileName(1)}))
+    EXPECT_EQ(sources(written),
+              QStringList({editor::PictureFileName(2), editor::PictureFileName(3),
+                           editor::PictureFileName(3), editor::PictureFileName(2),
+                           "https://example.com/remote.jpg", editor::PictureFileName(1)}))
         << written.toStdString();
-    EXPECT_EQ(pictureSize(PictureFileName(2)), QSize(40, 30));
-    EXPECT_EQ(pictureSize(PictureFileName(3)), QSize(1600, 800));
-    EXPECT_FALSE(QFile::exists(home.folders().WorkDir() + PictureFileName(4)));
+    EXPECT_EQ(pictureSize(editor::PictureFileName(2)), QSize(40, 30));
+    EXPECT_EQ(pictureSize(editor::PictureFileName(3)), QSize(1600, 800));
+    EXPECT_FALSE(QFile::exists(home.folders().WorkDir() + editor::PictureFileName(4)));
     EXPECT_FALSE(written.contains(QLatin1String("data:")));
     EXPECT_EQ(written.count(QLatin1String("alt=\"Data\"")), 1);
     EXPECT_EQ(written.count(QLatin1String("alt=\"Described\"")), 3);
@@ -110,7 +111,7 @@ TEST(DataAddresses, GiveThePicturesBytes) {
         {"https://example.com/a.png", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataAddressBytes(QString::fromLatin1(c.address)), c.bytes) << c.address;
+        EXPECT_EQ(editor::DataAddressBytes(QString::fromLatin1(c.address)), c.bytes) << c.address;
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 
 namespace {
 
-const PhpPageTarget Target{QStringLiteral("http://svc.test"), QStringLiteral("mysite"), 2};
+const publish::PhpPageTarget Target{QStringLiteral("http://svc.test"), QStringLiteral("mysite"), 2};
 
 // The text between the wrapper's quotes, as PHP would read the double-quoted string.
 QString phpStringValue(const QString& php) {
@@ -49,13 +49,13 @@ TEST(PreparePhpPage, RewritesAddressesAndYieldsThePageText) {
          "price: $5 {$x} ${y} \\n \\\\ \"q\" '<?php echo 1; ?>'"},
     };
     for (const PhpCase& c : cases) {
-        const QString php = PreparePhpPage(QString::fromUtf8(c.page), true, Target);
+        const QString php = publish::PreparePhpPage(QString::fromUtf8(c.page), true, Target);
         EXPECT_EQ(phpStringValue(php), QString::fromUtf8(c.html)) << c.page;
     }
 }
 
 TEST(PreparePhpPage, LeavesPicturesAloneWithoutImageRewriting) {
-    const QString php = PreparePhpPage(QStringLiteral("tavo_img1.jpg\r\n"), false, Target);
+    const QString php = publish::PreparePhpPage(QStringLiteral("tavo_img1.jpg\r\n"), false, Target);
     EXPECT_EQ(php, QStringLiteral("<?php\r\n\r\n$html = \"tavo_img1.jpg\r\n\";\r\n\r\n?>"));
 }
 

@@ -45,29 +45,29 @@ TEST(PictureNames, OnlyASafeLastPartIsKept) {
         {"https://h/get.php?id=3", true, "get"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(SafePictureName(QString::fromUtf8(c.source), c.fromWeb),
+        EXPECT_EQ(editor::SafePictureName(QString::fromUtf8(c.source), c.fromWeb),
                   QString::fromUtf8(c.name))
             << c.source;
 }
 
 TEST(PictureNames, AddressesWithoutASchemeGetHttp) {
-    EXPECT_EQ(WithWebScheme("example.com/a.jpg"), "http://example.com/a.jpg");
-    EXPECT_EQ(WithWebScheme("https://example.com/a.jpg"), "https://example.com/a.jpg");
-    EXPECT_EQ(WithWebScheme("FTP://example.com/a.jpg"), "FTP://example.com/a.jpg");
-    EXPECT_EQ(WithWebScheme("example.com/get?u=http://x/a.jpg"),
+    EXPECT_EQ(editor::WithWebScheme("example.com/a.jpg"), "http://example.com/a.jpg");
+    EXPECT_EQ(editor::WithWebScheme("https://example.com/a.jpg"), "https://example.com/a.jpg");
+    EXPECT_EQ(editor::WithWebScheme("FTP://example.com/a.jpg"), "FTP://example.com/a.jpg");
+    EXPECT_EQ(editor::WithWebScheme("example.com/get?u=http://x/a.jpg"),
               "http://example.com/get?u=http://x/a.jpg");
 }
 
 struct PictureInsertion : PictureFixture {
-    Result insert(const PictureChoice& choice) {
-        return InsertPictureChoice(caretAtEnd(), choice, home.folders());
+    site::Result insert(const editor::PictureChoice& choice) {
+        return editor::InsertPictureChoice(caretAtEnd(), choice, home.folders());
     }
 };
 
 TEST_F(PictureInsertion, PicturesOfOneNameStayTwoPicturesAndTheDesignsPictureStays) {
     const QByteArray design = EncodedPicture("PNG", {2, 2});
     WriteWorkFile(home.folders(), QStringLiteral("my_photo.png"), design);
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = outsideFile(QStringLiteral("my photo.png"), EncodedPicture("PNG", {4, 3}));
     ASSERT_TRUE(insert(choice));
     ASSERT_TRUE(insert(choice)); // the same picture again is the same file
@@ -94,7 +94,7 @@ TEST_F(PictureInsertion, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
     QTemporaryDir elsewhere;
     const QString source = elsewhere.path() + QStringLiteral("/evil.png");
     ASSERT_TRUE(QImage(3, 3, QImage::Format_RGB32).save(source, "PNG"));
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = source;
     ASSERT_TRUE(insert(choice));
     EXPECT_EQ(ReadFileBytes(target), precious);
@@ -104,7 +104,7 @@ TEST_F(PictureInsertion, NothingIsWrittenThroughALinkOutOfTheWorkingFolder) {
 TEST_F(PictureInsertion, AFileOfTheWorkingFolderIsFoundByNameAndNotDestroyed) {
     const QByteArray bytes = EncodedPicture("JPEG", {10, 10});
     WriteWorkFile(home.folders(), QStringLiteral("logo.jpg"), bytes);
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = QStringLiteral("logo.jpg");
     ASSERT_TRUE(insert(choice));
     EXPECT_EQ(ReadFileBytes(work(QStringLiteral("logo.jpg"))), bytes);
@@ -129,10 +129,10 @@ TEST_F(PictureInsertion, PicturesThatCannotBeLoadedAreReportedAndNothingIsInsert
     };
     const QString before = exported();
     for (const Case& c : cases) {
-        PictureChoice choice;
+        editor::PictureChoice choice;
         choice.source = c.source;
         choice.fromWeb = c.fromWeb;
-        const Result result = insert(choice);
+        const site::Result result = insert(choice);
         EXPECT_FALSE(result);
         EXPECT_EQ(result.message, QString::fromUtf8(c.message));
     }
@@ -150,8 +150,8 @@ TEST_F(PictureInsertion, LargePicturesAreScaledToAtMost1600Pixels) {
         {{1600, 1600}, {1600, 1600}},
     };
     for (const Case& c : cases) {
-        ImportRegionHtml(doc, QString(), home.folders());
-        PictureChoice choice;
+        editor::ImportRegionHtml(doc, QString(), home.folders());
+        editor::PictureChoice choice;
         choice.source = outsideFile(QStringLiteral("big.png"), EncodedPicture("PNG", c.original));
         ASSERT_TRUE(insert(choice));
         const QString html = exported();
@@ -162,7 +162,7 @@ TEST_F(PictureInsertion, LargePicturesAreScaledToAtMost1600Pixels) {
 
 TEST_F(PictureInsertion, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
     const QByteArray original = EncodedPicture("JPEG", {1600, 1200});
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = outsideFile(QStringLiteral("shot.jpg"), original);
     ASSERT_TRUE(insert(choice));
     EXPECT_EQ(exported(), "<p>Text<img src=\"tavo_img1.jpg\"></p>");
@@ -171,25 +171,25 @@ TEST_F(PictureInsertion, AJpegWithinTheLimitIsExportedAsItsOwnBytes) {
 
 TEST_F(PictureInsertion, AlternateTextAndAlignmentAreWritten) {
     struct Case {
-        PictureAlignment alignment;
+        editor::PictureAlignment alignment;
         const char* alt;
         const char* tag;
     };
     const Case cases[] = {
-        {PictureAlignment::None, "", "<img src=\"tavo_img%1.jpg\">"},
-        {PictureAlignment::Left, "Our \"cafe\"",
+        {editor::PictureAlignment::None, "", "<img src=\"tavo_img%1.jpg\">"},
+        {editor::PictureAlignment::Left, "Our \"cafe\"",
          "<img src=\"tavo_img%1.jpg\" alt=\"Our &quot;cafe&quot;\" style=\"float:left\">"},
-        {PictureAlignment::Right, "x",
+        {editor::PictureAlignment::Right, "x",
          "<img src=\"tavo_img%1.jpg\" alt=\"x\" style=\"float:right\">"},
-        {PictureAlignment::Center, "",
+        {editor::PictureAlignment::Center, "",
          "<img src=\"tavo_img%1.jpg\" "
          "style=\"display:block;margin-left:auto;margin-right:auto\">"},
     };
     const QString source = outsideFile(QStringLiteral("a.jpg"), EncodedPicture("JPEG", {8, 8}));
     int number = 0; // each case writes the next picture file
     for (const Case& c : cases) {
-        ImportRegionHtml(doc, QString(), home.folders());
-        PictureChoice choice;
+        editor::ImportRegionHtml(doc, QString(), home.folders());
+        editor::PictureChoice choice;
         choice.source = source;
         choice.altText = QString::fromUtf8(c.alt);
         choice.alignment = c.alignment;
@@ -198,26 +198,26 @@ TEST_F(PictureInsertion, AlternateTextAndAlignmentAreWritten) {
         EXPECT_EQ(once, QStringLiteral("<p>") + QString::fromUtf8(c.tag).arg(++number) +
                             QStringLiteral("</p>"));
         // Opening the region again keeps the picture where it was, inside its paragraph.
-        ImportRegionHtml(doc, once, home.folders());
+        editor::ImportRegionHtml(doc, once, home.folders());
         EXPECT_EQ(exported(), once);
     }
 }
 
 TEST_F(PictureInsertion, AHyperlinkedPictureGetsItsOwnEntry) {
-    EditorHyperLinks links;
-    TEditorHyperLink first;
+    editor::EditorHyperLinks links;
+    editor::TEditorHyperLink first;
     first.Url = QStringLiteral("index.html");
     links.Append(first);
-    TEditorHyperLink link;
+    editor::TEditorHyperLink link;
     link.Url = QStringLiteral("about-us.html");
     link.NewWindow = true;
-    PictureChoice choice;
+    editor::PictureChoice choice;
     choice.source = outsideFile(QStringLiteral("a.jpg"), EncodedPicture("JPEG", {8, 8}));
     QTextCursor caret(&doc);
     caret.movePosition(QTextCursor::End);
-    ASSERT_TRUE(InsertPictureChoice(caret, choice, home.folders(), &links, &link));
+    ASSERT_TRUE(editor::InsertPictureChoice(caret, choice, home.folders(), &links, &link));
     ASSERT_EQ(links.Count(), 2);
-    EXPECT_EQ(ExportEditorHtml(doc, home.folders(), links.ExportOptions()).trimmed(),
+    EXPECT_EQ(editor::ExportEditorHtml(doc, home.folders(), links.ExportOptions()).trimmed(),
               "<p>Text<a href=\"about-us.html\" target=_blank><img src=\"tavo_img1.jpg\"></a></p>");
 }
 

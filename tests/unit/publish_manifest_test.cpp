@@ -19,10 +19,10 @@ QByteArray manifestWith(const QByteArray& files) {
 }
 
 TEST(PublishManifest, ComesBackAsItWasWritten) {
-    const PublishManifest manifest{{QStringLiteral("index.html"), {120, HashA}},
-                                   {QStringLiteral("bin/style.css"), {7, HashB}},
-                                   {QStringLiteral("about us.html"), {0, QByteArray()}}};
-    EXPECT_EQ(ReadPublishManifest(PublishManifestBytes(manifest)), manifest);
+    const publish::PublishManifest manifest{{QStringLiteral("index.html"), {120, HashA}},
+                                            {QStringLiteral("bin/style.css"), {7, HashB}},
+                                            {QStringLiteral("about us.html"), {0, QByteArray()}}};
+    EXPECT_EQ(publish::ReadPublishManifest(publish::PublishManifestBytes(manifest)), manifest);
 }
 
 // The manifest is on a server others can write: anything the program could not have written
@@ -54,21 +54,22 @@ TEST(PublishManifest, AnythingTheProgramCouldNotHaveWrittenIsUnreadable) {
         {"a size as text", manifestWith(entry("a.html", "\"1\""))},
         {"a hash that is not hex", manifestWith(entry("a.html", "1", "\"xyz\""))},
         {"a path twice", manifestWith(entry("a.html") + "," + entry("a.html", "2"))},
-        {"too large", manifestWith(entry("a.html")) + QByteArray(PublishManifestLimit, ' ')},
+        {"too large",
+         manifestWith(entry("a.html")) + QByteArray(publish::PublishManifestLimit, ' ')},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ReadPublishManifest(c.bytes), std::nullopt) << c.name;
-    EXPECT_TRUE(ReadPublishManifest(manifestWith(entry("bin/a b.css"))));
+        EXPECT_EQ(publish::ReadPublishManifest(c.bytes), std::nullopt) << c.name;
+    EXPECT_TRUE(publish::ReadPublishManifest(manifestWith(entry("bin/a b.css"))));
 }
 
-SiteFile made(const char* path, const QByteArray& bytes) {
+publish::SiteFile made(const char* path, const QByteArray& bytes) {
     return {QLatin1String(path), bytes, QString(), -1};
 }
 
 // The hash is the one earlier publishes wrote to the server, for a file in memory and for one
 // read from disk in several pieces alike; a file that cannot be read has none.
 TEST(FileDigest, IsTheSha256OfTheWholeContent) {
-    EXPECT_EQ(DigestOfBytes("abc").sha256,
+    EXPECT_EQ(publish::DigestOfBytes("abc").sha256,
               "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
     QByteArray large(700 * 1024 + 13, '\0');
     for (qsizetype i = 0; i < large.size(); ++i)
@@ -79,54 +80,56 @@ TEST(FileDigest, IsTheSha256OfTheWholeContent) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     ASSERT_EQ(file.write(large), large.size());
     file.close();
-    const std::optional<FileDigest> read =
-        DigestOf(SiteFile{QStringLiteral("photo.jpg"), {}, path});
+    const std::optional<publish::FileDigest> read =
+        publish::DigestOf(publish::SiteFile{QStringLiteral("photo.jpg"), {}, path});
     ASSERT_TRUE(read);
     EXPECT_EQ(read->size, large.size());
     EXPECT_EQ(read->sha256, QCryptographicHash::hash(large, QCryptographicHash::Sha256).toHex());
-    EXPECT_EQ(DigestOfBytes(large).sha256, read->sha256);
-    EXPECT_FALSE(DigestOf(SiteFile{QStringLiteral("gone.jpg"), {}, dir.filePath("gone.jpg")}));
+    EXPECT_EQ(publish::DigestOfBytes(large).sha256, read->sha256);
+    EXPECT_FALSE(publish::DigestOf(
+        publish::SiteFile{QStringLiteral("gone.jpg"), {}, dir.filePath("gone.jpg")}));
 }
 
 TEST(ComparePublishedFiles, SendsWhatIsNewOrDifferentAndRemovesWhatTheSiteNoLongerHas) {
-    const QList<SiteFile> files{made("index.html", "home"), made("about.html", "about, edited"),
-                                made("new.html", "new"), made("bin/style.css", "css")};
-    QList<FileDigest> digests;
-    for (const SiteFile& file : files)
-        digests << DigestOfBytes(file.bytes);
-    const PublishManifest manifest{
-        {QStringLiteral("index.html"), {4, DigestOfBytes("home").sha256}},
-        {QStringLiteral("about.html"), {5, DigestOfBytes("about").sha256}},
+    const QList<publish::SiteFile> files{made("index.html", "home"),
+                                         made("about.html", "about, edited"),
+                                         made("new.html", "new"), made("bin/style.css", "css")};
+    QList<publish::FileDigest> digests;
+    for (const publish::SiteFile& file : files)
+        digests << publish::DigestOfBytes(file.bytes);
+    const publish::PublishManifest manifest{
+        {QStringLiteral("index.html"), {4, publish::DigestOfBytes("home").sha256}},
+        {QStringLiteral("about.html"), {5, publish::DigestOfBytes("about").sha256}},
         // Sent when a run stopped: its content on the server is unknown.
         {QStringLiteral("bin/style.css"), {0, QByteArray()}},
         {QStringLiteral("old.html"), {3, HashA}}};
 
-    const PublishPlan plan = ComparePublishedFiles(files, digests, manifest);
+    const publish::PublishPlan plan = publish::ComparePublishedFiles(files, digests, manifest);
     EXPECT_TRUE(plan.manifestRead);
     EXPECT_EQ(plan.sendPaths(),
               (QStringList{QStringLiteral("about.html"), QStringLiteral("new.html"),
                            QStringLiteral("bin/style.css")}));
     EXPECT_EQ(plan.remove, QStringList{QStringLiteral("old.html")});
-    EXPECT_EQ(NewPaths(plan, manifest), QStringList{QStringLiteral("new.html")});
+    EXPECT_EQ(publish::NewPaths(plan, manifest), QStringList{QStringLiteral("new.html")});
 
     // A file whose size differs goes, whatever its hash says.
-    PublishManifest sameHash = manifest;
+    publish::PublishManifest sameHash = manifest;
     sameHash[QStringLiteral("index.html")].size = 99;
-    EXPECT_TRUE(ComparePublishedFiles(files, digests, sameHash)
+    EXPECT_TRUE(publish::ComparePublishedFiles(files, digests, sameHash)
                     .sendPaths()
                     .contains(QStringLiteral("index.html")));
     // A file that could not be read has no hash and is never taken as already there.
-    QList<FileDigest> unread = digests;
-    unread[0] = FileDigest{};
-    EXPECT_TRUE(ComparePublishedFiles(files, unread, manifest)
+    QList<publish::FileDigest> unread = digests;
+    unread[0] = publish::FileDigest{};
+    EXPECT_TRUE(publish::ComparePublishedFiles(files, unread, manifest)
                     .sendPaths()
                     .contains(QStringLiteral("index.html")));
 
-    const PublishPlan first = ComparePublishedFiles(files, digests, std::nullopt);
+    const publish::PublishPlan first = publish::ComparePublishedFiles(files, digests, std::nullopt);
     EXPECT_FALSE(first.manifestRead);
     EXPECT_EQ(first.send.size(), files.size());
     EXPECT_TRUE(first.remove.isEmpty());
-    EXPECT_EQ(NewPaths(first, std::nullopt).size(), files.size());
+    EXPECT_EQ(publish::NewPaths(first, std::nullopt).size(), files.size());
 }
 
 } // namespace

@@ -23,7 +23,7 @@ TEST(ImageAssetLoop, SendsEveryPictureThePagesShowThatExists) {
     }
     const auto scan = [&](const QString& text) {
         QStringList names;
-        ImageAssetLoop(text, work, [&](const QString& name) { names << name; });
+        publish::ImageAssetLoop(text, work, [&](const QString& name) { names << name; });
         return names.join(QLatin1Char(' '));
     };
     const std::pair<const char*, const char*> cases[] = {
@@ -49,7 +49,7 @@ TEST(ImageAssetLoop, SendsTheDefaultPictureOnlyWhenAPageShowsIt) {
     }
     const auto scan = [&](const QString& text) {
         QStringList names;
-        ImageAssetLoop(text, work, [&](const QString& name) { names << name; });
+        publish::ImageAssetLoop(text, work, [&](const QString& name) { names << name; });
         return names.join(QLatin1Char(' '));
     };
     const std::pair<const char*, const char*> cases[] = {
@@ -71,45 +71,45 @@ struct FtpCheckCase {
     const char16_t* user;
     const char16_t* password;
     const char16_t* folder;
-    OwnFtpField refused;
+    publish::OwnFtpField refused;
     const char16_t* normalised;
 };
 
 TEST(CheckOwnFtpSettings, RefusesTheFirstBadBoxAndNormalisesTheFolder) {
     const FtpCheckCase cases[] = {
-        {u"ftp.example.com", u"u", u"p", u"www", OwnFtpField::None, u"/www/"},
-        {u"10.0.0.1", u"u", u"p", u"\\httpdocs\\", OwnFtpField::None, u"/httpdocs/"},
-        {u"ftp.example.com", u"u", u"p", u"/", OwnFtpField::None, u"/"},
-        {u"ftp.example.com", u"u", u"p", u"", OwnFtpField::None, u"/"},
-        {u"ftp.example.com", u"u", u"p", u"   ", OwnFtpField::None, u"/"},
-        {u"ftp.example.com", u"u", u"p", u" www ", OwnFtpField::None, u"/ www /"},
-        {u"localhost", u"u", u"p", u"www", OwnFtpField::Host, u"www"},
-        {u"  ", u"u", u"p", u"www", OwnFtpField::Host, u"www"},
-        {u"a.b", u" ", u"p", u"www", OwnFtpField::User, u"www"},
-        {u"a.b", u"u", u"  ", u"www", OwnFtpField::Password, u"www"},
+        {u"ftp.example.com", u"u", u"p", u"www", publish::OwnFtpField::None, u"/www/"},
+        {u"10.0.0.1", u"u", u"p", u"\\httpdocs\\", publish::OwnFtpField::None, u"/httpdocs/"},
+        {u"ftp.example.com", u"u", u"p", u"/", publish::OwnFtpField::None, u"/"},
+        {u"ftp.example.com", u"u", u"p", u"", publish::OwnFtpField::None, u"/"},
+        {u"ftp.example.com", u"u", u"p", u"   ", publish::OwnFtpField::None, u"/"},
+        {u"ftp.example.com", u"u", u"p", u" www ", publish::OwnFtpField::None, u"/ www /"},
+        {u"localhost", u"u", u"p", u"www", publish::OwnFtpField::Host, u"www"},
+        {u"  ", u"u", u"p", u"www", publish::OwnFtpField::Host, u"www"},
+        {u"a.b", u" ", u"p", u"www", publish::OwnFtpField::User, u"www"},
+        {u"a.b", u"u", u"  ", u"www", publish::OwnFtpField::Password, u"www"},
     };
     for (const FtpCheckCase& c : cases) {
-        TOwnFtpSettings s{QString::fromUtf16(c.host), QString::fromUtf16(c.user),
-                          QString::fromUtf16(c.password), QString::fromUtf16(c.folder), 21};
-        EXPECT_EQ(CheckOwnFtpSettings(s), c.refused) << s.FTPHost.toStdString();
+        site::TOwnFtpSettings s{QString::fromUtf16(c.host), QString::fromUtf16(c.user),
+                                QString::fromUtf16(c.password), QString::fromUtf16(c.folder), 21};
+        EXPECT_EQ(publish::CheckOwnFtpSettings(s), c.refused) << s.FTPHost.toStdString();
         EXPECT_EQ(s.FTPDirectory, QString::fromUtf16(c.normalised)) << s.FTPHost.toStdString();
     }
 }
 
 TEST(StaticPageText, TurnsPhpLinksIntoHtmlInAnyCase) {
-    EXPECT_EQ(StaticPageText(QStringLiteral("<a href=\"about-us.PHP\">see index.php</a>")),
+    EXPECT_EQ(publish::StaticPageText(QStringLiteral("<a href=\"about-us.PHP\">see index.php</a>")),
               QStringLiteral("<a href=\"about-us.html\">see index.html</a>"));
 }
 
 TEST(PublishedAddressLine, FollowsTheTier) {
-    ServiceConfig config;
+    service::ServiceConfig config;
     config.SiteDomain = QStringLiteral("sites.test");
-    SiteState state;
+    site::SiteState state;
     state.Account.UnixName = QStringLiteral("mysite");
-    EXPECT_EQ(PublishedAddressLine(state, config), QStringLiteral("mysite.sites.test"));
+    EXPECT_EQ(publish::PublishedAddressLine(state, config), QStringLiteral("mysite.sites.test"));
 
     state.Account.HostingPackage = QStringLiteral("silver");
-    EXPECT_EQ(PublishedAddressLine(state, config), std::nullopt);
+    EXPECT_EQ(publish::PublishedAddressLine(state, config), std::nullopt);
 
     state.Account.HostingPackage = QStringLiteral("gold");
     const std::pair<const char*, const char*> hosts[] = {{"ftp.example.com", "example.com"},
@@ -119,25 +119,25 @@ TEST(PublishedAddressLine, FollowsTheTier) {
     for (const auto& [host, line] : hosts) {
         state.OwnFtpSettings.FTPHost = QLatin1String(host);
         bool icon = false;
-        EXPECT_EQ(PublishedAddressLine(state, config, &icon), QLatin1String(line));
+        EXPECT_EQ(publish::PublishedAddressLine(state, config, &icon), QLatin1String(line));
         EXPECT_EQ(icon, QLatin1String(host) != QLatin1String("example.com"));
     }
 }
 
 TEST(UploadReport, NamesWhatFailedAndBlamesTheNetworkOnlyWhenItIs) {
-    UploadReport login;
-    login.add({FtpProblem::Kind::LoginRefused, QStringLiteral("h.test"), false, true});
+    net::UploadReport login;
+    login.add({net::FtpProblem::Kind::LoginRefused, QStringLiteral("h.test"), false, true});
     EXPECT_EQ(login.message(), QStringLiteral("There was a problem publishing your site: the FTP "
                                               "server h.test refused the user name or password."));
-    UploadReport puts;
+    net::UploadReport puts;
     puts.missingPage(QStringLiteral("about"));
-    puts.add({FtpProblem::Kind::PutFailed, QStringLiteral("index.html.php"), true, false});
+    puts.add({net::FtpProblem::Kind::PutFailed, QStringLiteral("index.html.php"), true, false});
     EXPECT_FALSE(puts.ok());
     EXPECT_EQ(puts.message(),
               QStringLiteral("There was a problem publishing your site: the page file about.html "
                              "is missing; index.html.php could not be uploaded. Please check "
                              "your internet connection."));
-    EXPECT_TRUE(UploadReport().ok());
+    EXPECT_TRUE(net::UploadReport().ok());
 }
 
 } // namespace
@@ -148,22 +148,22 @@ TEST(OwnFtpSettings, TheProtocolChoiceTakesTheUsualPortUnlessTheUserSetOne) {
     const struct {
         const char* from;
         int port;
-        FtpProtocol to;
+        net::FtpProtocol to;
         int expected;
-    } cases[] = {{"ftp", 21, FtpProtocol::Sftp, 22},
-                 {"sftp", 22, FtpProtocol::Ftps, 21},
-                 {"ftp", 2121, FtpProtocol::Sftp, 2121},
-                 {"ftps", 21, FtpProtocol::Ftp, 21},
-                 {"", 21, FtpProtocol::Sftp, 22}};
+    } cases[] = {{"ftp", 21, net::FtpProtocol::Sftp, 22},
+                 {"sftp", 22, net::FtpProtocol::Ftps, 21},
+                 {"ftp", 2121, net::FtpProtocol::Sftp, 2121},
+                 {"ftps", 21, net::FtpProtocol::Ftp, 21},
+                 {"", 21, net::FtpProtocol::Sftp, 22}};
     for (const auto& c : cases) {
-        TOwnFtpSettings settings;
+        site::TOwnFtpSettings settings;
         settings.FTPProtocol = QLatin1String(c.from);
         settings.FTPPort = c.port;
-        ChooseFtpProtocol(settings, c.to);
+        publish::ChooseFtpProtocol(settings, c.to);
         EXPECT_EQ(settings.FTPPort, c.expected) << c.from << " " << c.port;
-        EXPECT_EQ(settings.FTPProtocol, FtpProtocolName(c.to));
+        EXPECT_EQ(settings.FTPProtocol, net::FtpProtocolName(c.to));
     }
-    EXPECT_EQ(FtpProtocolFromName(QStringLiteral("SFTP")), std::nullopt);
+    EXPECT_EQ(net::FtpProtocolFromName(QStringLiteral("SFTP")), std::nullopt);
 }
 
 } // namespace

@@ -26,24 +26,24 @@ QByteArray PictureBytes(const char* format, QColor colour, bool transparent = fa
 
 struct RegionFixture : ::testing::Test {
     FixtureSite site;
-    SiteState state;
-    const Folders& folders() const { return site.folders(); }
+    site::SiteState state;
+    const site::Folders& folders() const { return site.folders(); }
     QString work(const QString& name) const { return folders().WorkDir() + name; }
 
     void SetUp() override {
         site.addTemplate(1);
         site.makeSite(state, {"index"}, {"Home"});
-        ASSERT_TRUE(LoadPageForEditing(state, folders(), QStringLiteral("index")));
+        ASSERT_TRUE(generator::LoadPageForEditing(state, folders(), QStringLiteral("index")));
     }
     void setRegion(int n, const QString& html) {
-        ASSERT_TRUE(WriteRegionToEditingCopy(state, folders(), n, html));
+        ASSERT_TRUE(generator::WriteRegionToEditingCopy(state, folders(), n, html));
     }
     // Open region n and OK without a change; the region's new HTML.
     QString rewrite(int n) {
         QTextDocument doc;
-        OpenRegion(state, folders(), n, doc);
-        EXPECT_TRUE(SaveRegionDocument(state, folders(), n, doc));
-        return ReadRegionHtml(folders(), n);
+        editor::OpenRegion(state, folders(), n, doc);
+        EXPECT_TRUE(editor::SaveRegionDocument(state, folders(), n, doc));
+        return editor::ReadRegionHtml(folders(), n);
     }
 };
 
@@ -75,7 +75,7 @@ TEST_F(RegionFixture, PicturesGetTheLowestFreeNumbersAcrossRegionsAndNothingIsRe
 TEST_F(RegionFixture, APictureThatCannotBeReadKeepsItsReference) {
     setRegion(1, QStringLiteral("<p><img src=\"missing.png\" alt=\"m\"></p>"));
     EXPECT_EQ(rewrite(1), QStringLiteral("\r\n<p><img src=\"missing.png\" alt=\"m\"></p>\r\n"));
-    EXPECT_FALSE(QFileInfo::exists(work(PictureFileName(1))));
+    EXPECT_FALSE(QFileInfo::exists(work(editor::PictureFileName(1))));
 }
 
 TEST_F(RegionFixture, OpeningMarksThePageAndASecondRoundTripChangesNothing) {
@@ -87,9 +87,10 @@ TEST_F(RegionFixture, OpeningMarksThePageAndASecondRoundTripChangesNothing) {
     const QString first = rewrite(3);
     EXPECT_TRUE(state.PageModified);
     EXPECT_TRUE(state.Pages[0].Changed);
-    EXPECT_EQ(first, QString::fromUtf8("\r\n<h3>Opening hours</h3>\r\n<p>Monday \u2013 Friday<br>7:00"
-                                    "</p>\r\n<ul>\r\n<li><strong>Boilers</strong> &amp; more</li>"
-                                    "\r\n</ul>\r\n"));
+    EXPECT_EQ(first,
+              QString::fromUtf8("\r\n<h3>Opening hours</h3>\r\n<p>Monday \u2013 Friday<br>7:00"
+                                "</p>\r\n<ul>\r\n<li><strong>Boilers</strong> &amp; more</li>"
+                                "\r\n</ul>\r\n"));
     EXPECT_EQ(rewrite(3), first);
 }
 
@@ -97,30 +98,33 @@ TEST_F(RegionFixture, AnEmptyRegionStaysEmptyAndAMissingOneIsReported) {
     setRegion(4, QString());
     EXPECT_EQ(rewrite(4), QString());
     QTextDocument doc;
-    OpenRegion(state, folders(), 9, doc);
+    editor::OpenRegion(state, folders(), 9, doc);
     EXPECT_TRUE(doc.isEmpty());
-    const QString before = ReadFile(EditingCopyPath(folders()));
-    EXPECT_FALSE(SaveRegionDocument(state, folders(), 9, doc));
-    EXPECT_EQ(ReadFile(EditingCopyPath(folders())), before);
+    const QString before = ReadFile(generator::EditingCopyPath(folders()));
+    EXPECT_FALSE(editor::SaveRegionDocument(state, folders(), 9, doc));
+    EXPECT_EQ(ReadFile(generator::EditingCopyPath(folders())), before);
 }
 
 TEST_F(RegionFixture, HtmlModeShowsTheRegionTrimmedAndSavesTheTextUntrimmed) {
     setRegion(2, QStringLiteral("\r\n<p>a</p>\r\n<p>b</p>\r\n"));
     QTextDocument doc;
-    OpenRegion(state, folders(), 2, doc);
-    EXPECT_EQ(HtmlModeText(doc, folders()), QStringLiteral("<p>a</p>\r\n<p>b</p>"));
+    editor::OpenRegion(state, folders(), 2, doc);
+    EXPECT_EQ(editor::HtmlModeText(doc, folders()), QStringLiteral("<p>a</p>\r\n<p>b</p>"));
 
     const QString typed = QStringLiteral("  \t<p>raw <blink>as typed</p>\r\n\r\n  ");
     setRegion(2, typed);
-    ASSERT_TRUE(SavePage(state, folders()));
-    EXPECT_EQ(GetRegionHtml(ReadFile(PageFilePath(folders(), QStringLiteral("index"))), 2), typed);
+    ASSERT_TRUE(generator::SavePage(state, folders()));
+    EXPECT_EQ(generator::GetRegionHtml(
+                  ReadFile(generator::PageFilePath(folders(), QStringLiteral("index"))), 2),
+              typed);
 }
 
 TEST(CutHtmlBody, KeepsOnlyTheBodysInnerPart) {
-    EXPECT_EQ(CutHtmlBody(QStringLiteral("<html><head></head><body class=\"x\">\r\n<p>a</p>\r\n"
-                                         "</body></html>\r\n")),
-              QStringLiteral("\r\n<p>a</p>\r\n"));
-    EXPECT_EQ(CutHtmlBody(QStringLiteral("<body></body>")), QString());
+    EXPECT_EQ(
+        editor::CutHtmlBody(QStringLiteral("<html><head></head><body class=\"x\">\r\n<p>a</p>\r\n"
+                                           "</body></html>\r\n")),
+        QStringLiteral("\r\n<p>a</p>\r\n"));
+    EXPECT_EQ(editor::CutHtmlBody(QStringLiteral("<body></body>")), QString());
 }
 
 } // namespace

@@ -29,29 +29,30 @@ const RegionCase RegionCases[] = {
 TEST(Regions, ContentIsFoundBetweenTheMarkers) {
     for (const RegionCase& c : RegionCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(RegionContentBounds(Page, c.n).found, c.content != nullptr);
-        EXPECT_EQ(GetRegionHtml(Page, c.n), QString::fromUtf8(c.content ? c.content : ""));
+        EXPECT_EQ(generator::RegionContentBounds(Page, c.n).found, c.content != nullptr);
+        EXPECT_EQ(generator::GetRegionHtml(Page, c.n),
+                  QString::fromUtf8(c.content ? c.content : ""));
     }
 }
 
 TEST(Regions, ContentNamingARegionCannotBreakThePage) {
     const QString pasted = QStringLiteral("a</div><!-- tavodiv2 --><div id=\"TavoDiv3\">b");
-    const QString changed = SetRegionHtml(Page, 1, pasted);
-    EXPECT_EQ(GetRegionHtml(changed, 1),
+    const QString changed = generator::SetRegionHtml(Page, 1, pasted);
+    EXPECT_EQ(generator::GetRegionHtml(changed, 1),
               QStringLiteral("a</div><!-- tavo-div2 --><div id=\"tavo-div3\">b"));
     for (int n : {2, 3, 4, 5})
-        EXPECT_EQ(GetRegionHtml(changed, n), GetRegionHtml(Page, n)) << n;
+        EXPECT_EQ(generator::GetRegionHtml(changed, n), generator::GetRegionHtml(Page, n)) << n;
 }
 
 TEST(Regions, SetReplacesOnlyTheContent) {
-    const QString changed = SetRegionHtml(Page, 3, QStringLiteral("<b>new</b>"));
+    const QString changed = generator::SetRegionHtml(Page, 3, QStringLiteral("<b>new</b>"));
     EXPECT_TRUE(
         changed.contains(QStringLiteral("<div id=\"tavodiv3\"><b>new</b></div><!-- tavodiv3 -->")));
-    EXPECT_EQ(GetRegionHtml(changed, 2), GetRegionHtml(Page, 2));
-    EXPECT_EQ(SetRegionHtml(Page, 9, QStringLiteral("x")), Page);
+    EXPECT_EQ(generator::GetRegionHtml(changed, 2), generator::GetRegionHtml(Page, 2));
+    EXPECT_EQ(generator::SetRegionHtml(Page, 9, QStringLiteral("x")), Page);
     // A start marker without an end marker is no region.
     const QString broken = QStringLiteral("<div id=\"tavodiv1\">open");
-    EXPECT_EQ(SetRegionHtml(broken, 1, QStringLiteral("x")), broken);
+    EXPECT_EQ(generator::SetRegionHtml(broken, 1, QStringLiteral("x")), broken);
 }
 
 TEST(Regions, TransplantCarriesRegionsOneToFourIntoTheTemplate) {
@@ -61,20 +62,20 @@ TEST(Regions, TransplantCarriesRegionsOneToFourIntoTheTemplate) {
                                          "<div id=\"tavodiv3\">t3</div><!-- tavodiv3 --><div "
                                          "id=\"tavodiv4\">t4</div><!-- tavodiv4 -->"
                                          "<div id=\"tavodiv5\">t5</div><!-- tavodiv5 -->");
-    const QString out = TransplantRegions(Page, templ);
+    const QString out = generator::TransplantRegions(Page, templ);
     EXPECT_TRUE(out.startsWith(QStringLiteral("<head>new design</head>")));
     for (int n = 1; n <= 4; ++n)
-        EXPECT_EQ(GetRegionHtml(out, n), GetRegionHtml(Page, n)) << n;
-    EXPECT_EQ(GetRegionHtml(out, 5), QStringLiteral("t5"));
+        EXPECT_EQ(generator::GetRegionHtml(out, n), generator::GetRegionHtml(Page, n)) << n;
+    EXPECT_EQ(generator::GetRegionHtml(out, 5), QStringLiteral("t5"));
 
-    EXPECT_TRUE(HasTransplantableRegions(Page));
-    EXPECT_FALSE(HasTransplantableRegions(QStringLiteral("tavodiv1 tavodiv2 tavodiv4")));
+    EXPECT_TRUE(generator::HasTransplantableRegions(Page));
+    EXPECT_FALSE(generator::HasTransplantableRegions(QStringLiteral("tavodiv1 tavodiv2 tavodiv4")));
 }
 
 struct HeadCase {
     const char* name;
     const char* html;
-    TPageHead read;
+    generator::TPageHead read;
 };
 
 const HeadCase HeadCases[] = {
@@ -93,41 +94,43 @@ const HeadCase HeadCases[] = {
 TEST(PageHead, ReadsWhatItCanFind) {
     for (const HeadCase& c : HeadCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ReadPageHead(QString::fromUtf8(c.html)), c.read);
+        EXPECT_EQ(generator::ReadPageHead(QString::fromUtf8(c.html)), c.read);
     }
 }
 
 TEST(PageHead, WritesHtmlTextThatReadsBackAsTypedAndLeavesMissingTagsAlone) {
-    TSitePage page;
+    site::TSitePage page;
     page.WindowTitle = QStringLiteral("Fish & Chips <cheap>");
     page.Description = QStringLiteral("He said \"hi\" & left");
     page.Keywords = QStringLiteral("a, b, &amp;");
     const QString html =
         QStringLiteral("<title></title><meta name=\"description\" content=\"old\"><p>body</p>");
-    const QString out = WritePageHead(html, page);
+    const QString out = generator::WritePageHead(html, page);
     EXPECT_EQ(out, QStringLiteral("<title>Fish &amp; Chips &lt;cheap&gt;</title><meta "
                                   "name=\"description\" content=\"He said &quot;hi&quot; &amp; "
                                   "left\"><p>body</p>"));
     // What the Page Properties fields show is what was typed; writing it again changes nothing.
-    const TPageHead read = ReadPageHead(out);
+    const generator::TPageHead read = generator::ReadPageHead(out);
     EXPECT_EQ(read.WindowTitle, page.WindowTitle);
     EXPECT_EQ(read.Description, page.Description);
-    EXPECT_EQ(WritePageHead(out, page), out);
+    EXPECT_EQ(generator::WritePageHead(out, page), out);
     page.Keywords = QStringLiteral("k");
-    const QString withKeywords =
-        WritePageHead(out + QStringLiteral("<meta name=\"keywords\" content=\"x\">"), page);
-    EXPECT_EQ(ReadPageHead(withKeywords), (TPageHead{page.WindowTitle, page.Description, "k"}));
+    const QString withKeywords = generator::WritePageHead(
+        out + QStringLiteral("<meta name=\"keywords\" content=\"x\">"), page);
+    EXPECT_EQ(generator::ReadPageHead(withKeywords),
+              (generator::TPageHead{page.WindowTitle, page.Description, "k"}));
     // A template's own references read as their characters.
-    EXPECT_EQ(ReadPageHead(QStringLiteral("<title>Tom&#39;s &amp;lt;b&gt;</title>")).WindowTitle,
+    EXPECT_EQ(generator::ReadPageHead(QStringLiteral("<title>Tom&#39;s &amp;lt;b&gt;</title>"))
+                  .WindowTitle,
               QStringLiteral("Tom's &lt;b>"));
     // So do the references a page file holds for what its code page lacks; a broken or
     // unfinished one stays as it is.
-    EXPECT_EQ(
-        ReadPageHead(QStringLiteral("<title>&#1055;&#x440;&#128512; &#0; &#xD800; &#99999999; "
-                                    "&#12</title>"))
-            .WindowTitle,
-        QString::fromUtf8("\u041f\u0440\U0001F600 &#0; &#xD800; &#99999999; &#12"));
-    EXPECT_EQ(WritePageTitle(QStringLiteral("<p>no head</p>"), QStringLiteral("T")),
+    EXPECT_EQ(generator::ReadPageHead(
+                  QStringLiteral("<title>&#1055;&#x440;&#128512; &#0; &#xD800; &#99999999; "
+                                 "&#12</title>"))
+                  .WindowTitle,
+              QString::fromUtf8("\u041f\u0440\U0001F600 &#0; &#xD800; &#99999999; &#12"));
+    EXPECT_EQ(generator::WritePageTitle(QStringLiteral("<p>no head</p>"), QStringLiteral("T")),
               QStringLiteral("<p>no head</p>"));
 }
 

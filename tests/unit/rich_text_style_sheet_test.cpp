@@ -24,7 +24,7 @@ QTextCursor Select(QTextDocument& doc, int from, int to) {
 }
 
 TEST(RichTextStyleSheet, StartsWithTheStandardStyles) {
-    const RichTextStyleSheet sheet;
+    const editor::RichTextStyleSheet sheet;
     ASSERT_EQ(sheet.TextStyles().size(), 1u);
     EXPECT_EQ(sheet.TextStyles()[0].name, QStringLiteral("Normal text"));
     EXPECT_EQ(sheet.TextStyles()[0].format.fontFamilies().toStringList(),
@@ -36,12 +36,12 @@ TEST(RichTextStyleSheet, StartsWithTheStandardStyles) {
 }
 
 TEST(RichTextStyleSheet, EqualStylesAreReusedAndTagsAreNoPartOfAStyle) {
-    RichTextStyleSheet sheet;
+    editor::RichTextStyleSheet sheet;
     QTextCharFormat red;
     red.setForeground(Qt::red);
     const int first = sheet.FindOrAddTextStyle(red);
     QTextCharFormat tagged = red;
-    tagged.setProperty(ItemTagProperty, 3);
+    tagged.setProperty(editor::ItemTagProperty, 3);
     EXPECT_EQ(sheet.FindOrAddTextStyle(tagged), first);
     QTextCharFormat blue;
     blue.setForeground(Qt::blue);
@@ -56,51 +56,55 @@ TEST(RichTextStyleSheet, EqualStylesAreReusedAndTagsAreNoPartOfAStyle) {
 
 TEST(StyleConversion, OneFormattingStepReusesOneStyleAndUndoesAtOnce) {
     QTextDocument doc;
-    ImportHtmlFragment(doc, QStringLiteral("<p>one <a href=\"x.html\">two</a> three</p>"),
-                       QStringLiteral("/nonexistent/"));
-    RichTextStyleSheet sheet;
-    SetItemTag(Select(doc, 4, 7), 5);
-    EXPECT_EQ(ItemTag(Select(doc, 5, 6).charFormat()), 5);
+    editor::ImportHtmlFragment(doc, QStringLiteral("<p>one <a href=\"x.html\">two</a> three</p>"),
+                               QStringLiteral("/nonexistent/"));
+    editor::RichTextStyleSheet sheet;
+    editor::SetItemTag(Select(doc, 4, 7), 5);
+    EXPECT_EQ(editor::ItemTag(Select(doc, 5, 6).charFormat()), 5);
 
-    ConvertTextStyles(Select(doc, 0, 3), sheet, Bolder);
+    editor::ConvertTextStyles(Select(doc, 0, 3), sheet, Bolder);
     const std::size_t styles = sheet.TextStyles().size();
-    ConvertTextStyles(Select(doc, 8, 13), sheet, Bolder);
+    editor::ConvertTextStyles(Select(doc, 8, 13), sheet, Bolder);
     EXPECT_EQ(sheet.TextStyles().size(), styles);
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
-                                             "<strong>three</strong></p>"));
+    EXPECT_EQ(editor::CleanHtml(doc),
+              QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
+                             "<strong>three</strong></p>"));
 
     // A selection over runs of different formats is one step, and the link keeps its tag.
-    ConvertTextStyles(Select(doc, 0, 13), sheet, Bolder);
-    EXPECT_EQ(ItemTag(Select(doc, 5, 6).charFormat()), 5);
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one </strong><a href=\"x.html\"><strong>"
-                                             "two</strong></a><strong> three</strong></p>"));
+    editor::ConvertTextStyles(Select(doc, 0, 13), sheet, Bolder);
+    EXPECT_EQ(editor::ItemTag(Select(doc, 5, 6).charFormat()), 5);
+    EXPECT_EQ(editor::CleanHtml(doc),
+              QStringLiteral("<p><strong>one </strong><a href=\"x.html\"><strong>"
+                             "two</strong></a><strong> three</strong></p>"));
     doc.undo();
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
-                                             "<strong>three</strong></p>"));
+    EXPECT_EQ(editor::CleanHtml(doc),
+              QStringLiteral("<p><strong>one</strong> <a href=\"x.html\">two</a> "
+                             "<strong>three</strong></p>"));
 }
 
 TEST(StyleConversion, ParagraphConversionsTouchEverySelectedParagraph) {
     QTextDocument doc;
-    ImportHtmlFragment(doc, QStringLiteral("<p>a</p><p>b</p><p>c</p>"),
-                       QStringLiteral("/nonexistent/"));
-    RichTextStyleSheet sheet;
-    ConvertParaStyles(Select(doc, 0, 2), sheet, [](QTextBlockFormat f) {
+    editor::ImportHtmlFragment(doc, QStringLiteral("<p>a</p><p>b</p><p>c</p>"),
+                               QStringLiteral("/nonexistent/"));
+    editor::RichTextStyleSheet sheet;
+    editor::ConvertParaStyles(Select(doc, 0, 2), sheet, [](QTextBlockFormat f) {
         f.setAlignment(Qt::AlignRight);
         return f;
     });
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p style=\"text-align:right\">a</p>\n"
-                                             "<p style=\"text-align:right\">b</p>\n<p>c</p>"));
+    EXPECT_EQ(editor::CleanHtml(doc),
+              QStringLiteral("<p style=\"text-align:right\">a</p>\n"
+                             "<p style=\"text-align:right\">b</p>\n<p>c</p>"));
     doc.undo();
-    EXPECT_EQ(CleanHtml(doc), QStringLiteral("<p>a</p>\n<p>b</p>\n<p>c</p>"));
+    EXPECT_EQ(editor::CleanHtml(doc), QStringLiteral("<p>a</p>\n<p>b</p>\n<p>c</p>"));
 }
 
 TEST(ItemTags, TheExportAsksTheProgramForTaggedLinks) {
     QTextDocument doc;
-    ImportHtmlFragment(
+    editor::ImportHtmlFragment(
         doc, QStringLiteral("<p><a href=\"old.html\">a</a> <a href=\"keep.html\">b</a></p>"),
         QStringLiteral("/nonexistent/"));
-    SetItemTag(Select(doc, 0, 1), 1);
-    CleanHtmlOptions options;
+    editor::SetItemTag(Select(doc, 0, 1), 1);
+    editor::CleanHtmlOptions options;
     options.hyperlink = [](int tag, QString* href, QString* extra) {
         if (tag != 1)
             return false;
@@ -108,15 +112,16 @@ TEST(ItemTags, TheExportAsksTheProgramForTaggedLinks) {
         *extra = QStringLiteral("target=_blank");
         return true;
     };
-    EXPECT_EQ(CleanHtml(doc, options),
+    EXPECT_EQ(editor::CleanHtml(doc, options),
               QStringLiteral(
                   "<p><a href=\"new.html\" target=_blank>a</a> <a href=\"keep.html\">b</a></p>"));
 }
 
 TEST(RichTextStyleSheet, UnusedStylesAreDroppedButStandardOnesStay) {
     QTextDocument doc;
-    ImportHtmlFragment(doc, QStringLiteral("<p><b>x</b></p>"), QStringLiteral("/nonexistent/"));
-    RichTextStyleSheet sheet;
+    editor::ImportHtmlFragment(doc, QStringLiteral("<p><b>x</b></p>"),
+                               QStringLiteral("/nonexistent/"));
+    editor::RichTextStyleSheet sheet;
     sheet.AddStylesOf(doc);
     QTextCharFormat unused;
     unused.setFontItalic(true);

@@ -34,41 +34,41 @@ TEST(EncodeQueryValue, KeepsUnreservedAndEscapesEverythingElse) {
         {"", ""},
     };
     for (const EncodeCase& c : cases)
-        EXPECT_EQ(EncodeQueryValue(c.in), c.out) << c.in.toStdString();
+        EXPECT_EQ(service::EncodeQueryValue(c.in), c.out) << c.in.toStdString();
 }
 
 TEST(QueryValue, ConvertsToTheCodePageFirst) {
-    EXPECT_EQ(QueryValue(QStringLiteral("Café €")), QStringLiteral("Caf%E9+%80"));
+    EXPECT_EQ(service::QueryValue(QStringLiteral("Café €")), QStringLiteral("Caf%E9+%80"));
     // A character the code page lacks becomes a character reference, which is then escaped.
-    EXPECT_EQ(QueryValue(QStringLiteral("\u4E2D")), QStringLiteral("%26%2320013%3B"));
+    EXPECT_EQ(service::QueryValue(QStringLiteral("\u4E2D")), QStringLiteral("%26%2320013%3B"));
 }
 
 TEST(ServiceUrls, EveryValueIsEncodedAndParametersKeepTheirOrder) {
-    ServiceConfig config;
+    service::ServiceConfig config;
     config.ServiceBaseUrl = QStringLiteral("http://svc.test");
-    EXPECT_EQ(LoginUrl(config, QStringLiteral("me@x.org "), QStringLiteral("a&b#c")),
+    EXPECT_EQ(service::LoginUrl(config, QStringLiteral("me@x.org "), QStringLiteral("a&b#c")),
               QStringLiteral("http://svc.test/zeb/login.php?email=me@x.org+&password=a%26b%23c"));
-    EXPECT_EQ(ChangeUnixUrl(config, QStringLiteral("old"), QStringLiteral("new")),
+    EXPECT_EQ(service::ChangeUnixUrl(config, QStringLiteral("old"), QStringLiteral("new")),
               QStringLiteral("http://svc.test/zeb/changeunix.php?oldid=old&newid=new"));
 
-    TAccount a;
+    site::TAccount a;
     a.FirstName = QStringLiteral("Jo");
     a.UnixName = QStringLiteral("site");
     a.FtpPort = 21;
     a.HostingPackage = QStringLiteral("gold");
     a.TavoSiteStatus = true;
-    EXPECT_EQ(UpdateAccUrl(config, a),
+    EXPECT_EQ(service::UpdateAccUrl(config, a),
               QStringLiteral("http://svc.test/zeb/updateacc.php?fname=Jo&lname=&email=&password=&"
                              "unixname=site&tavositestatus=enable&oldid=site&domain=&ftphost=&"
                              "ftpusername=&ftppassword=&ftpport=21&ftppath=&hostingpackage=gold"));
     EXPECT_EQ(
-        UpdatePagesUrl(config, QStringLiteral("site"), QStringLiteral("a/////b|||||")),
+        service::UpdatePagesUrl(config, QStringLiteral("site"), QStringLiteral("a/////b|||||")),
         QStringLiteral(
             "http://svc.test/zeb/updatepages.php?id=site&pages=a%2F%2F%2F%2F%2Fb%7C%7C%7C%7C%7C"));
 }
 
-TSitePage samplePage() {
-    TSitePage page;
+site::TSitePage samplePage() {
+    site::TSitePage page;
     page.FileName = QStringLiteral("about-us");
     page.Label_ = QStringLiteral("About Us");
     page.WindowTitle = QStringLiteral("About");
@@ -82,47 +82,48 @@ TSitePage samplePage() {
 }
 
 TEST(PageRecordText, FifteenFieldsWithTheirTerminators) {
-    EXPECT_EQ(PageRecordText(samplePage(), QStringLiteral("about-us")),
+    EXPECT_EQ(service::PageRecordText(samplePage(), QStringLiteral("about-us")),
               QStringLiteral("about-us/////About Us/////About/////desc/////k1, k2/////"
                              "//////////////////////////////six/////true/////true/////false|||||"));
 }
 
 TEST(AccountReply, RoundTripsAccountAndPages) {
-    AccountReply reply;
+    service::AccountReply reply;
     reply.Password = QStringLiteral("pw");
     reply.Email = QStringLiteral("me@x.org");
     reply.UnixName = QStringLiteral("mysite");
     reply.FtpPort = QStringLiteral("2121");
     reply.HostingPackage = QStringLiteral("gold");
-    TSitePage second = samplePage();
+    site::TSitePage second = samplePage();
     second.FileName = QStringLiteral("index");
     second.Changed = true;
     reply.Pages = {samplePage(), second};
 
-    const AccountReply parsed = ParseAccountReply(AccountReplyText(reply));
+    const service::AccountReply parsed =
+        service::ParseAccountReply(service::AccountReplyText(reply));
     EXPECT_EQ(parsed.UnixName, QStringLiteral("mysite"));
     EXPECT_EQ(parsed.HostingPackage, QStringLiteral("gold"));
     ASSERT_EQ(parsed.Pages.size(), 2);
     EXPECT_EQ(parsed.Pages[0], samplePage());
     EXPECT_EQ(parsed.Pages[1], second);
 
-    TAccount account;
+    site::TAccount account;
     account.FtpPort = 7;
-    ApplyAccountReply(parsed, account);
+    service::ApplyAccountReply(parsed, account);
     EXPECT_EQ(account.FtpPort, 2121);
     EXPECT_EQ(account.Email, QStringLiteral("me@x.org"));
 }
 
 TEST(AccountReply, TextInAnyScriptComesBackAsSent) {
     // The service keeps what the requests sent: the references of what the code page lacks.
-    AccountReply reply;
+    service::AccountReply reply;
     reply.FirstName = QString::fromUtf8("\u0141ucja \u0416\u0435\u043d\u044f");
-    TSitePage page = samplePage();
+    site::TSitePage page = samplePage();
     page.Label_ = QString::fromUtf8("\u4f60\u597d \U0001F600 &#233; &amp;");
     reply.Pages = {page};
-    QString sent = AccountReplyText(reply);
-    sent = DecodeWindows1252(EncodeWindows1252WithReferences(sent));
-    const AccountReply parsed = ParseAccountReply(sent);
+    QString sent = service::AccountReplyText(reply);
+    sent = site::DecodeWindows1252(site::EncodeWindows1252WithReferences(sent));
+    const service::AccountReply parsed = service::ParseAccountReply(sent);
     EXPECT_EQ(parsed.FirstName, reply.FirstName);
     ASSERT_EQ(parsed.Pages.size(), 1);
     EXPECT_EQ(parsed.Pages[0].Label_, page.Label_);
@@ -131,43 +132,45 @@ TEST(AccountReply, TextInAnyScriptComesBackAsSent) {
 TEST(AccountReply, OddRepliesFollowTheTerminators) {
     // Twelve fields and no page record: a site without pages.
     const QString bare = QStringLiteral("pw") + QStringLiteral("|||||").repeated(12);
-    EXPECT_TRUE(ParseAccountReply(bare).Pages.isEmpty());
+    EXPECT_TRUE(service::ParseAccountReply(bare).Pages.isEmpty());
 
     // A port that is not all digits keeps the old one; booleans are true only as "true".
-    AccountReply reply;
+    service::AccountReply reply;
     reply.FtpPort = QStringLiteral("21a");
-    TSitePage page;
+    site::TSitePage page;
     page.FileName = QStringLiteral("p");
-    QString text = AccountReplyText(reply) + PageRecordText(page, QStringLiteral("p"));
+    QString text =
+        service::AccountReplyText(reply) + service::PageRecordText(page, QStringLiteral("p"));
     text.replace(QStringLiteral("/////false/////false/////false|||||"),
                  QStringLiteral("/////TRUE/////yes/////true|||||trailing"));
-    const AccountReply parsed = ParseAccountReply(text);
+    const service::AccountReply parsed = service::ParseAccountReply(text);
     ASSERT_EQ(parsed.Pages.size(), 1);
     EXPECT_FALSE(parsed.Pages[0].ShowInMenu);
     EXPECT_FALSE(parsed.Pages[0].IsHomePage);
     EXPECT_TRUE(parsed.Pages[0].Changed);
-    TAccount account;
+    site::TAccount account;
     account.FtpPort = 25;
-    ApplyAccountReply(parsed, account);
+    service::ApplyAccountReply(parsed, account);
     EXPECT_EQ(account.FtpPort, 25);
 
     // A field holding a terminator splits the record where it stands.
-    TSitePage split;
+    site::TSitePage split;
     split.Label_ = QStringLiteral("a/////b");
-    const AccountReply splitParsed = ParseAccountReply(AccountReplyText(AccountReply{}) +
-                                                       PageRecordText(split, QStringLiteral("x")));
+    const service::AccountReply splitParsed =
+        service::ParseAccountReply(service::AccountReplyText(service::AccountReply{}) +
+                                   service::PageRecordText(split, QStringLiteral("x")));
     ASSERT_EQ(splitParsed.Pages.size(), 1);
     EXPECT_EQ(splitParsed.Pages[0].Label_, QStringLiteral("a"));
     EXPECT_EQ(splitParsed.Pages[0].WindowTitle, QStringLiteral("b"));
 }
 
 TEST(PageListText, TakesFileNamesFromThePageSelector) {
-    SiteState state;
+    site::SiteState state;
     state.PageSelector = {QStringLiteral("index"), QStringLiteral("about-us")};
     state.Pages[0] = samplePage();
     state.Pages[0].FileName = QStringLiteral("stale");
     state.Pages[1] = samplePage();
-    const QString list = PageListText(state);
+    const QString list = service::PageListText(state);
     EXPECT_TRUE(list.startsWith(QStringLiteral("index/////About Us")));
     EXPECT_EQ(list.count(QStringLiteral("|||||")), 2);
 }
@@ -200,9 +203,9 @@ TEST(SiteUrlProblem, RefusesWhatTheServiceWouldRefuseSayingWhy) {
         {QString(), QStringLiteral("Please enter your site's address.")},
     };
     for (const auto& c : cases) {
-        AccountForm form;
+        service::AccountForm form;
         form.SiteUrl = c.typed;
-        EXPECT_EQ(SiteUrlProblem(form), c.problem) << c.typed;
+        EXPECT_EQ(service::SiteUrlProblem(form), c.problem) << c.typed;
     }
 }
 
@@ -217,7 +220,8 @@ TEST(PasswordStrength, RatesByLengthAndKindsOfCharacters) {
         {u"~~~~~~~~~~", "Medium", orange},
     };
     for (const StrengthCase& c : cases) {
-        const PasswordRating rating = PasswordStrength(QString::fromUtf16(c.password));
+        const service::PasswordRating rating =
+            service::PasswordStrength(QString::fromUtf16(c.password));
         EXPECT_EQ(rating.text, QLatin1String(c.rating))
             << QString::fromUtf16(c.password).toStdString();
         EXPECT_EQ(rating.colour, c.colour) << QString::fromUtf16(c.password).toStdString();
@@ -233,25 +237,25 @@ TEST(ServiceConfig, ReadsTheServiceSectionVerbatim) {
                "ServiceBaseUrl = http://svc.test/\nServiceFtpPort=2121\n"
                "ServiceFtpPassword=a,b;c=d\nServiceFtpPlaceholderPassword=\"q r\"\n");
     file.close();
-    ServiceConfig config;
-    ASSERT_TRUE(LoadServiceConfig(path, config));
+    service::ServiceConfig config;
+    ASSERT_TRUE(service::LoadServiceConfig(path, config));
     EXPECT_EQ(config.ServiceBaseUrl, QStringLiteral("http://svc.test"));
     EXPECT_EQ(config.ServiceFtpPort, 2121);
     EXPECT_EQ(config.ServiceFtpPassword, QStringLiteral("a,b;c=d"));
     EXPECT_EQ(config.ServiceFtpPlaceholderPassword, QStringLiteral("q r"));
     EXPECT_TRUE(config.ServiceFtpUser.isEmpty());
-    EXPECT_FALSE(UsesSharedUploadAccount(config));
+    EXPECT_FALSE(service::UsesSharedUploadAccount(config));
 
     // Missing, or without an address to send the requests to: reported, not taken as empty.
-    ServiceConfig missing;
-    EXPECT_FALSE(LoadServiceConfig(dir.filePath(QStringLiteral("none.ini")), missing));
+    service::ServiceConfig missing;
+    EXPECT_FALSE(service::LoadServiceConfig(dir.filePath(QStringLiteral("none.ini")), missing));
     for (const QByteArray& text : {QByteArray("[service]\nSiteDomain=x.test\n"),
                                    QByteArray("[service]\nServiceBaseUrl=svc.test\n")}) {
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(text);
         file.close();
-        ServiceConfig unusable;
-        const Result loaded = LoadServiceConfig(path, unusable);
+        service::ServiceConfig unusable;
+        const site::Result loaded = service::LoadServiceConfig(path, unusable);
         EXPECT_FALSE(loaded) << text.toStdString();
         EXPECT_TRUE(loaded.message.contains(QStringLiteral("ServiceBaseUrl"))) << loaded.message;
     }
@@ -260,11 +264,12 @@ TEST(ServiceConfig, ReadsTheServiceSectionVerbatim) {
 // Each hosted site uploads with its own log-in: no installation ships a password that writes
 // into every site.
 TEST(ServiceConfig, ShippedFileHoldsNoUploadPassword) {
-    ServiceConfig config;
-    ASSERT_TRUE(LoadServiceConfig(QStringLiteral(TAVO_SOURCE_DIR "/data/service.ini"), config));
+    service::ServiceConfig config;
+    ASSERT_TRUE(
+        service::LoadServiceConfig(QStringLiteral(TAVO_SOURCE_DIR "/data/service.ini"), config));
     EXPECT_TRUE(config.ServiceFtpPassword.isEmpty());
     EXPECT_TRUE(config.ServiceFtpPlaceholderPassword.isEmpty());
-    EXPECT_FALSE(UsesSharedUploadAccount(config));
+    EXPECT_FALSE(service::UsesSharedUploadAccount(config));
     EXPECT_EQ(config.ServiceFtpPort, 21);
     EXPECT_FALSE(config.ServiceBaseUrl.isEmpty());
 }
@@ -277,14 +282,15 @@ TEST(ReplyPageNames, OnlyPlainNamesAreAccepted) {
     QFile fixture(
         QStringLiteral(TAVO_SOURCE_DIR "/tests/fixtures/fuzz/reply_page_name_with_nul.txt"));
     ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    const AccountReply reply = ParseAccountReply(QString::fromUtf8(fixture.readAll()));
+    const service::AccountReply reply =
+        service::ParseAccountReply(QString::fromUtf8(fixture.readAll()));
     ASSERT_EQ(reply.Pages.size(), 2);
-    EXPECT_TRUE(IsAcceptableReplyPageName(reply.Pages[0].FileName));
-    EXPECT_FALSE(IsAcceptableReplyPageName(reply.Pages[1].FileName));
+    EXPECT_TRUE(service::IsAcceptableReplyPageName(reply.Pages[0].FileName));
+    EXPECT_FALSE(service::IsAcceptableReplyPageName(reply.Pages[1].FileName));
 
     for (const QString& name : {QStringLiteral("in\ndex"), QStringLiteral("tab\there"),
                                 QStringLiteral("../evil"), QStringLiteral("")})
-        EXPECT_FALSE(IsAcceptableReplyPageName(name)) << name;
+        EXPECT_FALSE(service::IsAcceptableReplyPageName(name)) << name;
     for (const QString& name : {QStringLiteral("about-us"), QStringLiteral("Über-uns")})
-        EXPECT_TRUE(IsAcceptableReplyPageName(name)) << name;
+        EXPECT_TRUE(service::IsAcceptableReplyPageName(name)) << name;
 }

@@ -16,7 +16,7 @@ namespace {
 class SettingsStoreTest : public ::testing::Test {
 protected:
     TempHome home;
-    const Folders& folders = home.folders();
+    const site::Folders& folders = home.folders();
 
     // Writes raw values into the store, as an older run or a hand edit would have left them.
     void store(const QList<std::pair<QString, QString>>& values) {
@@ -27,17 +27,17 @@ protected:
     bool stored(const QString& name) {
         return QSettings(folders.settingsFile, QSettings::IniFormat).contains(name);
     }
-    SiteState load() {
-        SiteState state;
-        LoadAccount(state, folders);
-        loaded = LoadSite(state, folders);
+    site::SiteState load() {
+        site::SiteState state;
+        site::LoadAccount(state, folders);
+        loaded = site::LoadSite(state, folders);
         return state;
     }
     bool loaded = false;
 };
 
-SiteState threePageSite() {
-    SiteState state;
+site::SiteState threePageSite() {
+    site::SiteState state;
     state.Account.UnixName = "myshop";
     state.Account.FirstName = "Ada";
     state.Account.Password = "p&ss#word";
@@ -47,8 +47,8 @@ SiteState threePageSite() {
     const char* names[] = {"index", "about-us", "contact-us"};
     for (int i = 0; i < 3; ++i) {
         int slot = 0;
-        EXPECT_TRUE(AppendPage(state, names[i], &slot));
-        TSitePage& p = state.Pages[slot];
+        EXPECT_TRUE(site::AppendPage(state, names[i], &slot));
+        site::TSitePage& p = state.Pages[slot];
         p.Label_ = QString("Label %1, with comma").arg(i);
         p.WindowTitle = "Title " + QString::number(i);
         p.Description = "Desc = \"quoted\" ; semi";
@@ -64,9 +64,9 @@ SiteState threePageSite() {
 }
 
 TEST_F(SettingsStoreTest, FreshUserGetsTheDefaults) {
-    const SiteState state = load();
+    const site::SiteState state = load();
     EXPECT_FALSE(loaded);
-    EXPECT_EQ(state.Account, TAccount());
+    EXPECT_EQ(state.Account, site::TAccount());
     EXPECT_EQ(state.Account.HostingPackage, "basic");
     EXPECT_EQ(state.SelectedTemplateIndex, 0);
     EXPECT_EQ(state.OwnFtpSettings.FTPPort, 21);
@@ -75,15 +75,15 @@ TEST_F(SettingsStoreTest, FreshUserGetsTheDefaults) {
 }
 
 TEST_F(SettingsStoreTest, SavedSiteLoadsBackWholeAndPrivate) {
-    SiteState saved = threePageSite();
+    site::SiteState saved = threePageSite();
     saved.OwnFtpSettings = {"ftp.example.org",         "me", "secret", "/www", 2121, "sftp",
                             "https://www.example.org/"};
-    ASSERT_TRUE(SaveAccount(saved, folders));
-    ASSERT_TRUE(SavePages(saved, folders));
-    ASSERT_TRUE(SaveOwnFtpSettings(saved, folders));
+    ASSERT_TRUE(site::SaveAccount(saved, folders));
+    ASSERT_TRUE(site::SavePages(saved, folders));
+    ASSERT_TRUE(site::SaveOwnFtpSettings(saved, folders));
     EXPECT_EQ(FileMode(folders.settingsFile), 0600);
 
-    const SiteState state = load();
+    const site::SiteState state = load();
     EXPECT_TRUE(loaded);
     EXPECT_EQ(state.Account, saved.Account);
     EXPECT_EQ(state.SelectedTemplateIndex, 2);
@@ -99,23 +99,23 @@ TEST_F(SettingsStoreTest, SavedSiteLoadsBackWholeAndPrivate) {
 }
 
 TEST_F(SettingsStoreTest, PageCountDecidesHowManyPagesLoad) {
-    SiteState saved = threePageSite();
-    ASSERT_TRUE(SaveAccount(saved, folders));
-    ASSERT_TRUE(SavePages(saved, folders));
+    site::SiteState saved = threePageSite();
+    ASSERT_TRUE(site::SaveAccount(saved, folders));
+    ASSERT_TRUE(site::SavePages(saved, folders));
     // Stale values of index 3 from an older, longer table are ignored.
     store({{"Page_FileName_3", "old-page"}, {"Page_Label_3", "Old"}});
     EXPECT_EQ(load().pageCount(), 3);
 
     store({{"PageCount", "-1"}});
-    const SiteState empty = load();
+    const site::SiteState empty = load();
     EXPECT_TRUE(loaded);
     EXPECT_EQ(empty.pageCount(), 0);
 }
 
 TEST_F(SettingsStoreTest, AnUnreadableNumberEndsTheLoadKeepingWhatWasRead) {
-    ASSERT_TRUE(SaveAccount(threePageSite(), folders));
+    ASSERT_TRUE(site::SaveAccount(threePageSite(), folders));
     store({{"PageCount", "two"}});
-    SiteState state = load();
+    site::SiteState state = load();
     EXPECT_FALSE(loaded);
     EXPECT_EQ(state.Account.UnixName, "myshop");
     EXPECT_EQ(state.pageCount(), 0);
@@ -127,11 +127,11 @@ TEST_F(SettingsStoreTest, AnUnreadableNumberEndsTheLoadKeepingWhatWasRead) {
 }
 
 TEST_F(SettingsStoreTest, SavingFewerPagesDropsTheOldTextsButKeepsTheirFlags) {
-    SiteState state = threePageSite();
-    ASSERT_TRUE(SavePages(state, folders));
-    SelectPage(state, 2);
-    DeleteCurrentPage(state);
-    ASSERT_TRUE(SavePages(state, folders));
+    site::SiteState state = threePageSite();
+    ASSERT_TRUE(site::SavePages(state, folders));
+    site::SelectPage(state, 2);
+    site::DeleteCurrentPage(state);
+    ASSERT_TRUE(site::SavePages(state, folders));
 
     EXPECT_EQ(QSettings(folders.settingsFile, QSettings::IniFormat).value("PageCount"), "1");
     for (const char* text :
@@ -144,9 +144,9 @@ TEST_F(SettingsStoreTest, SavingFewerPagesDropsTheOldTextsButKeepsTheirFlags) {
 
 TEST_F(SettingsStoreTest, AGarbledOldPageCountDoesNotBlockSaving) {
     store({{"PageCount", "garbage"}});
-    SiteState state = threePageSite();
-    ASSERT_TRUE(SaveAccount(state, folders));
-    ASSERT_TRUE(SavePages(state, folders));
+    site::SiteState state = threePageSite();
+    ASSERT_TRUE(site::SaveAccount(state, folders));
+    ASSERT_TRUE(site::SavePages(state, folders));
     EXPECT_EQ(load().pageCount(), 3);
 }
 
@@ -168,8 +168,8 @@ TEST_F(SettingsStoreTest, ValuesAreReadWithTheirDefaults) {
            {"UnixCreated", "true"},
            {"HostingPackage", "x"},
            {"SelectedTemplateIndex", "99999999999"}});
-    SiteState state;
-    LoadAccount(state, folders);
+    site::SiteState state;
+    site::LoadAccount(state, folders);
     EXPECT_FALSE(state.Account.TavoSiteStatus);
     EXPECT_TRUE(state.Account.UnixCreated);
     EXPECT_EQ(state.Account.HostingPackage, "basic");
@@ -177,26 +177,26 @@ TEST_F(SettingsStoreTest, ValuesAreReadWithTheirDefaults) {
 
     // With a site stored, the second pass takes the package as stored.
     store({{"UnixName", "myshop"}, {"SelectedTemplateIndex", "3"}, {"PageCount", "-1"}});
-    LoadSite(state, folders);
+    site::LoadSite(state, folders);
     EXPECT_EQ(state.Account.HostingPackage, "x");
     EXPECT_EQ(state.SelectedTemplateIndex, 3);
 }
 
 TEST_F(SettingsStoreTest, DomainIsReadOnlyByTheFirstPass) {
-    SiteState saved = threePageSite();
+    site::SiteState saved = threePageSite();
     saved.Account.Domain = "example.com";
-    ASSERT_TRUE(SaveAccount(saved, folders));
-    SiteState state;
-    LoadSite(state, folders);
+    ASSERT_TRUE(site::SaveAccount(saved, folders));
+    site::SiteState state;
+    site::LoadSite(state, folders);
     EXPECT_EQ(state.Account.Domain, "");
-    LoadAccount(state, folders);
+    site::LoadAccount(state, folders);
     EXPECT_EQ(state.Account.Domain, "example.com");
 }
 
 // A store that exists but cannot be read or parsed must not pass for an empty one: saving
 // over it would lose the account and the page table.
 TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsNeitherReplacedNorReadAsEmpty) {
-    ASSERT_TRUE(SaveAccountAndPages(threePageSite(), folders));
+    ASSERT_TRUE(site::SaveAccountAndPages(threePageSite(), folders));
     const QByteArray whole = [&] {
         QFile f(folders.settingsFile);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -218,12 +218,13 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsNeitherReplacedNorReadAsEmpty)
             ASSERT_TRUE(f.open(QIODevice::WriteOnly));
             f.write(c.bytes);
         }
-        const Result check = CheckSettingsStore(folders);
+        const site::Result check = site::CheckSettingsStore(folders);
         EXPECT_FALSE(check);
         EXPECT_TRUE(check.message.contains(folders.settingsFile)) << check.message;
-        for (const Result& saved :
-             {SaveAccount(SiteState{}, folders), SavePages(SiteState{}, folders),
-              SaveOwnFtpSettings(SiteState{}, folders), SaveAccountAndPages(SiteState{}, folders)})
+        for (const site::Result& saved : {site::SaveAccount(site::SiteState{}, folders),
+                                          site::SavePages(site::SiteState{}, folders),
+                                          site::SaveOwnFtpSettings(site::SiteState{}, folders),
+                                          site::SaveAccountAndPages(site::SiteState{}, folders)})
             EXPECT_EQ(saved.message, check.message);
         if (!c.bytes.isEmpty()) {
             QFile f(folders.settingsFile);
@@ -233,16 +234,16 @@ TEST_F(SettingsStoreTest, AStoreThatCannotBeReadIsNeitherReplacedNorReadAsEmpty)
         QDir(folders.settingsFile).removeRecursively();
     }
     QFile::remove(folders.settingsFile);
-    EXPECT_TRUE(CheckSettingsStore(folders)); // a first run: nothing there yet
+    EXPECT_TRUE(site::CheckSettingsStore(folders)); // a first run: nothing there yet
 }
 
 TEST_F(SettingsStoreTest, AStoreThatCannotBeWrittenIsReported) {
-    Folders blocked = folders;
+    site::Folders blocked = folders;
     blocked.settingsFile = home.path() + "/config/file-not-folder/store.ini";
     QFile f(home.path() + "/config/file-not-folder");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
-    EXPECT_FALSE(SaveAccount(threePageSite(), blocked).ok);
+    EXPECT_FALSE(site::SaveAccount(threePageSite(), blocked).ok);
 }
 
 } // namespace
@@ -254,22 +255,22 @@ TEST(StoreLock, OneSaverAtATimeAndNoLockOutlivesItsHolder) {
     TempHome home;
     const QString store = home.folders().settingsFile;
     {
-        const StoreLock first(store);
+        const site::StoreLock first(store);
         ASSERT_TRUE(first.locked());
-        EXPECT_FALSE(StoreLock(store, 20).locked());
+        EXPECT_FALSE(site::StoreLock(store, 20).locked());
     }
-    EXPECT_TRUE(StoreLock(store, 0).locked());
+    EXPECT_TRUE(site::StoreLock(store, 0).locked());
 
     // A process that dies holding the lock, however it dies, frees it at once.
     const pid_t child = fork();
     if (child == 0) {
-        const StoreLock held(home.folders().settingsFile);
+        const site::StoreLock held(home.folders().settingsFile);
         ::raise(SIGKILL);
     }
     ASSERT_GT(child, 0);
     int status = 0;
     ::waitpid(child, &status, 0);
-    EXPECT_TRUE(StoreLock(store, 0).locked());
+    EXPECT_TRUE(site::StoreLock(store, 0).locked());
 }
 
 TEST(StoreFile, ValuesRoundTripThroughTheFileAndQSettings) {
@@ -287,15 +288,15 @@ TEST(StoreFile, ValuesRoundTripThroughTheFileAndQSettings) {
                               "x\\x41y",
                               "trailing\\"};
     TempHome home;
-    StoreFile::NewValues written;
+    site::StoreFile::NewValues written;
     for (int i = 0; i < int(std::size(values)); ++i)
         written.emplace_back("Value" + QByteArray::number(i), values[i]);
     {
-        const StoreLock lock(home.folders().settingsFile);
-        ASSERT_TRUE(StoreFile(home.folders().settingsFile)
+        const site::StoreLock lock(home.folders().settingsFile);
+        ASSERT_TRUE(site::StoreFile(home.folders().settingsFile)
                         .save([](std::string_view) { return false; }, written));
     }
-    const StoreFile store(home.folders().settingsFile);
+    const site::StoreFile store(home.folders().settingsFile);
     QSettings qt(home.folders().settingsFile, QSettings::IniFormat);
     for (int i = 0; i < int(std::size(values)); ++i) {
         const std::string name = "Value" + std::to_string(i);

@@ -16,9 +16,9 @@ QByteArray page(const QByteArray& title, const char* description, const char* bo
 
 TEST(SiteCheck, FindsWhatAVisitorOrASearchEngineWouldStumbleOn) {
     TempHome home;
-    const Folders folders = home.folders();
+    const site::Folders folders = home.folders();
     QDir().mkpath(folders.WorkDir());
-    SiteState state;
+    site::SiteState state;
     AddSitePage(
         state, folders, QStringLiteral("index"),
         page("Home of Ann", "Ann's bakery",
@@ -36,28 +36,32 @@ TEST(SiteCheck, FindsWhatAVisitorOrASearchEngineWouldStumbleOn) {
                 page(" " + QByteArray(61, 't') + " ", "Text", ""));
     AddSitePage(state, folders, QStringLiteral("lost"), "");
     QFile::remove(folders.WorkDir() + QStringLiteral("lost.html"));
-    WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"), QByteArray(LargePictureBytes, 'x'));
-    WriteWorkFile(folders, QStringLiteral("big.jpg"), QByteArray(LargePictureBytes + 1, 'x'));
+    WriteWorkFile(folders, QStringLiteral("tavo_img1.jpg"),
+                  QByteArray(publish::LargePictureBytes, 'x'));
+    WriteWorkFile(folders, QStringLiteral("big.jpg"),
+                  QByteArray(publish::LargePictureBytes + 1, 'x'));
 
-    const QList<CheckFinding> expected{
-        {"index", CheckKind::BrokenLink,
+    const QList<publish::CheckFinding> expected{
+        {"index", publish::CheckKind::BrokenLink,
          "The link to contact.html#map leads to a page that does not exist."},
-        {"about-us", CheckKind::WindowTitle, "The window title is still \"Window Title\"."},
-        {"about-us", CheckKind::Description, "The page has no description."},
-        {"about-us", CheckKind::PictureAlt, "The picture big.jpg has no alternate text."},
-        {"about-us", CheckKind::LargePicture,
+        {"about-us", publish::CheckKind::WindowTitle,
+         "The window title is still \"Window Title\"."},
+        {"about-us", publish::CheckKind::Description, "The page has no description."},
+        {"about-us", publish::CheckKind::PictureAlt, "The picture big.jpg has no alternate text."},
+        {"about-us", publish::CheckKind::LargePicture,
          "The picture big.jpg is 1.0 MB; pictures over 1 MB load slowly."},
-        {"about-us", CheckKind::PictureAlt, "The picture tavo_img1.jpg has no alternate text."},
-        {"about-us", CheckKind::BrokenLink,
+        {"about-us", publish::CheckKind::PictureAlt,
+         "The picture tavo_img1.jpg has no alternate text."},
+        {"about-us", publish::CheckKind::BrokenLink,
          "The link to About-Us.php leads to a page that does not exist."},
-        {"about-us", CheckKind::BrokenLink,
+        {"about-us", publish::CheckKind::BrokenLink,
          "The link to gone.php?x=1 leads to a page that does not exist."},
-        {"empty", CheckKind::WindowTitle, "The window title is empty."},
-        {"long", CheckKind::LongTitle,
+        {"empty", publish::CheckKind::WindowTitle, "The window title is empty."},
+        {"long", publish::CheckKind::LongTitle,
          "The window title is 61 characters long; search results show about 60."},
-        {"lost", CheckKind::MissingPage, "The page file lost.html is missing."},
+        {"lost", publish::CheckKind::MissingPage, "The page file lost.html is missing."},
     };
-    const QList<CheckFinding> found = CheckSite(state, folders);
+    const QList<publish::CheckFinding> found = publish::CheckSite(state, folders);
     ASSERT_EQ(found.size(), expected.size());
     for (qsizetype i = 0; i < found.size(); ++i) {
         SCOPED_TRACE(i);

@@ -32,11 +32,12 @@ TEST(SiteAddress, IsMadeAWebAddressEndingInASlashOrRefused) {
         {"javascript:alert(1)", std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(NormaliseSiteAddress(QLatin1String(c.typed)), c.address) << c.typed;
-    EXPECT_EQ(PageAddress(QStringLiteral("https://a.example/"), QStringLiteral("index")),
+        EXPECT_EQ(publish::NormaliseSiteAddress(QLatin1String(c.typed)), c.address) << c.typed;
+    EXPECT_EQ(publish::PageAddress(QStringLiteral("https://a.example/"), QStringLiteral("index")),
               QStringLiteral("https://a.example/"));
-    EXPECT_EQ(PageAddress(QStringLiteral("https://a.example/"), QStringLiteral("about-us")),
-              QStringLiteral("https://a.example/about-us.html"));
+    EXPECT_EQ(
+        publish::PageAddress(QStringLiteral("https://a.example/"), QStringLiteral("about-us")),
+        QStringLiteral("https://a.example/about-us.html"));
 }
 
 TEST(SiteDiscovery, APageGetsItsAddressTitleDescriptionAndFirstPicture) {
@@ -45,8 +46,8 @@ TEST(SiteDiscovery, APageGetsItsAddressTitleDescriptionAndFirstPicture) {
         "<meta name=\"description\" content=\"Fresh bread &lt;daily&gt;\">\r\n"
         "<img src=\"header.png\"></HEAD><body><p>Hi</p><img src='data:image/png;base64,AA'>"
         "<img alt=\"Loaf\" src=\"tavo_img2.jpg\"><img src=\"tavo_img1.jpg\"></body></html>\r\n");
-    const QString tags = AddressHeadTags(page, QStringLiteral("https://ann.example/about-us.html"),
-                                         QStringLiteral("About"));
+    const QString tags = publish::AddressHeadTags(
+        page, QStringLiteral("https://ann.example/about-us.html"), QStringLiteral("About"));
     EXPECT_EQ(tags, QStringLiteral(
                         "<link rel=\"canonical\" href=\"https://ann.example/about-us.html\">\r\n"
                         "<meta property=\"og:type\" content=\"website\">\r\n"
@@ -61,15 +62,16 @@ TEST(SiteDiscovery, APageGetsItsAddressTitleDescriptionAndFirstPicture) {
 
     // Without a title the menu label stands in; without a picture there is no og:image.
     const QString bare =
-        AddressHeadTags(QStringLiteral("<html><head></head><body></body></html>"),
-                        QStringLiteral("https://ann.example/"), QStringLiteral("Home"));
+        publish::AddressHeadTags(QStringLiteral("<html><head></head><body></body></html>"),
+                                 QStringLiteral("https://ann.example/"), QStringLiteral("Home"));
     EXPECT_TRUE(bare.contains(QStringLiteral("og:title\" content=\"Home\"")));
     EXPECT_FALSE(bare.contains(QStringLiteral("og:image")));
     EXPECT_FALSE(bare.contains(QStringLiteral("og:description")));
 
-    EXPECT_EQ(WithHeadTags(QStringLiteral("<head><title>t</title></HEAD>"), QStringLiteral("X")),
-              QStringLiteral("<head><title>t</title>X</HEAD>"));
-    EXPECT_EQ(WithHeadTags(QStringLiteral("<p>no head</p>"), QStringLiteral("X")),
+    EXPECT_EQ(
+        publish::WithHeadTags(QStringLiteral("<head><title>t</title></HEAD>"), QStringLiteral("X")),
+        QStringLiteral("<head><title>t</title>X</HEAD>"));
+    EXPECT_EQ(publish::WithHeadTags(QStringLiteral("<p>no head</p>"), QStringLiteral("X")),
               QStringLiteral("<p>no head</p>"));
 }
 
@@ -80,8 +82,8 @@ protected:
         state.Account.UnixName = QStringLiteral("Bramble-and-Bean");
     }
     TempHome home;
-    Folders folders = home.folders();
-    SiteState state;
+    site::Folders folders = home.folders();
+    site::SiteState state;
 };
 
 TEST_F(SiteIconTest, InitialsComeFromTheSiteNameInTheDesignsLinkColour) {
@@ -92,7 +94,7 @@ TEST_F(SiteIconTest, InitialsComeFromTheSiteNameInTheDesignsLinkColour) {
                  {"2nd-Hand-Books", "2H"},   {"", ""},          {"--", ""}};
     for (const auto& n : names) {
         state.Account.UnixName = QLatin1String(n.name);
-        EXPECT_EQ(SiteInitials(state), QLatin1String(n.initials)) << n.name;
+        EXPECT_EQ(publish::SiteInitials(state), QLatin1String(n.initials)) << n.name;
     }
 
     const struct {
@@ -108,20 +110,20 @@ TEST_F(SiteIconTest, InitialsComeFromTheSiteNameInTheDesignsLinkColour) {
     };
     for (const auto& sheet : sheets) {
         WriteWorkFile(folders, QStringLiteral("bin/style.css"), sheet.css);
-        EXPECT_EQ(DesignColour(folders), sheet.colour) << sheet.css;
+        EXPECT_EQ(publish::DesignColour(folders), sheet.colour) << sheet.css;
     }
 }
 
 TEST_F(SiteIconTest, TheSameSiteGivesTheSameFilesAndAChosenPictureReplacesTheInitials) {
     WriteWorkFile(folders, QStringLiteral("bin/style.css"), "a { color: #123456; }");
-    const SiteIcon initials = MakeSiteIcon(state, folders);
+    const publish::SiteIcon initials = publish::MakeSiteIcon(state, folders);
     QStringList names;
-    for (const SiteFile& file : initials.files)
+    for (const publish::SiteFile& file : initials.files)
         names << file.path;
     EXPECT_EQ(names, (QStringList{QStringLiteral("favicon.ico"), QStringLiteral("favicon.svg"),
                                   QStringLiteral("favicon-32x32.png"),
                                   QStringLiteral("apple-touch-icon.png")}));
-    const SiteIcon again = MakeSiteIcon(state, folders);
+    const publish::SiteIcon again = publish::MakeSiteIcon(state, folders);
     for (qsizetype i = 0; i < initials.files.size(); ++i)
         EXPECT_EQ(initials.files[i].bytes, again.files[i].bytes) << names[i];
     EXPECT_TRUE(initials.files[1].bytes.contains("fill=\"#123456\""));
@@ -139,16 +141,16 @@ TEST_F(SiteIconTest, TheSameSiteGivesTheSameFilesAndAChosenPictureReplacesTheIni
     photo.fill(QColor(200, 10, 10));
     const QString photoPath = home.path() + QStringLiteral("/photo.png");
     ASSERT_TRUE(photo.save(photoPath));
-    ASSERT_TRUE(ChooseSiteIcon(folders, photoPath));
-    EXPECT_EQ(QImage(SiteIconPicturePath(folders)).size(), QSize(200, 200));
-    const SiteIcon chosen = MakeSiteIcon(state, folders);
+    ASSERT_TRUE(publish::ChooseSiteIcon(folders, photoPath));
+    EXPECT_EQ(QImage(publish::SiteIconPicturePath(folders)).size(), QSize(200, 200));
+    const publish::SiteIcon chosen = publish::MakeSiteIcon(state, folders);
     ASSERT_EQ(chosen.files.size(), 3);
     EXPECT_FALSE(chosen.headLinks.contains(QStringLiteral("favicon.svg")));
     EXPECT_EQ(QImage::fromData(chosen.files[2].bytes).pixelColor(90, 90), QColor(200, 10, 10));
 
-    EXPECT_FALSE(ChooseSiteIcon(folders, home.path() + QStringLiteral("/nothing.png")));
-    ASSERT_TRUE(UseInitialsForSiteIcon(folders));
-    EXPECT_EQ(MakeSiteIcon(state, folders).files.size(), 4);
+    EXPECT_FALSE(publish::ChooseSiteIcon(folders, home.path() + QStringLiteral("/nothing.png")));
+    ASSERT_TRUE(publish::UseInitialsForSiteIcon(folders));
+    EXPECT_EQ(publish::MakeSiteIcon(state, folders).files.size(), 4);
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 
 namespace {
 
-QStringList wordsOf(const QString& text, const QList<SpellingWord>& words) {
+QStringList wordsOf(const QString& text, const QList<editor::SpellingWord>& words) {
     QStringList found;
-    for (const SpellingWord& w : words)
+    for (const editor::SpellingWord& w : words)
         found << text.mid(w.start, w.length);
     return found;
 }
@@ -38,7 +38,7 @@ TEST(SpellingWords, AreLettersBetweenBlanksLeavingAddressesAndNumbersAlone) {
     };
     for (const WordCase& c : cases) {
         const QString text = QString::fromUtf8(c.text);
-        EXPECT_EQ(wordsOf(text, FindSpellingWords(text)), c.words) << c.text;
+        EXPECT_EQ(wordsOf(text, editor::FindSpellingWords(text)), c.words) << c.text;
     }
 }
 
@@ -46,7 +46,8 @@ TEST(SpellingWords, AreLettersBetweenBlanksLeavingAddressesAndNumbersAlone) {
 // (scripts/install-deps.sh).
 TEST(SpellChecker, FindsMisspeltWordsAndSuggestsTheRightOnes) {
     TempHome home;
-    SpellChecker en(QStringLiteral("en_US"), UserWordListPath(home.folders().settingsFile));
+    editor::SpellChecker en(QStringLiteral("en_US"),
+                            editor::UserWordListPath(home.folders().settingsFile));
     ASSERT_TRUE(en.available());
     const QString text = QStringLiteral("Ths is a tst of the well-known checker and its tst-case");
     EXPECT_EQ(wordsOf(text, en.misspeltWords(text)), QStringList({"Ths", "tst", "tst-case"}));
@@ -81,8 +82,8 @@ TEST(SpellChecker, ChecksEachLanguageInItsDictionarysOwnEncoding) {
     };
     for (const LanguageCase& c : cases) {
         SCOPED_TRACE(c.language);
-        SpellChecker checker(QLatin1String(c.language),
-                             UserWordListPath(home.folders().settingsFile));
+        editor::SpellChecker checker(QLatin1String(c.language),
+                                     editor::UserWordListPath(home.folders().settingsFile));
         ASSERT_TRUE(checker.available());
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(wordsOf(text, checker.misspeltWords(text)), c.misspelt);
@@ -91,9 +92,9 @@ TEST(SpellChecker, ChecksEachLanguageInItsDictionarysOwnEncoding) {
 
 TEST(SpellChecker, IgnoredWordsLastTheRunAddedWordsLastForEver) {
     TempHome home;
-    const QString list = UserWordListPath(home.folders().settingsFile);
+    const QString list = editor::UserWordListPath(home.folders().settingsFile);
     {
-        SpellChecker checker(QStringLiteral("en_US"), list);
+        editor::SpellChecker checker(QStringLiteral("en_US"), list);
         ASSERT_TRUE(checker.isMisspelt(u"Tavo"));
         checker.ignore(u"Bramblebean");
         EXPECT_FALSE(checker.isMisspelt(u"Bramblebean"));
@@ -101,7 +102,7 @@ TEST(SpellChecker, IgnoredWordsLastTheRunAddedWordsLastForEver) {
         EXPECT_FALSE(checker.isMisspelt(u"Tavo"));
         EXPECT_FALSE(checker.isMisspelt(u"TAVO"));
     }
-    SpellChecker next(QStringLiteral("de_DE"), list);
+    editor::SpellChecker next(QStringLiteral("de_DE"), list);
     EXPECT_FALSE(next.isMisspelt(u"Tavo"));
     EXPECT_TRUE(next.isMisspelt(u"Bramblebean"));
     EXPECT_EQ(QFile(list).permissions() & (QFile::ReadOther | QFile::ReadGroup), 0);
@@ -113,8 +114,8 @@ TEST(SpellChecker, IgnoredWordsLastTheRunAddedWordsLastForEver) {
 TEST(SpellChecker, WithoutADictionaryNothingIsMisspelt) {
     TempHome home;
     for (const char* language : {"xx_XX", "../../etc/passwd", ""}) {
-        SpellChecker checker(QLatin1String(language),
-                             UserWordListPath(home.folders().settingsFile));
+        editor::SpellChecker checker(QLatin1String(language),
+                                     editor::UserWordListPath(home.folders().settingsFile));
         EXPECT_FALSE(checker.available()) << language;
         EXPECT_TRUE(checker.misspeltWords(u"Ths is a tst").isEmpty());
     }
@@ -140,33 +141,33 @@ TEST(SiteLanguage, DefaultsToTheClosestInstalledLanguage) {
         {"en_US", {}, ""},
     };
     for (const DefaultCase& c : cases)
-        EXPECT_EQ(DefaultSiteLanguage(c.available, QLocale(QLatin1String(c.locale))),
+        EXPECT_EQ(editor::DefaultSiteLanguage(c.available, QLocale(QLatin1String(c.locale))),
                   QLatin1String(c.expected))
             << c.locale;
 }
 
 TEST(SiteLanguage, IsStoredWithTheSiteAndOldStoresFollowTheSystem) {
     TempHome home;
-    const Folders& folders = home.folders();
-    const QStringList installed = AvailableLanguages(DictionaryFolders());
+    const site::Folders& folders = home.folders();
+    const QStringList installed = editor::AvailableLanguages(editor::DictionaryFolders());
     ASSERT_TRUE(installed.contains(QStringLiteral("de_DE")));
-    SiteState state;
+    site::SiteState state;
     state.Account.UnixName = QStringLiteral("shop");
     QDir().mkpath(folders.WorkDir());
     AddSitePage(state, folders, QStringLiteral("index"), "<html></html>");
-    ASSERT_TRUE(SaveAccountAndPages(state, folders));
+    ASSERT_TRUE(site::SaveAccountAndPages(state, folders));
 
-    SiteState old;
-    LoadSite(old, folders);
+    site::SiteState old;
+    site::LoadSite(old, folders);
     EXPECT_TRUE(old.SiteLanguage.isEmpty());
-    EXPECT_EQ(SiteLanguageOf(old, installed), DefaultSiteLanguage(installed));
+    EXPECT_EQ(editor::SiteLanguageOf(old, installed), editor::DefaultSiteLanguage(installed));
 
-    EXPECT_FALSE(SetSiteLanguage(state, folders, QStringLiteral("xx_XX"), installed));
+    EXPECT_FALSE(editor::SetSiteLanguage(state, folders, QStringLiteral("xx_XX"), installed));
     EXPECT_TRUE(state.SiteLanguage.isEmpty());
-    ASSERT_TRUE(SetSiteLanguage(state, folders, QStringLiteral("de_DE"), installed));
-    ASSERT_TRUE(SavePages(state, folders)); // the page table's save keeps it
-    SiteState loaded;
-    LoadSite(loaded, folders);
+    ASSERT_TRUE(editor::SetSiteLanguage(state, folders, QStringLiteral("de_DE"), installed));
+    ASSERT_TRUE(site::SavePages(state, folders)); // the page table's save keeps it
+    site::SiteState loaded;
+    site::LoadSite(loaded, folders);
     EXPECT_EQ(loaded.SiteLanguage, QStringLiteral("de_DE"));
 }
 
@@ -180,19 +181,19 @@ QByteArray regionPage(const QByteArray& region1, const QByteArray& region2) {
            region2 + "</div><!-- tavodiv2 --></body></html>";
 }
 
-QStringList spellingDetails(const QList<CheckFinding>& findings, const QString& file) {
+QStringList spellingDetails(const QList<publish::CheckFinding>& findings, const QString& file) {
     QStringList details;
-    for (const CheckFinding& f : findings)
-        if (f.kind == CheckKind::Spelling && f.file == file)
+    for (const publish::CheckFinding& f : findings)
+        if (f.kind == publish::CheckKind::Spelling && f.file == file)
             details << f.detail;
     return details;
 }
 
 TEST(SiteCheck, ReportsEachMisspeltWordOfTheRegionsOncePerPageInTheSitesLanguage) {
     TempHome home;
-    const Folders& folders = home.folders();
+    const site::Folders& folders = home.folders();
     QDir().mkpath(folders.WorkDir());
-    SiteState state;
+    site::SiteState state;
     AddSitePage(state, folders, QStringLiteral("index"),
                 regionPage("<p>Ths is a <b>tst</b>, a tst &amp; more.</p>"
                            "<script>var notaword;</script>",
@@ -201,13 +202,13 @@ TEST(SiteCheck, ReportsEachMisspeltWordOfTheRegionsOncePerPageInTheSitesLanguage
                 regionPage("<p>All words right here.</p>", "<p>ANother tst</p>"));
 
     state.SiteLanguage = QStringLiteral("en_US");
-    QList<CheckFinding> found = CheckSite(state, folders);
+    QList<publish::CheckFinding> found = publish::CheckSite(state, folders);
     EXPECT_EQ(spellingDetails(found, "index"),
               QStringList({"Ths", "tst", "Café", "Schön", "Fehlr"}));
     EXPECT_EQ(spellingDetails(found, "about-us"), QStringList({"ANother", "tst"}));
 
     state.SiteLanguage = QStringLiteral("de_DE");
-    found = CheckSite(state, folders);
+    found = publish::CheckSite(state, folders);
     EXPECT_EQ(spellingDetails(found, "index"), QStringList({"Ths", "is", "tst", "more", "Fehlr"}));
 }
 

@@ -8,28 +8,29 @@ namespace {
 
 TEST(TemplateLibrary, GalleryIndicesFollowTheInstalledFolders) {
     FixtureSite site;
-    EXPECT_TRUE(TemplateFolderNumbers(site.folders()).isEmpty());
-    SiteState state;
-    EXPECT_TRUE(SelectedTemplateFolder(state, site.folders()).isEmpty());
+    EXPECT_TRUE(site::TemplateFolderNumbers(site.folders()).isEmpty());
+    site::SiteState state;
+    EXPECT_TRUE(generator::SelectedTemplateFolder(state, site.folders()).isEmpty());
     QString folder;
-    EXPECT_FALSE(FindSelectedTemplateFolder(state, site.folders(), &folder));
+    EXPECT_FALSE(generator::FindSelectedTemplateFolder(state, site.folders(), &folder));
 
     for (const int n : {1, 2, 4})
         site.addTemplate(n);
-    WriteFile(TemplateFolder(site.folders(), 3) + QStringLiteral("readme.txt"),
+    WriteFile(site::TemplateFolder(site.folders(), 3) + QStringLiteral("readme.txt"),
               QStringLiteral("no index"));
-    EXPECT_EQ(TemplateFolderNumbers(site.folders()), (QList<int>{1, 2, 4}));
+    EXPECT_EQ(site::TemplateFolderNumbers(site.folders()), (QList<int>{1, 2, 4}));
     state.SelectedTemplateIndex = 2;
-    EXPECT_EQ(SelectedTemplateFolder(state, site.folders()), TemplateFolder(site.folders(), 4));
+    EXPECT_EQ(generator::SelectedTemplateFolder(state, site.folders()),
+              site::TemplateFolder(site.folders(), 4));
     state.SelectedTemplateIndex = 3;
-    EXPECT_TRUE(SelectedTemplateFolder(state, site.folders()).isEmpty());
+    EXPECT_TRUE(generator::SelectedTemplateFolder(state, site.folders()).isEmpty());
 }
 
 TEST(TemplateLibrary, EntriesFillThreeColumns) {
     const QSize shot(200, 150);
-    const GalleryEntry first = MakeGalleryEntry(1, 0, shot);
-    const GalleryEntry third = MakeGalleryEntry(3, 2, shot);
-    const GalleryEntry fourth = MakeGalleryEntry(5, 3, shot);
+    const generator::GalleryEntry first = generator::MakeGalleryEntry(1, 0, shot);
+    const generator::GalleryEntry third = generator::MakeGalleryEntry(3, 2, shot);
+    const generator::GalleryEntry fourth = generator::MakeGalleryEntry(5, 3, shot);
     EXPECT_EQ(first.ThumbLeft, 20);
     EXPECT_EQ(first.ThumbTop, 20);
     EXPECT_EQ(third.ThumbLeft, 2 * 275 + 20);
@@ -42,7 +43,7 @@ TEST(TemplateLibrary, ReflectionIsFlippedAndFadedInIntegerSteps) {
     QImage shot(3, 60, QImage::Format_RGB888);
     shot.fill(Qt::black);
     shot.setPixelColor(0, 59, QColor(200, 100, 10)); // bottom row becomes reflection row 0
-    const QImage r = MakeThumbnailReflection(shot);
+    const QImage r = generator::MakeThumbnailReflection(shot);
     ASSERT_EQ(r.size(), shot.size());
     EXPECT_EQ(r.pixelColor(1, 0), QColor(127, 127, 127));
     // (200 + 255) / 2, (100 + 255) / 2, (10 + 255) / 2
@@ -54,7 +55,7 @@ TEST(TemplateLibrary, ReflectionIsFlippedAndFadedInIntegerSteps) {
 
     QImage shortShot(2, 10, QImage::Format_RGB888);
     shortShot.fill(Qt::black);
-    EXPECT_EQ(MakeThumbnailReflection(shortShot).pixelColor(0, 9).red(),
+    EXPECT_EQ(generator::MakeThumbnailReflection(shortShot).pixelColor(0, 9).red(),
               (0 * 41 / 50 + 255 * 9 / 50 + 255) / 2);
 }
 
@@ -64,11 +65,11 @@ TEST(TemplateLibrary, GalleryBuildStopsAtAScreenshotThatCannotBeLoaded) {
         site.addTemplate(n);
     QImage shot(80, 60, QImage::Format_RGB888);
     shot.fill(Qt::white);
-    shot.save(TemplateFolder(site.folders(), 1) + QStringLiteral("ss.png"));
-    WriteFile(TemplateFolder(site.folders(), 2) + QStringLiteral("ss.png"),
+    shot.save(site::TemplateFolder(site.folders(), 1) + QStringLiteral("ss.png"));
+    WriteFile(site::TemplateFolder(site.folders(), 2) + QStringLiteral("ss.png"),
               QStringLiteral("not a png"));
-    shot.save(TemplateFolder(site.folders(), 3) + QStringLiteral("ss.png"));
-    const auto items = BuildGalleryItems(site.folders());
+    shot.save(site::TemplateFolder(site.folders(), 3) + QStringLiteral("ss.png"));
+    const auto items = generator::BuildGalleryItems(site.folders());
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].entry.FolderNumber, 1);
     EXPECT_EQ(items[0].reflection.size(), QSize(80, 60));

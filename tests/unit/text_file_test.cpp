@@ -36,20 +36,20 @@ TEST(LoadTextFile, EndsEveryLineWithCrLf) {
     const QString path = dir.filePath("page.html");
     for (const auto& [bytes, text] : cases) {
         writeBytes(path, bytes);
-        EXPECT_EQ(LoadTextFile(path), text) << bytes.toStdString();
+        EXPECT_EQ(site::LoadTextFile(path), text) << bytes.toStdString();
     }
 }
 
 TEST(LoadTextFile, MissingFileIsEmptyAndAnUnreadableOneIsReported) {
-    EXPECT_EQ(LoadTextFile("/nonexistent/folder/page.html"), QString());
+    EXPECT_EQ(site::LoadTextFile("/nonexistent/folder/page.html"), QString());
     QString text = QStringLiteral("stale");
-    EXPECT_TRUE(LoadTextFile("/nonexistent/folder/page.html", text));
+    EXPECT_TRUE(site::LoadTextFile("/nonexistent/folder/page.html", text));
     EXPECT_EQ(text, QString());
 
     // A folder in the file's place exists but cannot be read as text, even by root.
     QTemporaryDir dir;
     text = QStringLiteral("stale");
-    const Result read = LoadTextFile(dir.path(), text);
+    const site::Result read = site::LoadTextFile(dir.path(), text);
     EXPECT_FALSE(read);
     EXPECT_TRUE(read.message.contains(dir.path())) << read.message;
     EXPECT_EQ(text, QString());
@@ -57,13 +57,13 @@ TEST(LoadTextFile, MissingFileIsEmptyAndAnUnreadableOneIsReported) {
 
 TEST(Windows1252, MapsTheHighControlsAndReplacesWhatItCannotHold) {
     const QString text = QString::fromUtf8("\u20ac \u00e9 \u2019 \u4e2d \U0001F600 \u0081");
-    EXPECT_EQ(EncodeWindows1252(text), QByteArray("\x80 \xe9 \x92 ? ? \x81"));
-    EXPECT_EQ(DecodeWindows1252(QByteArray("\x80 \xe9 \x92 \x81")),
+    EXPECT_EQ(site::EncodeWindows1252(text), QByteArray("\x80 \xe9 \x92 ? ? \x81"));
+    EXPECT_EQ(site::DecodeWindows1252(QByteArray("\x80 \xe9 \x92 \x81")),
               QString::fromUtf8("\u20ac \u00e9 \u2019 \u0081"));
     QByteArray all;
     for (int b = 0; b < 256; ++b)
         all.append(char(b));
-    EXPECT_EQ(EncodeWindows1252(DecodeWindows1252(all)), all);
+    EXPECT_EQ(site::EncodeWindows1252(site::DecodeWindows1252(all)), all);
 }
 
 // Long pages are read and written in blocks: a special character before, inside or after an
@@ -76,9 +76,9 @@ TEST(Windows1252, LongTextKeepsEverySpecialCharacterWhereItStands) {
         for (int k = 0; k < 4; ++k) {
             const QString text = QString(at, u'a') + specials[k] + QString(19 - at, u'b');
             const QByteArray expected = QByteArray(at, 'a') + bytes[k] + QByteArray(19 - at, 'b');
-            EXPECT_EQ(EncodeWindows1252WithReferences(text), expected) << at << ' ' << k;
+            EXPECT_EQ(site::EncodeWindows1252WithReferences(text), expected) << at << ' ' << k;
             if (k < 2) {
-                EXPECT_EQ(DecodeWindows1252(expected), text) << at << ' ' << k;
+                EXPECT_EQ(site::DecodeWindows1252(expected), text) << at << ' ' << k;
             }
         }
     }
@@ -87,27 +87,27 @@ TEST(Windows1252, LongTextKeepsEverySpecialCharacterWhereItStands) {
 TEST(SaveTextFile, WritesTextAndOneCrLfInTheCodePage) {
     QTemporaryDir dir;
     const QString path = dir.filePath("page.html");
-    ASSERT_TRUE(SaveTextFile("x", path));
+    ASSERT_TRUE(site::SaveTextFile("x", path));
     EXPECT_EQ(readBytes(path), QByteArray("x\r\n"));
 
     // What the code page lacks goes in as a character reference, one per character.
-    ASSERT_TRUE(SaveTextFile(QString::fromUtf8("caf\u00e9 \u4e2d \U0001F600"), path));
+    ASSERT_TRUE(site::SaveTextFile(QString::fromUtf8("caf\u00e9 \u4e2d \U0001F600"), path));
     EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 &#20013; &#128512;\r\n"));
 
     // Loading and saving adds one CR LF each round, nothing else.
-    ASSERT_TRUE(SaveTextFile(LoadTextFile(path), path));
+    ASSERT_TRUE(site::SaveTextFile(site::LoadTextFile(path), path));
     EXPECT_EQ(readBytes(path), QByteArray("caf\xe9 &#20013; &#128512;\r\n\r\n"));
 }
 
 TEST(SaveTextFile, ReportsAFileItCannotWrite) {
     QTemporaryDir dir;
-    const Result missingFolder = SaveTextFile("x", dir.filePath("missing/page.html"));
+    const site::Result missingFolder = site::SaveTextFile("x", dir.filePath("missing/page.html"));
     EXPECT_FALSE(missingFolder.ok);
     EXPECT_FALSE(missingFolder.message.isEmpty());
 
     // A directory in the file's place cannot be replaced by a page.
     QDir().mkpath(dir.filePath("taken.html"));
-    EXPECT_FALSE(SaveTextFile("x", dir.filePath("taken.html")).ok);
+    EXPECT_FALSE(site::SaveTextFile("x", dir.filePath("taken.html")).ok);
     EXPECT_TRUE(QFileInfo(dir.filePath("taken.html")).isDir());
 }
 

@@ -21,7 +21,7 @@ TEST(PosFrom, FindsFirstOccurrenceAtOrAfterStart) {
         {"cb", "abcb", 1, 3}, {"B", "abcb", 1, 0}, {"x", "", 1, 0},     {"a", "abcb", 0, 1},
     };
     for (const PosCase& c : cases)
-        EXPECT_EQ(PosFrom(c.sub, c.text, c.start), c.expected)
+        EXPECT_EQ(site::PosFrom(c.sub, c.text, c.start), c.expected)
             << c.sub << " in " << c.text << " from " << c.start;
 }
 
@@ -31,7 +31,7 @@ TEST(IsAllDigits, AcceptsOnlyPlainDigitStrings) {
         {" 21", false}, {"21 ", false}, {"2a", false}, {"-1", false},
     };
     for (const auto& [text, expected] : cases)
-        EXPECT_EQ(IsAllDigits(text), expected) << '"' << text << '"';
+        EXPECT_EQ(site::IsAllDigits(text), expected) << '"' << text << '"';
 }
 
 TEST(NameCleaning, RemovesTheThirtyCharactersAndHyphenatesSpaces) {
@@ -43,8 +43,8 @@ TEST(NameCleaning, RemovesTheThirtyCharactersAndHyphenatesSpaces) {
         {"a  b", "a--b"},
     };
     for (const auto& [typed, cleaned] : cases)
-        EXPECT_EQ(SanitiseSiteName(typed), cleaned) << typed.toStdString();
-    EXPECT_EQ(SanitiseSiteName(" Our Team "), "-Our-Team-");
+        EXPECT_EQ(site::SanitiseSiteName(typed), cleaned) << typed.toStdString();
+    EXPECT_EQ(site::SanitiseSiteName(" Our Team "), "-Our-Team-");
 }
 
 TEST(PageFileName, IsAsciiLettersDigitsAndHyphensWithLettersTransliterated) {
@@ -69,7 +69,8 @@ TEST(PageFileName, IsAsciiLettersDigitsAndHyphensWithLettersTransliterated) {
         {"\xEF\xAC\x81le", "file"}, // a ligature
     };
     for (const auto& [typed, cleaned] : cases)
-        EXPECT_EQ(CleanPageFileName(QString::fromUtf8(typed)), QString::fromUtf8(cleaned)) << typed;
+        EXPECT_EQ(pages::CleanPageFileName(QString::fromUtf8(typed)), QString::fromUtf8(cleaned))
+            << typed;
 }
 
 } // namespace

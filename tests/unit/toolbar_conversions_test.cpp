@@ -11,92 +11,96 @@
 
 namespace {
 
-ConversionValues values(void (*set)(ConversionValues&)) {
-    ConversionValues v;
+editor::ConversionValues values(void (*set)(editor::ConversionValues&)) {
+    editor::ConversionValues v;
     set(v);
     return v;
 }
 
 struct Region : EditorDocument {
-    ToolbarState state;
+    editor::ToolbarState state;
 
     using EditorDocument::EditorDocument;
 
     QTextCursor paragraph(int n) { return QTextCursor(doc.findBlockByNumber(n)); }
-    QString html() const { return CleanHtml(doc); }
+    QString html() const { return editor::CleanHtml(doc); }
 };
 
 TEST(Toolbar, BoldFollowsTheButtonForTheWholeSelection) {
     Region region("<p>plain <b>bold</b> plain</p>");
     region.state.Bold = true;
-    ApplyTextConversion(region.select("plain bold plain"), region.sheet, TextConversion::Bold,
-                        region.state);
+    editor::ApplyTextConversion(region.select("plain bold plain"), region.sheet,
+                                editor::TextConversion::Bold, region.state);
     EXPECT_EQ(region.html(), "<p><strong>plain bold plain</strong></p>");
     region.state.Bold = false;
-    ApplyTextConversion(region.select("plain bold plain"), region.sheet, TextConversion::Bold,
-                        region.state);
+    editor::ApplyTextConversion(region.select("plain bold plain"), region.sheet,
+                                editor::TextConversion::Bold, region.state);
     EXPECT_EQ(region.html(), "<p>plain bold plain</p>");
 }
 
 TEST(Toolbar, BoldInAHeadingIsShownAndWritten) {
     Region region("<h1>Our cafe</h1>");
     QTextCursor caret = region.select("cafe");
-    EXPECT_FALSE(ToolbarStateAt(caret, region.state).Bold); // the heading's own weight
+    EXPECT_FALSE(editor::ToolbarStateAt(caret, region.state).Bold); // the heading's own weight
     region.state.Bold = true;
-    ApplyTextConversion(caret, region.sheet, TextConversion::Bold, region.state);
+    editor::ApplyTextConversion(caret, region.sheet, editor::TextConversion::Bold, region.state);
     EXPECT_EQ(region.html(), "<h1>Our <strong>cafe</strong></h1>");
 }
 
 TEST(Toolbar, RepeatedFormattingReusesItsStyle) {
     Region region("<p>one two three</p>");
     region.state.Italic = true;
-    ApplyTextConversion(region.select("one"), region.sheet, TextConversion::Italic, region.state);
+    editor::ApplyTextConversion(region.select("one"), region.sheet, editor::TextConversion::Italic,
+                                region.state);
     const std::size_t styles = region.sheet.TextStyles().size();
-    ApplyTextConversion(region.select("three"), region.sheet, TextConversion::Italic, region.state);
+    editor::ApplyTextConversion(region.select("three"), region.sheet,
+                                editor::TextConversion::Italic, region.state);
     EXPECT_EQ(region.sheet.TextStyles().size(), styles);
     EXPECT_EQ(region.html(), "<p><em>one</em> two <em>three</em></p>");
 }
 
 TEST(Toolbar, SubscriptAndSuperscriptExcludeEachOther) {
     Region region("<p>x2</p>");
-    const auto press = [&region](void (*toggle)(ToolbarState&)) {
+    const auto press = [&region](void (*toggle)(editor::ToolbarState&)) {
         toggle(region.state);
-        ApplyTextConversion(region.select("2"), region.sheet, TextConversion::SubSuperscript,
-                            region.state);
+        editor::ApplyTextConversion(region.select("2"), region.sheet,
+                                    editor::TextConversion::SubSuperscript, region.state);
         return region.html();
     };
-    EXPECT_EQ(press(ToggleSubscript), "<p>x<sub>2</sub></p>");
-    EXPECT_EQ(press(ToggleSuperscript), "<p>x<sup>2</sup></p>");
+    EXPECT_EQ(press(editor::ToggleSubscript), "<p>x<sub>2</sub></p>");
+    EXPECT_EQ(press(editor::ToggleSuperscript), "<p>x<sup>2</sup></p>");
     EXPECT_FALSE(region.state.Subscript);
-    EXPECT_EQ(press(ToggleSuperscript), "<p>x2</p>");
+    EXPECT_EQ(press(editor::ToggleSuperscript), "<p>x2</p>");
 }
 
 TEST(Toolbar, OtherTextConversions) {
     struct Case {
-        TextConversion code;
-        ConversionValues values;
+        editor::TextConversion code;
+        editor::ConversionValues values;
         const char* html;
     };
     const Case cases[] = {
-        {TextConversion::FontName,
-         values([](ConversionValues& v) { v.fontName = QStringLiteral("Arial"); }),
+        {editor::TextConversion::FontName,
+         values([](editor::ConversionValues& v) { v.fontName = QStringLiteral("Arial"); }),
          "<p><span style=\"font-family:'Arial'\">w</span></p>"},
-        {TextConversion::FontSize, values([](ConversionValues& v) { v.fontSize = 14; }),
+        {editor::TextConversion::FontSize,
+         values([](editor::ConversionValues& v) { v.fontSize = 14; }),
          "<p><span style=\"font-size:14pt\">w</span></p>"},
-        {TextConversion::TextColor,
-         values([](ConversionValues& v) { v.colour = QColor(0xc0, 0, 0); }),
+        {editor::TextConversion::TextColor,
+         values([](editor::ConversionValues& v) { v.colour = QColor(0xc0, 0, 0); }),
          "<p><span style=\"color:#c00000\">w</span></p>"},
-        {TextConversion::BackgroundColor,
-         values([](ConversionValues& v) { v.colour = QColor(Qt::yellow); }),
+        {editor::TextConversion::BackgroundColor,
+         values([](editor::ConversionValues& v) { v.colour = QColor(Qt::yellow); }),
          "<p><span style=\"background-color:#ffff00\">w</span></p>"},
-        {TextConversion::BackgroundColor, {}, "<p>w</p>"}, // transparent
-        {TextConversion::LinkStyle,
-         values([](ConversionValues& v) { v.linkTarget = QStringLiteral("index.html"); }),
+        {editor::TextConversion::BackgroundColor, {}, "<p>w</p>"}, // transparent
+        {editor::TextConversion::LinkStyle,
+         values([](editor::ConversionValues& v) { v.linkTarget = QStringLiteral("index.html"); }),
          "<p><a href=\"index.html\">w</a></p>"},
     };
     for (const Case& c : cases) {
         Region region("<p>w</p>");
-        ApplyTextConversion(region.select("w"), region.sheet, c.code, region.state, c.values);
+        editor::ApplyTextConversion(region.select("w"), region.sheet, c.code, region.state,
+                                    c.values);
         EXPECT_EQ(region.html(), c.html) << int(c.code);
     }
 }
@@ -104,14 +108,14 @@ TEST(Toolbar, OtherTextConversions) {
 TEST(Toolbar, IndentationRunsFrom0To200InStepsOf20) {
     Region region("<p>a</p>");
     for (int i = 0; i < 11; ++i)
-        ApplyParaConversion(region.paragraph(0), region.sheet, ParaConversion::IncreaseIndent,
-                            region.state);
+        editor::ApplyParaConversion(region.paragraph(0), region.sheet,
+                                    editor::ParaConversion::IncreaseIndent, region.state);
     EXPECT_EQ(region.doc.begin().blockFormat().leftMargin(), 200);
     QTextBlockFormat ten;
     ten.setLeftMargin(10);
     region.paragraph(0).setBlockFormat(ten);
-    ApplyParaConversion(region.paragraph(0), region.sheet, ParaConversion::ReduceIndent,
-                        region.state);
+    editor::ApplyParaConversion(region.paragraph(0), region.sheet,
+                                editor::ParaConversion::ReduceIndent, region.state);
     EXPECT_EQ(region.doc.begin().blockFormat().leftMargin(), 0);
 }
 
@@ -123,7 +127,8 @@ TEST(Toolbar, AlignmentOfTheSelectedParagraphs) {
         region.state.Alignment = alignment;
         QTextCursor both(&region.doc);
         both.select(QTextCursor::Document);
-        ApplyParaConversion(both, region.sheet, ParaConversion::Alignment, region.state);
+        editor::ApplyParaConversion(both, region.sheet, editor::ParaConversion::Alignment,
+                                    region.state);
         EXPECT_EQ(region.html(), QStringLiteral("<p style=\"%1\">a</p>\n<p style=\"%1\">b</p>")
                                      .arg(QLatin1String(expected[alignment])));
     }
@@ -131,9 +136,9 @@ TEST(Toolbar, AlignmentOfTheSelectedParagraphs) {
 
 TEST(Toolbar, ANumberedListNextToAnotherContinuesItsNumbering) {
     Region region("<p>one</p><p>two</p><p>gap</p><p>far</p>");
-    ApplyList(region.paragraph(0), region.sheet, NumberListStyle());
-    ApplyList(region.paragraph(1), region.sheet, NumberListStyle());
-    ApplyList(region.paragraph(3), region.sheet, NumberListStyle());
+    editor::ApplyList(region.paragraph(0), region.sheet, editor::NumberListStyle());
+    editor::ApplyList(region.paragraph(1), region.sheet, editor::NumberListStyle());
+    editor::ApplyList(region.paragraph(3), region.sheet, editor::NumberListStyle());
     const QTextBlock two = region.doc.findBlockByNumber(1);
     ASSERT_TRUE(two.textList());
     EXPECT_EQ(two.textList()->itemNumber(two), 1);
@@ -143,8 +148,8 @@ TEST(Toolbar, ANumberedListNextToAnotherContinuesItsNumbering) {
     EXPECT_EQ(region.html(),
               "<ol>\n<li>one</li>\n<li>two</li>\n</ol>\n<p>gap</p>\n<ol>\n<li>far</li>\n</ol>");
 
-    RemoveLists(region.paragraph(1));
-    ApplyList(region.paragraph(1), region.sheet, BulletListStyle());
+    editor::RemoveLists(region.paragraph(1));
+    editor::ApplyList(region.paragraph(1), region.sheet, editor::BulletListStyle());
     EXPECT_EQ(region.html(), "<ol>\n<li>one</li>\n</ol>\n<ul>\n<li>two</li>\n</ul>\n<p>gap</p>\n"
                              "<ol>\n<li>far</li>\n</ol>");
 }
@@ -154,13 +159,13 @@ TEST(Toolbar, ButtonsFollowTheCaret) {
     region.state.NumberList = true;
     QTextCursor caret = region.select("b");
     caret.clearSelection();
-    ToolbarState state = ToolbarStateAt(caret, region.state);
+    editor::ToolbarState state = editor::ToolbarStateAt(caret, region.state);
     EXPECT_TRUE(state.Bold && state.Italic && !state.Underline && !state.Superscript);
     EXPECT_EQ(state.Alignment, 2);
     EXPECT_TRUE(state.NumberList); // the list buttons keep their own state
     caret = region.select("2");
     caret.clearSelection();
-    state = ToolbarStateAt(caret, state);
+    state = editor::ToolbarStateAt(caret, state);
     EXPECT_TRUE(!state.Bold && state.Superscript && !state.Subscript);
 }
 
@@ -172,7 +177,7 @@ TEST(Toolbar, TheSizeBoxTakesDigitsOnly) {
     const Case cases[] = {{"1", 1}, {"14", 14},         {"", 0},        {"1a", 0}, {"-3", 0},
                           {"0", 0}, {"99999999999", 0}, {"\xd9\xa3", 0}};
     for (const Case& c : cases)
-        EXPECT_EQ(FontSizeFromBox(QString::fromUtf8(c.text)).value_or(0), c.size) << c.text;
+        EXPECT_EQ(editor::FontSizeFromBox(QString::fromUtf8(c.text)).value_or(0), c.size) << c.text;
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include <QTextTable>
 #include <vector>
 
+namespace editor {
+
 namespace {
 
 // One inline element around a run of text; equal open tags continue across runs.
@@ -382,3 +384,5 @@ private:
 QString CleanHtml(const QTextDocument& doc, const CleanHtmlOptions& options) {
     return Exporter(doc, options).run();
 }
+
+} // namespace editor

@@ -6,6 +6,8 @@
 
 class QTextDocument;
 
+namespace editor {
+
 // Clean HTML of a document's content: semantic tags (p, h1-h6, strong, em, u, s, sub, sup,
 // ul/ol/li, a, img, br, tables), inline style only for what was set by hand (colour,
 // background, font, size, alignment, indent), never the editor's own defaults or private
@@ -22,3 +24,5 @@ struct CleanHtmlOptions {
 
 // The body content, one block per line ("\n" between them); empty for an empty document.
 QString CleanHtml(const QTextDocument& doc, const CleanHtmlOptions& options = {});
+
+} // namespace editor

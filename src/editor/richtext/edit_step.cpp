@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <vector>
 
+namespace editor {
+
 void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCharFormat)>& change) {
     if (!cursor.hasSelection()) {
         cursor.setCharFormat(change(TypingFormat(cursor)));
@@ -49,3 +51,5 @@ QTextCharFormat TypingFormat(const QTextCursor& cursor) {
         format.clearProperty(property);
     return format;
 }
+
+} // namespace editor

@@ -4,6 +4,8 @@
 #include <QTextCursor>
 #include <functional>
 
+namespace editor {
+
 // Everything done to the document while an EditStep lives is one undo step: a paste, a
 // formatting change or a tag change is undone with one Ctrl+Z.
 class EditStep {
@@ -26,3 +28,5 @@ void ForEachRun(QTextCursor cursor, const std::function<QTextCharFormat(QTextCha
 // The format text typed at the cursor gets: its character format less the properties of a
 // picture it stands after, so text typed after a picture is text.
 QTextCharFormat TypingFormat(const QTextCursor& cursor);
+
+} // namespace editor

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <functional>
 
+namespace editor {
+
 namespace {
 
 // The engine keeps a link's href as it is written but drops its target; the import carries
@@ -114,3 +116,5 @@ QString PictureFilePath(const QTextDocument& doc, const QString& reference) {
         return reference;
     return {};
 }
+
+} // namespace editor

@@ -5,6 +5,8 @@
 class QTextDocument;
 class QTextCharFormat;
 
+namespace editor {
+
 // Replaces doc's whole content by an HTML fragment. Relative picture references are found in
 // baseFolder (an absolute folder path with a trailing "/"); where the HTML names no font the
 // editor's default font applies. The undo history starts afresh.
@@ -19,3 +21,5 @@ QString PictureFilePath(const QTextDocument& doc, const QString& reference);
 // links through these.
 QString LinkHref(const QTextCharFormat& format);
 QString LinkTarget(const QTextCharFormat& format);
+
+} // namespace editor

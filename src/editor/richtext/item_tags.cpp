@@ -2,6 +2,8 @@
 
 #include "editor/richtext/edit_step.h"
 
+namespace editor {
+
 int ItemTag(const QTextFormat& format) {
     return format.intProperty(ItemTagProperty);
 }
@@ -27,3 +29,5 @@ void SetItemTag(QTextCursor cursor, int tag) {
         return format;
     });
 }
+
+} // namespace editor

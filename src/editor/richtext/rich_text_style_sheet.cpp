@@ -8,6 +8,8 @@
 #include <QTextList>
 #include <algorithm>
 
+namespace editor {
+
 namespace {
 
 template <typename Format>
@@ -100,3 +102,5 @@ void RichTextStyleSheet::AddStylesOf(const QTextDocument& doc) {
     for (const QTextListFormat& f : used.list)
         FindOrAddListStyle(f);
 }
+
+} // namespace editor

@@ -9,6 +9,8 @@
 
 class QTextDocument;
 
+namespace editor {
+
 // The editor's shared style sheet: numbered text, paragraph and list styles. Formatting never
 // edits a style in place; it builds a changed copy and asks for its number, which reuses a
 // style equal in every property or appends the copy. Item tags are not part of a style.
@@ -51,3 +53,5 @@ private:
 
 // The font the importer assumes where the HTML names none.
 QFont DefaultEditorFont();
+
+} // namespace editor

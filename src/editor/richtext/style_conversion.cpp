@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace editor {
+
 void ConvertTextStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
                        const std::function<QTextCharFormat(QTextCharFormat)>& change) {
     ForEachRun(cursor, [&](const QTextCharFormat& current) {
@@ -33,3 +35,5 @@ void ConvertParaStyles(QTextCursor cursor, RichTextStyleSheet& sheet,
             break;
     }
 }
+
+} // namespace editor

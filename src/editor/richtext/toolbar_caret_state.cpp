@@ -2,6 +2,8 @@
 
 #include <QTextBlock>
 
+namespace editor {
+
 namespace {
 
 // The largest point size a font keeps without overflowing its pixel size.
@@ -42,3 +44,5 @@ std::optional<int> FontSizeFromBox(const QString& text) {
         return std::nullopt;
     return size;
 }
+
+} // namespace editor

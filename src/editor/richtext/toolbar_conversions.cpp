@@ -3,6 +3,8 @@
 #include "editor/link_editing.h"
 #include "editor/richtext/style_conversion.h"
 
+namespace editor {
+
 namespace {
 
 Qt::Alignment alignmentOf(int toolbarAlignment) {
@@ -102,3 +104,5 @@ void ToggleSuperscript(ToolbarState& state) {
     state.Subscript = false;
     state.Superscript = !state.Superscript;
 }
+
+} // namespace editor

@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+namespace editor {
+
 // The formatting toolbar's state, one per program: which buttons are on.
 struct ToolbarState {
     bool Bold = false;
@@ -66,3 +68,5 @@ void ApplyParaConversion(QTextCursor cursor, RichTextStyleSheet& sheet, ParaConv
 // The Subscript and Superscript buttons: each switches the other off.
 void ToggleSubscript(ToolbarState& state);
 void ToggleSuperscript(ToolbarState& state);
+
+} // namespace editor

@@ -7,6 +7,8 @@
 #include <QTextList>
 #include <functional>
 
+namespace editor {
+
 namespace {
 
 QTextList* listOfStyle(const QTextBlock& block, const QTextListFormat& style) {
@@ -80,3 +82,5 @@ void RemoveLists(QTextCursor cursor) {
         }
     });
 }
+
+} // namespace editor

@@ -5,6 +5,8 @@
 #include <QTextCursor>
 #include <QTextListFormat>
 
+namespace editor {
+
 // The Bullet List and Number List buttons.
 
 // A bullet list of one level, and a numbered list of one level whose numbers end in ".".
@@ -18,3 +20,5 @@ void ApplyList(QTextCursor cursor, RichTextStyleSheet& sheet, const QTextListFor
 
 // Takes the paragraphs the selection touches out of their lists, as one undo step.
 void RemoveLists(QTextCursor cursor);
+
+} // namespace editor

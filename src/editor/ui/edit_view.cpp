@@ -9,6 +9,7 @@
 #include "editor/ui/save_page_question.h"
 #include "generator/edit_copies.h"
 #include "pages/page_switch.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/overlay.h"
 #include "ui/preview_panel.h"
@@ -31,7 +32,7 @@ constexpr int AskLaterMs = 1;
 
 QScrollArea* makeScrollBox(QWidget* host, QWidget* pagePanel) {
     auto* box = new QScrollArea(host);
-    box->setObjectName(QStringLiteral("ScrollBox5"));
+    box->setObjectName(component::ScrollBox5);
     box->setFrameShape(QFrame::NoFrame);
     // Always there, so the page's width does not change with its height.
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -49,18 +50,18 @@ EditView::EditView(Shell& shell)
       regionEditor_(new RegionEditor(shell)),
       overlay_(new RegionOverlay(shell, view_, box_, header_->pageSelector())),
       question_(new SavePageQuestion(shell)) {
-    host_->setObjectName(QStringLiteral("Panel23"));
+    host_->setObjectName(component::Panel23);
     host_->hide();
-    pagePanel_->setObjectName(QStringLiteral("Panel26"));
+    pagePanel_->setObjectName(component::Panel26);
     pagePanel_->setAutoFillBackground(true);
     pagePanel_->setPalette(QPalette(Qt::white));
-    view_->setObjectName(QStringLiteral("WebBrowser3"));
+    view_->setObjectName(component::WebBrowser3);
     // The box scrolls; the view is as tall as the page and shows no scroll bars of its own.
     view_->settings()->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     fitTimer_.setSingleShot(true);
     connect(&fitTimer_, &QTimer::timeout, this, &EditView::FitEditViewToPage);
     auto* previewBrowser = new WebBrowser;
-    previewBrowser->setObjectName(QStringLiteral("WebBrowser1"));
+    previewBrowser->setObjectName(component::WebBrowser1);
     preview_ = new PreviewPanel(previewBrowser, screen_);
     preview_->hide();
     overlay_->setTrackingAllowed([this] { return screen_->isVisible() && !preview_->isVisible(); });
@@ -124,15 +125,16 @@ void EditView::SaveLockEnded() {
 
 void EditView::ShowEditingCopy() {
     pageShown_ = false;
-    view_->Navigate(EditingCopyPath(shell_.folders()));
+    view_->Navigate(generator::EditingCopyPath(shell_.folders()));
 }
 
-Result EditView::OpenPage(const QString& fileName) {
-    if (const Result opened = LoadPageForEditing(shell_.state(), shell_.folders(), fileName);
+site::Result EditView::OpenPage(const QString& fileName) {
+    if (const site::Result opened =
+            generator::LoadPageForEditing(shell_.state(), shell_.folders(), fileName);
         !opened)
         return opened;
     ShowOpenedPage();
-    return Result::success();
+    return site::Result::success();
 }
 
 void EditView::ShowOpenedPage() {
@@ -158,7 +160,7 @@ void EditView::SavePage() {
     if (shell_.saveLocked())
         return;
     header_->ShowSaveLock();
-    if (const Result saved = ::SavePage(shell_.state(), shell_.folders()); !saved) {
+    if (const site::Result saved = generator::SavePage(shell_.state(), shell_.folders()); !saved) {
         header_->ShowSaveLockEnded();
         shell_.ShowError(saved.message);
         return;
@@ -181,7 +183,8 @@ void EditView::SaveFromKeyboard() {
 void EditView::PreviewSite() {
     SavePage();
     QString file;
-    if (const Result made = ::PreviewSite(shell_.state(), shell_.folders(), &file); !made) {
+    if (const site::Result made = generator::PreviewSite(shell_.state(), shell_.folders(), &file);
+        !made) {
         shell_.ShowError(made.message);
         return;
     }
@@ -190,7 +193,7 @@ void EditView::PreviewSite() {
 
 void EditView::SaveAndPublish() {
     // Publishing goes out from the page files: the open page is written whatever the lock.
-    if (const Result saved = ::SavePage(shell_.state(), shell_.folders()); !saved) {
+    if (const site::Result saved = generator::SavePage(shell_.state(), shell_.folders()); !saved) {
         shell_.ShowError(saved.message);
         return;
     }
@@ -200,7 +203,8 @@ void EditView::SaveAndPublish() {
 void EditView::SwitchPage(int picked) {
     const QString shownPage = shell_.state().CurrentPageFileName;
     const bool editorShown = screen_->isVisible();
-    const Result switched = ::SwitchPage(shell_.state(), shell_.folders(), picked, editorShown);
+    const site::Result switched =
+        pages::SwitchPage(shell_.state(), shell_.folders(), picked, editorShown);
     if (shell_.state().PendingPageSwitch) {
         question_->Ask();
         return;
@@ -283,7 +287,7 @@ void EditView::showLoadedPage(bool ok) {
 
 bool EditView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == screen_ && event->type() == QEvent::Hide && !event->spontaneous()) {
-        if (AskToSaveChanges(shell_.state(), true))
+        if (pages::AskToSaveChanges(shell_.state(), true))
             // Once the new screen is up, so the question stands over it.
             QTimer::singleShot(0, question_, &SavePageQuestion::Ask);
     } else if (event->type() == QEvent::Wheel && watched == view_->focusProxy() &&

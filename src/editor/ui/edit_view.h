@@ -30,7 +30,7 @@ public:
     // Shows the editing copy "editpage_.html", read afresh.
     void ShowEditingCopy();
     // Opens page fileName for editing and shows its editing copy.
-    Result OpenPage(const QString& fileName);
+    site::Result OpenPage(const QString& fileName);
     // Shows the page the core has just opened for editing (a new site opens "index" itself).
     void ShowOpenedPage();
     // Shows the open page afresh (its name, head or menus changed), scrolled where it was.

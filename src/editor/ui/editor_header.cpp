@@ -4,6 +4,7 @@
 #include "site/site_state.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 #include "ui/shell.h"
 #include "ui/shell_palette.h"
 
@@ -33,30 +34,28 @@ EditorHeader::EditorHeader(Shell& shell)
       thisPage_(new QLabel(QStringLiteral("This Page \u25BE"), shell.screenPanel(EditorScreen))),
       pageMenu_(new QMenu(shell.screenPanel(EditorScreen))) {
     QWidget* screen = shell.screenPanel(EditorScreen);
-    pageSelector_->setObjectName(QStringLiteral("ComboBox1"));
+    pageSelector_->setObjectName(component::ComboBox1);
     pageSelector_->setAccessibleName(QStringLiteral("Page"));
     pageSelector_->setToolTip(QStringLiteral("The page you are editing"));
     pageSelector_->resize(SelectorSize);
     pageSelector_->move(SelectorLeft, middleOfHeader(pageSelector_));
     connect(pageSelector_, &QComboBox::activated, this, &EditorHeader::pagePicked);
 
-    save_ = shell.MakeButton(screen, QStringLiteral("Image35"), 7, ImageButton::ReleaseTo::Hover);
+    save_ = shell.MakeButton(screen, component::Image35, 7, ImageButton::ReleaseTo::Hover);
     save_->setAccessibleName(QStringLiteral("Save"));
     save_->setToolTip(QStringLiteral("Save changes made to this page"));
     save_->setGuard(shell.SaveLockGuard());
-    preview_ =
-        shell.MakeButton(screen, QStringLiteral("Image38"), 8, ImageButton::ReleaseTo::Hover);
+    preview_ = shell.MakeButton(screen, component::Image38, 8, ImageButton::ReleaseTo::Hover);
     preview_->setAccessibleName(QStringLiteral("Preview"));
     preview_->setToolTip(QStringLiteral("Preview the whole site"));
-    publish_ =
-        shell.MakeButton(screen, QStringLiteral("Image39"), 9, ImageButton::ReleaseTo::Normal);
+    publish_ = shell.MakeButton(screen, component::Image39, 9, ImageButton::ReleaseTo::Normal);
     publish_->setAccessibleName(QStringLiteral("Publish"));
     publish_->setToolTip(QStringLiteral("Save and Publish this site to the web"));
     connect(save_, &ImageButton::clicked, this, &EditorHeader::savePressed);
     connect(preview_, &ImageButton::clicked, this, &EditorHeader::previewPressed);
     connect(publish_, &ImageButton::clicked, this, &EditorHeader::publishPressed);
 
-    saveStatus_->setObjectName(QStringLiteral("SaveStatus"));
+    saveStatus_->setObjectName(component::SaveStatus);
     saveStatus_->setAccessibleName(QStringLiteral("Saving"));
     auto* busy =
         new QMovie(shell.folders().appDataDir + QStringLiteral("loading_red.gif"), {}, saveStatus_);
@@ -64,7 +63,7 @@ EditorHeader::EditorHeader(Shell& shell)
     busy->jumpToFrame(0);
     saveStatus_->resize(busy->currentImage().size().expandedTo(QSize(16, 16)));
     saveStatus_->hide();
-    thisPage_->setObjectName(QStringLiteral("ThisPageLink"));
+    thisPage_->setObjectName(component::ThisPageLink);
     thisPage_->setAccessibleName(QStringLiteral("This Page"));
     thisPage_->setToolTip(QStringLiteral("Copy, rename or delete this page, or set its title"));
     thisPage_->setCursor(Qt::PointingHandCursor);
@@ -75,7 +74,7 @@ EditorHeader::EditorHeader(Shell& shell)
                     middleOfHeader(thisPage_));
     MakeAccessibleControl(thisPage_);
     thisPage_->installEventFilter(this);
-    pageMenu_->setObjectName(QStringLiteral("ThisPageMenu"));
+    pageMenu_->setObjectName(component::ThisPageMenu);
     pageMenu_->addAction(QStringLiteral("Save Page As..."), this, &EditorHeader::savePageAsPicked);
     pageMenu_->addAction(QStringLiteral("Page Properties"), this,
                          &EditorHeader::pagePropertiesPicked);
@@ -84,8 +83,8 @@ EditorHeader::EditorHeader(Shell& shell)
         pageMenu_->addAction(QStringLiteral("Delete Page"), this, &EditorHeader::deletePagePicked);
     // The home page cannot be deleted.
     connect(pageMenu_, &QMenu::aboutToShow, this, [this, deletePage] {
-        const SiteState& state = shell_.state();
-        const int open = FindPage(state, state.CurrentPageFileName);
+        const site::SiteState& state = shell_.state();
+        const int open = site::FindPage(state, state.CurrentPageFileName);
         deletePage->setEnabled(open >= 0 && !state.Pages[size_t(open)].IsHomePage);
     });
     QWidget::setTabOrder(pageSelector_, thisPage_);
@@ -94,7 +93,7 @@ EditorHeader::EditorHeader(Shell& shell)
     QWidget::setTabOrder(preview_, publish_);
 }
 
-void EditorHeader::FillPageSelector(const SiteState& state) {
+void EditorHeader::FillPageSelector(const site::SiteState& state) {
     const QSignalBlocker quiet(pageSelector_);
     pageSelector_->clear();
     pageSelector_->addItems(state.PageSelector);

@@ -8,7 +8,9 @@ class QLabel;
 class QMenu;
 class QRect;
 class Shell;
+namespace site {
 struct SiteState;
+}
 
 // The editor screen's header: the page selector and the "This Page" link with its page menu
 // on the left; on the right, aligned to the edit view's right edge, the save-status icon,
@@ -19,7 +21,7 @@ public:
     explicit EditorHeader(Shell& shell);
 
     // The selector lists the site's pages with the open one selected.
-    void FillPageSelector(const SiteState& state);
+    void FillPageSelector(const site::SiteState& state);
     // Right-aligns the buttons to host, the edit view's area.
     void Layout(const QRect& host);
     // The save lock's look: the busy animation beside Save, whose picture is the lock.

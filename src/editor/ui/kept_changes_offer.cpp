@@ -1,6 +1,7 @@
 #include "editor/ui/kept_changes_offer.h"
 
 #include "generator/kept_changes.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/shell.h"
 
@@ -9,11 +10,12 @@
 
 KeptChangesOffer::KeptChangesOffer(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      card_(new DialogCard(shell.overlay(), QStringLiteral("KeptChangesCard"), QuestionCardSize,
+      card_(new DialogCard(shell.overlay(), component::KeptChangesCard, QuestionCardSize,
                            CloseMeaning::Stay, QStringLiteral("Unsaved Changes"))) {
     card_->setCancelCaption(QStringLiteral("No"));
     connect(card_, &DialogCard::confirmed, this, &KeptChangesOffer::Restore);
-    connect(card_, &DialogCard::cancelled, this, [this] { DiscardKeptChanges(shell_.folders()); });
+    connect(card_, &DialogCard::cancelled, this,
+            [this] { generator::DiscardKeptChanges(shell_.folders()); });
     // The stored site is loaded while the window is made; the question waits for the window.
     shell.screenPanel(EditorScreen)->window()->installEventFilter(this);
 }
@@ -33,7 +35,7 @@ bool KeptChangesOffer::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void KeptChangesOffer::Offer() {
-    const QString page = KeptChangesPage(shell_.state(), shell_.folders());
+    const QString page = generator::KeptChangesPage(shell_.state(), shell_.folders());
     if (page.isEmpty())
         return;
     card_->setMessage(Question(page));
@@ -41,7 +43,7 @@ void KeptChangesOffer::Offer() {
 }
 
 void KeptChangesOffer::Restore() {
-    const Result back = RestoreKeptChanges(shell_.state(), shell_.folders());
+    const site::Result back = generator::RestoreKeptChanges(shell_.state(), shell_.folders());
     card_->Close();
     if (!back) {
         shell_.ShowError(back.message);

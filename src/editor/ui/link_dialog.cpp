@@ -3,6 +3,7 @@
 #include "editor/link_editing.h"
 #include "editor/ui/editor_dialog_card.h"
 #include "editor/ui/rich_text_edit.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/shell.h"
 
@@ -23,28 +24,28 @@ constexpr int FieldWidth = 370;
 const QString ChooseAPage = QStringLiteral("Choose A Page");
 
 // The option whose field a validation message points at.
-LinkKind kindOf(LinkField field) {
+editor::LinkKind kindOf(editor::LinkField field) {
     switch (field) {
-    case LinkField::Address:
-        return LinkKind::ExternalLink;
-    case LinkField::Email:
-        return LinkKind::EmailAddress;
-    case LinkField::PageBox:
+    case editor::LinkField::Address:
+        return editor::LinkKind::ExternalLink;
+    case editor::LinkField::Email:
+        return editor::LinkKind::EmailAddress;
+    case editor::LinkField::PageBox:
         break;
     }
-    return LinkKind::PageInThisSite;
+    return editor::LinkKind::PageInThisSite;
 }
 
 } // namespace
 
-LinkDialog::LinkDialog(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet,
-                       EditorHyperLinks& links)
+LinkDialog::LinkDialog(Shell& shell, RichTextEdit& editor, editor::RichTextStyleSheet& sheet,
+                       editor::EditorHyperLinks& links)
     : QObject(&editor), shell_(shell), editor_(editor), sheet_(sheet), links_(links),
-      panel_(MakeEditorDialogCard(shell.overlay(), QStringLiteral("Panel25"),
-                                  QStringLiteral("Choose A Link"), CardSize,
-                                  QStringLiteral("Image111"), QStringLiteral("Label120"))) {
+      panel_(MakeEditorDialogCard(shell.overlay(), component::Panel25,
+                                  QStringLiteral("Choose A Link"), CardSize, component::Image111,
+                                  component::Label120)) {
     buildFields();
-    unlink_ = panel_->addLink(QStringLiteral("Unlink"), QStringLiteral("Label121"));
+    unlink_ = panel_->addLink(QStringLiteral("Unlink"), component::Label121);
     connect(panel_, &DialogCard::confirmed, this, &LinkDialog::confirm);
     connect(panel_, &DialogCard::cancelled, this, &LinkDialog::cancel);
     connect(panel_, &DialogCard::linkClicked, this, &LinkDialog::unlink);
@@ -54,7 +55,7 @@ void LinkDialog::buildFields() {
     QWidget* on = panel_->fields();
     kinds_ = new QButtonGroup(this);
     int top = 58;
-    auto option = [&](const QString& caption, LinkKind kind) {
+    auto option = [&](const QString& caption, editor::LinkKind kind) {
         auto* button = new QRadioButton(caption, on);
         button->move(OptionLeft, top);
         button->adjustSize();
@@ -69,33 +70,33 @@ void LinkDialog::buildFields() {
         field->installEventFilter(this);
         top += FieldHeight + 14;
     };
-    pageOption_ = option(QStringLiteral("Page in this site"), LinkKind::PageInThisSite);
+    pageOption_ = option(QStringLiteral("Page in this site"), editor::LinkKind::PageInThisSite);
     pageBox_ = new QComboBox(on);
-    place(pageBox_, QStringLiteral("ComboBox3"), QStringLiteral("Page in this site"));
-    addressOption_ = option(QStringLiteral("External link"), LinkKind::ExternalLink);
+    place(pageBox_, component::ComboBox3, QStringLiteral("Page in this site"));
+    addressOption_ = option(QStringLiteral("External link"), editor::LinkKind::ExternalLink);
     address_ = new QLineEdit(on);
     address_->setPlaceholderText(QStringLiteral("www.example.com"));
-    place(address_, QStringLiteral("Edit17"), QStringLiteral("External link"));
-    emailOption_ = option(QStringLiteral("Email address"), LinkKind::EmailAddress);
+    place(address_, component::Edit17, QStringLiteral("External link"));
+    emailOption_ = option(QStringLiteral("Email address"), editor::LinkKind::EmailAddress);
     email_ = new QLineEdit(on);
     email_->setPlaceholderText(QStringLiteral("name@example.com"));
-    place(email_, QStringLiteral("Edit18"), QStringLiteral("Email address"));
+    place(email_, component::Edit18, QStringLiteral("Email address"));
     newWindow_ = new QCheckBox(QStringLiteral("Open in new window"), on);
-    newWindow_->setObjectName(QStringLiteral("CheckBox2"));
+    newWindow_->setObjectName(component::CheckBox2);
     newWindow_->move(OptionLeft, top);
     newWindow_->adjustSize();
     // Choosing an option hands the keyboard to its field.
     connect(kinds_, &QButtonGroup::idClicked, this,
-            [this](int kind) { fieldOf(LinkKind(kind))->setFocus(); });
+            [this](int kind) { fieldOf(editor::LinkKind(kind))->setFocus(); });
 }
 
-QWidget* LinkDialog::fieldOf(LinkKind kind) const {
+QWidget* LinkDialog::fieldOf(editor::LinkKind kind) const {
     switch (kind) {
-    case LinkKind::ExternalLink:
+    case editor::LinkKind::ExternalLink:
         return address_;
-    case LinkKind::EmailAddress:
+    case editor::LinkKind::EmailAddress:
         return email_;
-    case LinkKind::PageInThisSite:
+    case editor::LinkKind::PageInThisSite:
         break;
     }
     return pageBox_;
@@ -104,8 +105,9 @@ QWidget* LinkDialog::fieldOf(LinkKind kind) const {
 bool LinkDialog::eventFilter(QObject* watched, QEvent* event) {
     // A field that is clicked or gets the keyboard selects its option.
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonPress) {
-        for (LinkKind kind :
-             {LinkKind::PageInThisSite, LinkKind::ExternalLink, LinkKind::EmailAddress})
+        for (editor::LinkKind kind :
+             {editor::LinkKind::PageInThisSite, editor::LinkKind::ExternalLink,
+              editor::LinkKind::EmailAddress})
             if (watched == fieldOf(kind))
                 kinds_->button(int(kind))->setChecked(true);
     }
@@ -120,9 +122,9 @@ void LinkDialog::fillPageBox() {
 
 void LinkDialog::OpenForSelection() {
     QTextCursor selection = editor_.textCursor();
-    WidenToLinkItems(selection);
+    editor::WidenToLinkItems(selection);
     editor_.setTextCursor(selection);
-    editedLink_ = EditedLinkOf(selection, links_);
+    editedLink_ = editor::EditedLinkOf(selection, links_);
     forPicture_ = false;
     open();
 }
@@ -131,9 +133,9 @@ void LinkDialog::OpenForClickedLink(int position, const QTextCharFormat& clicked
     // The whole link is selected, so OK and Unlink act on the link that was clicked.
     QTextCursor at = editor_.textCursor();
     at.setPosition(position);
-    WidenToLinkItems(at);
+    editor::WidenToLinkItems(at);
     editor_.setTextCursor(at);
-    editedLink_ = EditedLinkAt(clicked, links_);
+    editedLink_ = editor::EditedLinkAt(clicked, links_);
     forPicture_ = false;
     open();
 }
@@ -148,9 +150,9 @@ void LinkDialog::OpenForPicture() {
 void LinkDialog::open() {
     fillPageBox();
     unlink_->setVisible(editedLink_ >= 0);
-    LinkChoice shown;
+    editor::LinkChoice shown;
     if (editedLink_ >= 0)
-        shown = LinkChoiceOf(links_.At(editedLink_), shell_.state().PageSelector);
+        shown = editor::LinkChoiceOf(links_.At(editedLink_), shell_.state().PageSelector);
     else
         shown.newWindow = newWindow_->isChecked(); // a new link keeps the last tick
     show(shown);
@@ -158,7 +160,7 @@ void LinkDialog::open() {
     fieldOf(shown.kind)->setFocus();
 }
 
-void LinkDialog::show(const LinkChoice& c) {
+void LinkDialog::show(const editor::LinkChoice& c) {
     kinds_->button(int(c.kind))->setChecked(true);
     const int page = c.page.isEmpty() ? -1 : pageBox_->findText(c.page, Qt::MatchExactly);
     pageBox_->setCurrentIndex(page < 0 ? 0 : page);
@@ -167,9 +169,9 @@ void LinkDialog::show(const LinkChoice& c) {
     newWindow_->setChecked(c.newWindow);
 }
 
-LinkChoice LinkDialog::choice() const {
-    LinkChoice c;
-    c.kind = LinkKind(kinds_->checkedId());
+editor::LinkChoice LinkDialog::choice() const {
+    editor::LinkChoice c;
+    c.kind = editor::LinkKind(kinds_->checkedId());
     c.page = pageBox_->currentIndex() > 0 ? pageBox_->currentText() : QString();
     c.address = address_->text();
     c.email = email_->text();
@@ -178,19 +180,20 @@ LinkChoice LinkDialog::choice() const {
 }
 
 void LinkDialog::confirm() {
-    const LinkChoice c = choice();
-    LinkField focus = LinkField::PageBox;
-    if (const Result valid = ValidateLinkChoice(c, &focus); !valid) {
+    const editor::LinkChoice c = choice();
+    editor::LinkField focus = editor::LinkField::PageBox;
+    if (const site::Result valid = editor::ValidateLinkChoice(c, &focus); !valid) {
         shell_.ShowInformation(valid.message);
         fieldOf(kindOf(focus))->setFocus();
         return;
     }
     if (forPicture_) {
         close();
-        emit pictureLinkChosen(LinkEntryOf(c));
+        emit pictureLinkChosen(editor::LinkEntryOf(c));
         return;
     }
-    const Result applied = ApplyLinkChoice(editor_.textCursor(), links_, sheet_, editedLink_, c);
+    const site::Result applied =
+        editor::ApplyLinkChoice(editor_.textCursor(), links_, sheet_, editedLink_, c);
     close();
     // Only a full link table refuses a valid choice.
     if (!applied)
@@ -199,7 +202,7 @@ void LinkDialog::confirm() {
 
 void LinkDialog::unlink() {
     if (editedLink_ >= 0)
-        Unlink(*editor_.document(), links_, sheet_, editedLink_);
+        editor::Unlink(*editor_.document(), links_, sheet_, editedLink_);
     close();
 }
 

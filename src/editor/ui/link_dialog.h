@@ -14,7 +14,9 @@ class QLineEdit;
 class QRadioButton;
 class QTextCharFormat;
 class RichTextEdit;
+namespace editor {
 class RichTextStyleSheet;
+}
 class Shell;
 
 // The link dialog "Choose A Link" (Panel25): a page of the site, an external address or an
@@ -24,8 +26,8 @@ class Shell;
 class LinkDialog : public QObject {
     Q_OBJECT
 public:
-    LinkDialog(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet,
-               EditorHyperLinks& links);
+    LinkDialog(Shell& shell, RichTextEdit& editor, editor::RichTextStyleSheet& sheet,
+               editor::EditorHyperLinks& links);
 
     // "Add a Link": the selection (or the caret) widened to whole links; the first link in it
     // is edited, or a new link is made.
@@ -41,7 +43,7 @@ public:
 
 signals:
     // The dialog opened for a picture was closed with OK and the picture link's target.
-    void pictureLinkChosen(const TEditorHyperLink& link);
+    void pictureLinkChosen(const editor::TEditorHyperLink& link);
     // ... or with Cancel.
     void pictureLinkCancelled();
 
@@ -49,9 +51,9 @@ private:
     void buildFields();
     void open();
     void fillPageBox();
-    LinkChoice choice() const;
-    void show(const LinkChoice& choice);
-    QWidget* fieldOf(LinkKind kind) const;
+    editor::LinkChoice choice() const;
+    void show(const editor::LinkChoice& choice);
+    QWidget* fieldOf(editor::LinkKind kind) const;
     void confirm();
     void unlink();
     void cancel();
@@ -60,8 +62,8 @@ private:
 
     Shell& shell_;
     RichTextEdit& editor_;
-    RichTextStyleSheet& sheet_;
-    EditorHyperLinks& links_;
+    editor::RichTextStyleSheet& sheet_;
+    editor::EditorHyperLinks& links_;
     DialogCard* panel_;
     QButtonGroup* kinds_;
     QRadioButton* pageOption_;

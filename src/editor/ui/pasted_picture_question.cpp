@@ -2,6 +2,7 @@
 
 #include "editor/ui/editor_dialog_card.h"
 #include "editor/ui/rich_text_edit.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/shell.h"
 
@@ -17,9 +18,9 @@ constexpr int FieldWidth = 400;
 
 PastedPictureQuestion::PastedPictureQuestion(Shell& shell, RichTextEdit& edit)
     : QObject(&edit), shell_(shell), edit_(edit),
-      card_(MakeEditorDialogCard(shell.overlay(), QStringLiteral("AltTextCard"),
+      card_(MakeEditorDialogCard(shell.overlay(), component::AltTextCard,
                                  QStringLiteral("Describe the Picture"), CardSize,
-                                 QStringLiteral("AltTextOk"), QStringLiteral("AltTextSkip"))),
+                                 component::AltTextOk, component::AltTextSkip)),
       description_(new QLineEdit(card_->fields())) {
     card_->setCancelCaption(QStringLiteral("Skip"));
     auto* hint = new QLabel(QStringLiteral("A few words on what the picture shows, for visitors "
@@ -27,7 +28,7 @@ PastedPictureQuestion::PastedPictureQuestion(Shell& shell, RichTextEdit& edit)
                             card_->fields());
     hint->setWordWrap(true);
     hint->setGeometry(OptionLeft, 58, FieldWidth, 40);
-    description_->setObjectName(QStringLiteral("AltTextEdit"));
+    description_->setObjectName(component::AltTextEdit);
     description_->setAccessibleName(QStringLiteral("Description of the picture"));
     description_->setPlaceholderText(QStringLiteral("Fresh loaves on the shop counter"));
     description_->setGeometry(OptionLeft, 106, FieldWidth, FieldHeight);
@@ -37,7 +38,7 @@ PastedPictureQuestion::PastedPictureQuestion(Shell& shell, RichTextEdit& edit)
     connect(&edit, &RichTextEdit::picturesPasted, this, &PastedPictureQuestion::Ask);
 }
 
-void PastedPictureQuestion::Ask(const PastedPictures& pictures) {
+void PastedPictureQuestion::Ask(const editor::PastedPictures& pictures) {
     if (pictures.leftOut > 0)
         shell_.ShowError(pictures.leftOut == 1
                              ? QStringLiteral("One picture of what you pasted could not be read "
@@ -62,7 +63,7 @@ void PastedPictureQuestion::answered(const QString& description) {
         return;
     const QString name = waiting_.takeFirst();
     if (!description.isEmpty())
-        SetPictureAltText(*edit_.document(), name, description);
+        editor::SetPictureAltText(*edit_.document(), name, description);
     if (card_->isOpen())
         card_->Close();
     askNext();

@@ -19,7 +19,7 @@ public:
     PastedPictureQuestion(Shell& shell, RichTextEdit& edit);
 
     // Asks about pictures' undescribed ones, one after the other.
-    void Ask(const PastedPictures& pictures);
+    void Ask(const editor::PastedPictures& pictures);
 
     DialogCard* card() const { return card_; }
     QLineEdit* description() const { return description_; }

@@ -4,6 +4,7 @@
 #include "editor/ui/link_dialog.h"
 #include "editor/ui/rich_text_edit.h"
 #include "editor/web_address.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
@@ -44,17 +45,17 @@ QLabel* caption(const QString& text, QWidget* on, QPoint at) {
 
 } // namespace
 
-PictureDialog::PictureDialog(Shell& shell, RichTextEdit& editor, EditorHyperLinks& links,
+PictureDialog::PictureDialog(Shell& shell, RichTextEdit& editor, editor::EditorHyperLinks& links,
                              LinkDialog& linkDialog)
     : QObject(&editor), shell_(shell), editor_(editor), links_(links), linkDialog_(linkDialog),
-      panel_(MakeEditorDialogCard(shell.overlay(), QStringLiteral("Panel30"),
-                                  QStringLiteral("Choose An Image"), CardSize,
-                                  QStringLiteral("Image114"), QStringLiteral("Label122"))) {
+      panel_(MakeEditorDialogCard(shell.overlay(), component::Panel30,
+                                  QStringLiteral("Choose An Image"), CardSize, component::Image114,
+                                  component::Label122)) {
     buildFields();
     connect(panel_, &DialogCard::confirmed, this, &PictureDialog::confirm);
     connect(panel_, &DialogCard::cancelled, this, &PictureDialog::cancel);
     connect(&linkDialog_, &LinkDialog::pictureLinkChosen, this,
-            [this](const TEditorHyperLink& link) {
+            [this](const editor::TEditorHyperLink& link) {
                 pictureLink_ = link;
                 hyperlink_->setFocus();
             });
@@ -79,45 +80,44 @@ void PictureDialog::buildFields() {
     computerOption_->adjustSize();
     options->addButton(computerOption_);
     file_ = new QLineEdit(on);
-    file_->setObjectName(QStringLiteral("Edit19"));
+    file_->setObjectName(component::Edit19);
     file_->setAccessibleName(QStringLiteral("Image file"));
     file_->setGeometry(FieldLeft, 84, fieldWidth - 94, FieldHeight);
-    browse_ =
-        shell_.MakeButton(on, QStringLiteral("Image115"), BrowseSet, ImageButton::ReleaseTo::Hover);
+    browse_ = shell_.MakeButton(on, component::Image115, BrowseSet, ImageButton::ReleaseTo::Hover);
     browse_->setAccessibleName(QStringLiteral("Browse"));
     browse_->setFixedSize(86, FieldHeight + 2);
     browse_->setScaledContents(true);
     browse_->move(file_->geometry().right() + 8, 83);
-    browse_->addCaption(QStringLiteral("Browse"), QStringLiteral("Image115Shadow"),
-                        QStringLiteral("Image115Caption"));
+    browse_->addCaption(QStringLiteral("Browse"), component::Image115Shadow,
+                        component::Image115Caption);
     webOption_ = new QRadioButton(QStringLiteral("Select an image from the web"), on);
     webOption_->move(OptionLeft, 124);
     webOption_->adjustSize();
     options->addButton(webOption_);
     address_ = new QLineEdit(on);
-    address_->setObjectName(QStringLiteral("Edit20"));
+    address_->setObjectName(component::Edit20);
     address_->setAccessibleName(QStringLiteral("Image address"));
     address_->setPlaceholderText(QStringLiteral("http://www.example.com/picture.jpg"));
     address_->setGeometry(FieldLeft, 150, fieldWidth, FieldHeight);
 
     caption(QStringLiteral("Alignment"), on, {OptionLeft, 198});
     alignment_ = new QComboBox(on);
-    alignment_->setObjectName(QStringLiteral("ComboBox4"));
+    alignment_->setObjectName(component::ComboBox4);
     alignment_->setAccessibleName(QStringLiteral("Alignment"));
     alignment_->addItems(Alignments);
     alignment_->setGeometry(140, 193, 140, FieldHeight);
     caption(QStringLiteral("Alternate text"), on, {OptionLeft, 240});
     altText_ = new QLineEdit(on);
-    altText_->setObjectName(QStringLiteral("Edit21"));
+    altText_->setObjectName(component::Edit21);
     altText_->setAccessibleName(QStringLiteral("Alternate text"));
     altText_->setPlaceholderText(QStringLiteral("What the picture shows"));
     altText_->setGeometry(140, 235, CardSize.width() - 140 - OptionLeft, FieldHeight);
     hyperlink_ = new QCheckBox(QStringLiteral("Hyperlink this image"), on);
-    hyperlink_->setObjectName(QStringLiteral("CheckBox3"));
+    hyperlink_->setObjectName(component::CheckBox3);
     hyperlink_->move(OptionLeft, 280);
     hyperlink_->adjustSize();
     loadingNote_ = new QLabel(QStringLiteral("Loading the picture..."), on);
-    loadingNote_->setObjectName(QStringLiteral("PictureLoading"));
+    loadingNote_->setObjectName(component::PictureLoading);
     loadingNote_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellPalette::TextMuted.name()));
     loadingNote_->move(OptionLeft, CardSize.height() - 44);
     loadingNote_->adjustSize();
@@ -161,12 +161,12 @@ void PictureDialog::hyperlinkTicked(bool ticked) {
     linkDialog_.OpenForPicture();
 }
 
-PictureChoice PictureDialog::choice() const {
-    PictureChoice c;
+editor::PictureChoice PictureDialog::choice() const {
+    editor::PictureChoice c;
     c.fromWeb = webOption_->isChecked();
     c.source = c.fromWeb ? address_->text() : file_->text();
     c.altText = altText_->text();
-    c.alignment = PictureAlignment(alignment_->currentIndex());
+    c.alignment = editor::PictureAlignment(alignment_->currentIndex());
     return c;
 }
 
@@ -174,13 +174,13 @@ void PictureDialog::confirm() {
     if (loader_)
         return;
     if (webOption_->isChecked() && !address_->text().trimmed().isEmpty())
-        address_->setText(WithWebScheme(address_->text().trimmed()));
-    const PictureChoice c = choice();
-    auto result =
-        std::make_shared<std::pair<Result, LoadedPicture>>(Result::success(), LoadedPicture{});
-    const Folders folders = shell_.folders();
+        address_->setText(editor::WithWebScheme(address_->text().trimmed()));
+    const editor::PictureChoice c = choice();
+    auto result = std::make_shared<std::pair<site::Result, editor::LoadedPicture>>(
+        site::Result::success(), editor::LoadedPicture{});
+    const site::Folders folders = shell_.folders();
     loader_ = QThread::create(
-        [result, c, folders] { result->first = LoadPicture(c, folders, &result->second); });
+        [result, c, folders] { result->first = editor::LoadPicture(c, folders, &result->second); });
     connect(loader_, &QThread::finished, this, [this, result, c, opening = opening_] {
         loader_->deleteLater();
         loader_ = nullptr;
@@ -192,8 +192,8 @@ void PictureDialog::confirm() {
     loader_->start();
 }
 
-void PictureDialog::loaded(const Result& result, const LoadedPicture& picture,
-                           const PictureChoice& c) {
+void PictureDialog::loaded(const site::Result& result, const editor::LoadedPicture& picture,
+                           const editor::PictureChoice& c) {
     if (!result) {
         shell_.ShowError(result.message);
         panel_->setFocus();
@@ -201,8 +201,9 @@ void PictureDialog::loaded(const Result& result, const LoadedPicture& picture,
         return;
     }
     const bool linked = hyperlink_->isChecked() && pictureLink_;
-    const Result added = InsertPicture(editor_.textCursor(), picture, c, linked ? &links_ : nullptr,
-                                       linked ? &*pictureLink_ : nullptr);
+    const site::Result added =
+        editor::InsertPicture(editor_.textCursor(), picture, c, linked ? &links_ : nullptr,
+                              linked ? &*pictureLink_ : nullptr);
     if (!added) {
         shell_.ShowInformation(added.message);
         return;

@@ -26,7 +26,7 @@ class Shell;
 class PictureDialog : public QObject {
     Q_OBJECT
 public:
-    PictureDialog(Shell& shell, RichTextEdit& editor, EditorHyperLinks& links,
+    PictureDialog(Shell& shell, RichTextEdit& editor, editor::EditorHyperLinks& links,
                   LinkDialog& linkDialog);
     // A picture still loading is waited for: no thread outlives the window.
     ~PictureDialog() override;
@@ -45,15 +45,16 @@ private:
     void buildFields();
     void browse();
     void hyperlinkTicked(bool ticked);
-    PictureChoice choice() const;
+    editor::PictureChoice choice() const;
     void confirm();
-    void loaded(const Result& result, const LoadedPicture& picture, const PictureChoice& choice);
+    void loaded(const site::Result& result, const editor::LoadedPicture& picture,
+                const editor::PictureChoice& choice);
     void cancel();
     void showLoading(bool on);
 
     Shell& shell_;
     RichTextEdit& editor_;
-    EditorHyperLinks& links_;
+    editor::EditorHyperLinks& links_;
     LinkDialog& linkDialog_;
     DialogCard* panel_;
     QRadioButton* computerOption_;
@@ -66,7 +67,7 @@ private:
     QCheckBox* hyperlink_;
     QLabel* loadingNote_;
     // The target "Hyperlink this image" chose for the next picture.
-    std::optional<TEditorHyperLink> pictureLink_;
+    std::optional<editor::TEditorHyperLink> pictureLink_;
     QThread* loader_ = nullptr;
     // Counts the openings: a picture that finishes loading after its dialog was cancelled
     // (and perhaps opened again) is not inserted.

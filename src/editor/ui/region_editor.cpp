@@ -14,6 +14,7 @@
 #include "generator/kept_changes.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/overlay.h"
 #include "ui/shell.h"
@@ -42,9 +43,8 @@ const QString WysiwygModeCaption = QStringLiteral("WYSIWYG Mode");
 
 RegionEditor::RegionEditor(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      frame_(new DialogCard(shell.overlay(), QStringLiteral("Image107"), FrameSize,
-                            CloseMeaning::Ask)),
-      discardQuestion_(new DialogCard(shell.overlay(), QStringLiteral("DiscardRegionCard"),
+      frame_(new DialogCard(shell.overlay(), component::Image107, FrameSize, CloseMeaning::Ask)),
+      discardQuestion_(new DialogCard(shell.overlay(), component::DiscardRegionCard,
                                       QuestionCardSize, CloseMeaning::Stay,
                                       QStringLiteral("Keep Editing?"))),
       editor_(new RichTextEdit), memo_(new QPlainTextEdit),
@@ -64,12 +64,12 @@ RegionEditor::RegionEditor(Shell& shell)
     const QRect fields(Margin, Margin, FrameSize.width() - 2 * Margin,
                        FrameSize.height() - ButtonRow);
     editor_->setAccessibleName(QStringLiteral("Region text"));
-    memo_->setObjectName(QStringLiteral("Memo3"));
+    memo_->setObjectName(component::Memo3);
     memo_->setAccessibleName(QStringLiteral("Region HTML"));
     memo_->setGeometry(fields);
     memo_->raise();
     memo_->hide();
-    modeLink_->setObjectName(QStringLiteral("Label160"));
+    modeLink_->setObjectName(component::Label160);
     modeLink_->setCursor(Qt::PointingHandCursor);
     modeLink_->setStyleSheet(QStringLiteral("color: #1F5BD6; text-decoration: underline;"));
     modeLink_->move(Margin + 12, FrameSize.height() - ButtonRow / 2 - 8);
@@ -128,8 +128,8 @@ void RegionEditor::Open(int n) {
     links_.Clear();
     pictures_.clear();
     fittedPictures_->Forget();
-    OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
-    AdoptImportedLinks(*editor_->document(), links_);
+    editor::OpenRegion(shell_.state(), shell_.folders(), n, *editor_->document());
+    editor::AdoptImportedLinks(*editor_->document(), links_);
     sheet_.RemoveUnusedStyles(*editor_->document());
     sheet_.AddStylesOf(*editor_->document());
     memo_->clear();
@@ -175,20 +175,20 @@ bool RegionEditor::TakeIntoPage() {
 QString RegionEditor::currentHtml() {
     // HTML mode stores the text as it stands, untrimmed.
     return htmlMode() ? memo_->toPlainText()
-                      : ExportEditorHtml(*editor_->document(), shell_.folders(),
-                                         links_.ExportOptions(), &pictures_);
+                      : editor::ExportEditorHtml(*editor_->document(), shell_.folders(),
+                                                 links_.ExportOptions(), &pictures_);
 }
 
 void RegionEditor::KeepContent() {
     if (!changedSinceKeep_ || !keepTimer_.isActive())
         return;
     changedSinceKeep_ = false;
-    KeepOpenRegion(shell_.folders(), region_, currentHtml());
+    generator::KeepOpenRegion(shell_.folders(), region_, currentHtml());
 }
 
 void RegionEditor::closed() {
     keepTimer_.stop();
-    ForgetOpenRegion(shell_.folders());
+    generator::ForgetOpenRegion(shell_.folders());
 }
 
 void RegionEditor::SwitchMode() {
@@ -200,21 +200,21 @@ void RegionEditor::SwitchMode() {
     modeLink_->setText(toHtml ? WysiwygModeCaption : HtmlModeCaption);
     modeLink_->adjustSize();
     if (toHtml) {
-        memo_->setPlainText(HtmlModeText(*editor_->document(), shell_.folders(),
-                                         links_.ExportOptions(), &pictures_));
+        memo_->setPlainText(editor::HtmlModeText(*editor_->document(), shell_.folders(),
+                                                 links_.ExportOptions(), &pictures_));
         memo_->setFocus();
     } else {
         // The text holds every link with its target: the table starts afresh from it.
-        ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
+        editor::ImportRegionHtml(*editor_->document(), memo_->toPlainText(), shell_.folders());
         links_.Clear();
-        AdoptImportedLinks(*editor_->document(), links_);
+        editor::AdoptImportedLinks(*editor_->document(), links_);
         editor_->setFocus();
     }
 }
 
 bool RegionEditor::confirm() {
-    const Result saved =
-        WriteRegionToEditingCopy(shell_.state(), shell_.folders(), region_, currentHtml());
+    const site::Result saved = generator::WriteRegionToEditingCopy(shell_.state(), shell_.folders(),
+                                                                   region_, currentHtml());
     if (!saved) {
         // The editor stays open so nothing typed is lost.
         shell_.ShowError(saved.message);

@@ -57,7 +57,7 @@ public:
     RegionToolbar* toolbar() const { return toolbar_; }
     LinkDialog* linkDialog() const { return linkDialog_; }
     PictureDialog* pictureDialog() const { return pictureDialog_; }
-    const EditorHyperLinks& links() const { return links_; }
+    const editor::EditorHyperLinks& links() const { return links_; }
 
 signals:
     // OK wrote the region back; the overlay is closed.
@@ -79,8 +79,8 @@ private:
 
     Shell& shell_;
     // The style sheet shared by every region opened, and the link table of the open region.
-    RichTextStyleSheet sheet_;
-    EditorHyperLinks links_;
+    editor::RichTextStyleSheet sheet_;
+    editor::EditorHyperLinks links_;
     DialogCard* frame_;
     DialogCard* discardQuestion_;
     RichTextEdit* editor_;
@@ -92,7 +92,7 @@ private:
     PictureDialog* pictureDialog_;
     int region_ = 0;
     // The picture files the exports of the open region have written.
-    WrittenPictures pictures_;
+    editor::WrittenPictures pictures_;
     // Shows pictures wider than the text at the text's width.
     FittedPictures* fittedPictures_;
     QTimer keepTimer_;

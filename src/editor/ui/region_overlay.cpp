@@ -1,6 +1,7 @@
 #include "editor/ui/region_overlay.h"
 
 #include "browser/web_browser.h"
+#include "ui/component_names.h"
 #include "ui/shell.h"
 
 #include <QAbstractItemView>
@@ -22,15 +23,15 @@ RegionOverlay::RegionOverlay(Shell& shell, WebBrowser* view, QScrollArea* box,
                              QComboBox* pageSelector)
     : QWidget(box->viewport()), shell_(shell), view_(view), box_(box), pageSelector_(pageSelector),
       pictures_(LoadOverlayPictures(shell.folders().appDataDir)) {
-    setObjectName(QStringLiteral("Form3"));
+    setObjectName(component::Form3);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_NoSystemBackground);
     hide();
-    Timer9.setObjectName(QStringLiteral("Timer9"));
+    Timer9.setObjectName(component::Timer9);
     Timer9.setInterval(HoverTickMs);
     connect(&Timer9, &QTimer::timeout, this, &RegionOverlay::Timer9Timer);
     Timer9.start();
-    Timer12.setObjectName(QStringLiteral("Timer12"));
+    Timer12.setObjectName(component::Timer12);
     Timer12.setInterval(DragEndTickMs);
     connect(&Timer12, &QTimer::timeout, this, &RegionOverlay::Timer12Timer);
     // The window tells of every move, whoever moves it (the title drag, the window manager).

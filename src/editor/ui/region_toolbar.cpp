@@ -7,6 +7,7 @@
 #include "editor/richtext/toolbar_lists.h"
 #include "editor/ui/rich_text_edit.h"
 #include "ui/accessible_controls.h"
+#include "ui/component_names.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
 #include "ui/shell_palette.h"
@@ -82,24 +83,24 @@ bool isAlignment(ToolbarIcon icon) {
 }
 
 // The state field a toggle button shows; null for the other buttons.
-bool ToolbarState::*fieldOf(ToolbarIcon icon) {
+bool editor::ToolbarState::*fieldOf(ToolbarIcon icon) {
     switch (icon) {
     case ToolbarIcon::Bold:
-        return &ToolbarState::Bold;
+        return &editor::ToolbarState::Bold;
     case ToolbarIcon::Italic:
-        return &ToolbarState::Italic;
+        return &editor::ToolbarState::Italic;
     case ToolbarIcon::Underline:
-        return &ToolbarState::Underline;
+        return &editor::ToolbarState::Underline;
     case ToolbarIcon::Strikeout:
-        return &ToolbarState::Strikeout;
+        return &editor::ToolbarState::Strikeout;
     case ToolbarIcon::Subscript:
-        return &ToolbarState::Subscript;
+        return &editor::ToolbarState::Subscript;
     case ToolbarIcon::Superscript:
-        return &ToolbarState::Superscript;
+        return &editor::ToolbarState::Superscript;
     case ToolbarIcon::NumberList:
-        return &ToolbarState::NumberList;
+        return &editor::ToolbarState::NumberList;
     case ToolbarIcon::BulletList:
-        return &ToolbarState::BulletList;
+        return &editor::ToolbarState::BulletList;
     default:
         return nullptr;
     }
@@ -107,23 +108,23 @@ bool ToolbarState::*fieldOf(ToolbarIcon icon) {
 
 } // namespace
 
-RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet,
+RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, editor::RichTextStyleSheet& sheet,
                              QWidget* parent)
     : QWidget(parent), editor_(editor), sheet_(sheet), fontName_(new QComboBox(this)),
       fontSize_(new QComboBox(this)) {
-    setObjectName(QStringLiteral("Panel24"));
+    setObjectName(component::Panel24);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#Panel24 { background: %1; border-radius: 4px; }")
                       .arg(ShellPalette::Toolbar.name()));
     resize(parent->width(), StripHeight);
 
-    fontName_->setObjectName(QStringLiteral("ComboBox5"));
+    fontName_->setObjectName(component::ComboBox5);
     fontName_->setAccessibleName(QStringLiteral("Font"));
     fontName_->setToolTip(QStringLiteral("Font"));
     fontName_->setGeometry(16, RowTop, 88, 22);
     // The box is narrow; its list is wide enough for whole font names.
     fontName_->view()->setMinimumWidth(220);
-    fontSize_->setObjectName(QStringLiteral("ComboBox6"));
+    fontSize_->setObjectName(component::ComboBox6);
     fontSize_->setAccessibleName(QStringLiteral("Font size"));
     fontSize_->setToolTip(QStringLiteral("Font size"));
     fontSize_->setEditable(true);
@@ -187,24 +188,24 @@ void RegionToolbar::click(ToolbarIcon icon) {
         emit addImageClicked();
         return;
     case ToolbarIcon::Bold:
-        toggle(&ToolbarState::Bold, TextConversion::Bold);
+        toggle(&editor::ToolbarState::Bold, editor::TextConversion::Bold);
         break;
     case ToolbarIcon::Italic:
-        toggle(&ToolbarState::Italic, TextConversion::Italic);
+        toggle(&editor::ToolbarState::Italic, editor::TextConversion::Italic);
         break;
     case ToolbarIcon::Underline:
-        toggle(&ToolbarState::Underline, TextConversion::Underline);
+        toggle(&editor::ToolbarState::Underline, editor::TextConversion::Underline);
         break;
     case ToolbarIcon::Strikeout:
-        toggle(&ToolbarState::Strikeout, TextConversion::Strikeout);
+        toggle(&editor::ToolbarState::Strikeout, editor::TextConversion::Strikeout);
         break;
     case ToolbarIcon::Subscript:
-        ToggleSubscript(state_);
-        convert(TextConversion::SubSuperscript);
+        editor::ToggleSubscript(state_);
+        convert(editor::TextConversion::SubSuperscript);
         break;
     case ToolbarIcon::Superscript:
-        ToggleSuperscript(state_);
-        convert(TextConversion::SubSuperscript);
+        editor::ToggleSuperscript(state_);
+        convert(editor::TextConversion::SubSuperscript);
         break;
     case ToolbarIcon::NumberList:
     case ToolbarIcon::BulletList:
@@ -212,10 +213,11 @@ void RegionToolbar::click(ToolbarIcon icon) {
         break;
     case ToolbarIcon::ReduceIndent:
     case ToolbarIcon::IncreaseIndent:
-        ApplyParaConversion(editor_.textCursor(), sheet_,
-                            icon == ToolbarIcon::IncreaseIndent ? ParaConversion::IncreaseIndent
-                                                                : ParaConversion::ReduceIndent,
-                            state_);
+        editor::ApplyParaConversion(editor_.textCursor(), sheet_,
+                                    icon == ToolbarIcon::IncreaseIndent
+                                        ? editor::ParaConversion::IncreaseIndent
+                                        : editor::ParaConversion::ReduceIndent,
+                                    state_);
         break;
     case ToolbarIcon::TextColor:
         chooseTextColour();
@@ -235,24 +237,26 @@ void RegionToolbar::click(ToolbarIcon icon) {
     editor_.setFocus();
 }
 
-void RegionToolbar::toggle(bool ToolbarState::*field, TextConversion code) {
+void RegionToolbar::toggle(bool editor::ToolbarState::*field, editor::TextConversion code) {
     state_.*field = !(state_.*field);
     convert(code);
 }
 
-void RegionToolbar::toggleList(bool ToolbarState::*field) {
+void RegionToolbar::toggleList(bool editor::ToolbarState::*field) {
     state_.*field = !(state_.*field);
     const QTextCursor cursor = editor_.textCursor();
     if (!(state_.*field))
-        RemoveLists(cursor);
+        editor::RemoveLists(cursor);
     else
-        ApplyList(cursor, sheet_,
-                  field == &ToolbarState::NumberList ? NumberListStyle() : BulletListStyle());
+        editor::ApplyList(cursor, sheet_,
+                          field == &editor::ToolbarState::NumberList ? editor::NumberListStyle()
+                                                                     : editor::BulletListStyle());
 }
 
 void RegionToolbar::align(int alignment) {
     state_.Alignment = alignment;
-    ApplyParaConversion(editor_.textCursor(), sheet_, ParaConversion::Alignment, state_);
+    editor::ApplyParaConversion(editor_.textCursor(), sheet_, editor::ParaConversion::Alignment,
+                                state_);
 }
 
 void RegionToolbar::chooseTextColour() {
@@ -261,9 +265,9 @@ void RegionToolbar::chooseTextColour() {
     if (!chosen.isValid())
         return;
     lastColour_ = chosen;
-    ConversionValues values;
+    editor::ConversionValues values;
     values.colour = chosen;
-    convert(TextConversion::TextColor, values);
+    convert(editor::TextConversion::TextColor, values);
 }
 
 void RegionToolbar::chooseBackgroundColour() {
@@ -272,7 +276,7 @@ void RegionToolbar::chooseBackgroundColour() {
                                         "(YES - make transparent; NO - choose color)"),
                          QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, window());
     const int answer = question.exec();
-    ConversionValues values; // an invalid colour: transparent
+    editor::ConversionValues values; // an invalid colour: transparent
     if (answer == QMessageBox::No) {
         const QBrush behind = editor_.textCursor().charFormat().background();
         const QColor start = behind.style() == Qt::NoBrush ? QColor(Qt::white) : behind.color();
@@ -282,18 +286,18 @@ void RegionToolbar::chooseBackgroundColour() {
     } else if (answer != QMessageBox::Yes) {
         return;
     }
-    convert(TextConversion::BackgroundColor, values);
+    convert(editor::TextConversion::BackgroundColor, values);
 }
 
-void RegionToolbar::convert(TextConversion code, const ConversionValues& values) {
+void RegionToolbar::convert(editor::TextConversion code, const editor::ConversionValues& values) {
     const QTextCursor cursor = editor_.textCursor();
     if (cursor.hasSelection()) {
-        ApplyTextConversion(cursor, sheet_, code, state_, values);
+        editor::ApplyTextConversion(cursor, sheet_, code, state_, values);
         return;
     }
     // At the caret the conversion sets what the next typed text gets.
-    const QTextCharFormat converted =
-        ConvertTextStyle(WithoutItemTag(TypingFormat(cursor)), code, state_, values);
+    const QTextCharFormat converted = editor::ConvertTextStyle(
+        editor::WithoutItemTag(editor::TypingFormat(cursor)), code, state_, values);
     editor_.setCurrentCharFormat(
         sheet_.TextStyles().at(std::size_t(sheet_.FindOrAddTextStyle(converted))).format);
 }
@@ -301,26 +305,26 @@ void RegionToolbar::convert(TextConversion code, const ConversionValues& values)
 void RegionToolbar::applyFontName() {
     if (fontName_->currentIndex() < 0)
         return;
-    ConversionValues values;
+    editor::ConversionValues values;
     values.fontName = fontName_->currentText();
-    convert(TextConversion::FontName, values);
+    convert(editor::TextConversion::FontName, values);
     editor_.setFocus();
 }
 
 void RegionToolbar::applyFontSize(const QString& text, bool chosen) {
-    const std::optional<int> size = FontSizeFromBox(text);
+    const std::optional<int> size = editor::FontSizeFromBox(text);
     if (!size)
         return;
-    ConversionValues values;
+    editor::ConversionValues values;
     values.fontSize = *size;
-    convert(TextConversion::FontSize, values);
+    convert(editor::TextConversion::FontSize, values);
     // Typed sizes keep the keyboard in the box, so "14" is typed as two digits.
     if (chosen)
         editor_.setFocus();
 }
 
 void RegionToolbar::followCaret() {
-    state_ = ToolbarStateAt(editor_.textCursor(), state_);
+    state_ = editor::ToolbarStateAt(editor_.textCursor(), state_);
     const QTextCharFormat format = editor_.textCursor().charFormat();
     // What the text sets, the document's font for the rest; a font this computer lacks shows
     // as the one that stands in for it.
@@ -337,7 +341,7 @@ void RegionToolbar::followCaret() {
 }
 
 std::optional<bool> RegionToolbar::pressed(ToolbarIcon icon) const {
-    if (bool ToolbarState::*field = fieldOf(icon))
+    if (bool editor::ToolbarState::*field = fieldOf(icon))
         return state_.*field;
     if (isAlignment(icon))
         return state_.Alignment == alignmentOf(icon);

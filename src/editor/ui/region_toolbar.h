@@ -11,7 +11,9 @@
 class ImageButton;
 class QComboBox;
 class RichTextEdit;
+namespace editor {
 class RichTextStyleSheet;
+}
 class Shell;
 
 // The formatting toolbar above the region editor's text (on Panel24): the font-name box
@@ -22,12 +24,13 @@ class Shell;
 class RegionToolbar : public QWidget {
     Q_OBJECT
 public:
-    RegionToolbar(Shell& shell, RichTextEdit& editor, RichTextStyleSheet& sheet, QWidget* parent);
+    RegionToolbar(Shell& shell, RichTextEdit& editor, editor::RichTextStyleSheet& sheet,
+                  QWidget* parent);
 
     // A region was opened: the font names are read again and the buttons follow its caret.
     void RegionOpened();
 
-    const ToolbarState& state() const { return state_; }
+    const editor::ToolbarState& state() const { return state_; }
     ImageButton* button(ToolbarIcon icon) const { return buttons_[std::size_t(icon)]; }
     QComboBox* fontNameBox() const { return fontName_; }
     QComboBox* fontSizeBox() const { return fontSize_; }
@@ -39,12 +42,12 @@ signals:
 private:
     void makeButtons(Shell& shell);
     void click(ToolbarIcon icon);
-    void toggle(bool ToolbarState::*field, TextConversion code);
-    void toggleList(bool ToolbarState::*field);
+    void toggle(bool editor::ToolbarState::*field, editor::TextConversion code);
+    void toggleList(bool editor::ToolbarState::*field);
     void align(int alignment);
     void chooseTextColour();
     void chooseBackgroundColour();
-    void convert(TextConversion code, const ConversionValues& values = {});
+    void convert(editor::TextConversion code, const editor::ConversionValues& values = {});
     void applyFontName();
     void applyFontSize(const QString& text, bool chosen);
     void followCaret();
@@ -53,8 +56,8 @@ private:
     void showStates();
 
     RichTextEdit& editor_;
-    RichTextStyleSheet& sheet_;
-    ToolbarState state_;
+    editor::RichTextStyleSheet& sheet_;
+    editor::ToolbarState state_;
     QColor lastColour_ = Qt::black;
     QComboBox* fontName_;
     QComboBox* fontSize_;

@@ -1,6 +1,7 @@
 #include "editor/ui/rich_text_edit.h"
 
 #include "editor/paste.h"
+#include "ui/component_names.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -13,7 +14,7 @@
 #include <QUrl>
 
 RichTextEdit::RichTextEdit(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("RichViewEdit1"));
+    setObjectName(component::RichViewEdit1);
     setAcceptRichText(true);
     document()->setDocumentMargin(5);
 }
@@ -47,19 +48,19 @@ bool RichTextEdit::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void RichTextEdit::insertFromMimeData(const QMimeData* source) {
-    PastedPictures pictures;
+    editor::PastedPictures pictures;
     if (source->hasImage() && (!source->hasHtml() || isOnlyPictures(source->html()))) {
-        if (const Result pasted =
-                PastePicture(textCursor(), qvariant_cast<QImage>(source->imageData()), &pictures);
+        if (const site::Result pasted = editor::PastePicture(
+                textCursor(), qvariant_cast<QImage>(source->imageData()), &pictures);
             !pasted)
             return;
     } else if (const QString files = source->hasUrls() ? pictureFilesHtml(source) : QString();
                !files.isEmpty()) {
-        pictures = PasteHtml(textCursor(), files);
+        pictures = editor::PasteHtml(textCursor(), files);
     } else if (source->hasHtml()) {
-        pictures = PasteHtml(textCursor(), source->html());
+        pictures = editor::PasteHtml(textCursor(), source->html());
     } else if (source->hasText()) {
-        PastePlainText(textCursor(), source->text());
+        editor::PastePlainText(textCursor(), source->text());
     } else {
         QTextEdit::insertFromMimeData(source);
         return;
@@ -109,7 +110,7 @@ void RichTextEdit::keyPressEvent(QKeyEvent* e) {
     }
     if (isPlainPaste(e)) {
         if (!isReadOnly())
-            PastePlainText(textCursor(), QApplication::clipboard()->text());
+            editor::PastePlainText(textCursor(), QApplication::clipboard()->text());
         ensureCursorVisible();
         return;
     }

@@ -20,7 +20,7 @@ signals:
     // Ctrl+B, Ctrl+I or Ctrl+U (the key): the toolbar's Bold, Italic or Underline button.
     void formattingKey(int key);
     // A paste brought pictures without alternate text, or left pictures out.
-    void picturesPasted(const PastedPictures& pictures);
+    void picturesPasted(const editor::PastedPictures& pictures);
 
 protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;

@@ -1,6 +1,7 @@
 #include "editor/ui/save_page_question.h"
 
 #include "pages/page_switch.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/shell.h"
 #include "ui/worker_runner.h"
@@ -12,7 +13,7 @@ const QString SavePageQuestion::Question =
 
 SavePageQuestion::SavePageQuestion(Shell& shell)
     : QObject(shell.screenPanel(EditorScreen)), shell_(shell),
-      card_(new DialogCard(shell.overlay(), QStringLiteral("SavePageCard"), QuestionCardSize,
+      card_(new DialogCard(shell.overlay(), component::SavePageCard, QuestionCardSize,
                            CloseMeaning::Stay, QStringLiteral("Save Page"))),
       window_(shell.screenPanel(EditorScreen)->window()) {
     card_->setMessage(Question);
@@ -39,7 +40,8 @@ void SavePageQuestion::answered(bool save) {
 
 void SavePageQuestion::Answer(bool save) {
     const bool switching = shell_.state().PendingPageSwitch;
-    const Result answered = AnswerSavePageQuestion(shell_.state(), shell_.folders(), save);
+    const site::Result answered =
+        pages::AnswerSavePageQuestion(shell_.state(), shell_.folders(), save);
     card_->Close();
     if (!answered)
         shell_.ShowError(answered.message);
@@ -50,13 +52,14 @@ void SavePageQuestion::Answer(bool save) {
 void SavePageQuestion::stay() {
     if (closing_)
         return; // the window stays open with its changes
-    StayOnPage(shell_.state());
+    pages::StayOnPage(shell_.state());
     emit stayed();
 }
 
 void SavePageQuestion::closeWindow(bool save) {
     // Through the core's answer, so "Don't Save" also drops what a crash would have offered.
-    const Result answered = AnswerSavePageQuestion(shell_.state(), shell_.folders(), save);
+    const site::Result answered =
+        pages::AnswerSavePageQuestion(shell_.state(), shell_.folders(), save);
     card_->Close();
     if (!answered) {
         shell_.ShowError(answered.message);

@@ -2,6 +2,7 @@
 
 #include "editor/site_language.h"
 #include "editor/spell_dictionary.h"
+#include "ui/component_names.h"
 #include "ui/shell.h"
 
 #include <QComboBox>
@@ -11,14 +12,14 @@
 SpellingLanguageBox::SpellingLanguageBox(Shell& shell, std::function<void()> chosen,
                                          QWidget* parent)
     : QWidget(parent), shell_(shell), chosen_(std::move(chosen)), combo_(new QComboBox(this)) {
-    setObjectName(QStringLiteral("SpellingLanguageBox"));
+    setObjectName(component::SpellingLanguageBox);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* caption = new QLabel(QStringLiteral("Spelling:"), this);
     caption->setBuddy(combo_);
     layout->addWidget(caption);
     layout->addWidget(combo_);
-    combo_->setObjectName(QStringLiteral("SpellingLanguage"));
+    combo_->setObjectName(component::SpellingLanguage);
     combo_->setAccessibleName(QStringLiteral("Spelling language"));
     combo_->setToolTip(QStringLiteral("The language your site is written in, for the spell "
                                       "checking"));
@@ -27,11 +28,11 @@ SpellingLanguageBox::SpellingLanguageBox(Shell& shell, std::function<void()> cho
 }
 
 void SpellingLanguageBox::Fill() {
-    const QStringList available = AvailableLanguages(DictionaryFolders());
-    const QString current = SiteLanguageOf(shell_.state(), available);
+    const QStringList available = editor::AvailableLanguages(editor::DictionaryFolders());
+    const QString current = editor::SiteLanguageOf(shell_.state(), available);
     combo_->clear();
     for (const QString& language : available)
-        combo_->addItem(LanguageDisplayName(language), language);
+        combo_->addItem(editor::LanguageDisplayName(language), language);
     combo_->setCurrentIndex(int(available.indexOf(current)));
     setVisible(!available.isEmpty());
     adjustSize();
@@ -39,8 +40,9 @@ void SpellingLanguageBox::Fill() {
 
 void SpellingLanguageBox::choose(int index) {
     const QString language = combo_->itemData(index).toString();
-    const Result set = SetSiteLanguage(shell_.state(), shell_.folders(), language,
-                                       AvailableLanguages(DictionaryFolders()));
+    const site::Result set =
+        editor::SetSiteLanguage(shell_.state(), shell_.folders(), language,
+                                editor::AvailableLanguages(editor::DictionaryFolders()));
     if (!set) {
         Fill();
         shell_.ShowError(set.message);

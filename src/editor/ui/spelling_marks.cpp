@@ -3,6 +3,7 @@
 #include "editor/site_language.h"
 #include "editor/spell_checker.h"
 #include "editor/user_word_list.h"
+#include "ui/component_names.h"
 #include "ui/shell.h"
 
 #include <QContextMenuEvent>
@@ -27,7 +28,7 @@ SpellingMarks::SpellingMarks(QTextEdit& edit, CheckerSource checker, ErrorSink s
 void SpellingMarks::MarkVisibleWords() {
     idle_.stop();
     QList<QTextEdit::ExtraSelection> marks;
-    SpellChecker* checker = checker_ ? checker_() : nullptr;
+    editor::SpellChecker* checker = checker_ ? checker_() : nullptr;
     if (checker && checker->available() && edit_.isVisible()) {
         const QRect port = edit_.viewport()->rect();
         const int first = std::max(0, edit_.cursorForPosition(port.topLeft()).position());
@@ -44,7 +45,7 @@ void SpellingMarks::MarkVisibleWords() {
         wavy.setUnderlineColor(QColor(0xD9, 0x30, 0x25));
         for (QTextBlock block = document->findBlock(first);
              block.isValid() && block.position() <= last; block = block.next()) {
-            for (const SpellingWord& word : checker->misspeltWords(block.text())) {
+            for (const editor::SpellingWord& word : checker->misspeltWords(block.text())) {
                 QTextEdit::ExtraSelection mark{QTextCursor(document), wavy};
                 mark.cursor.setPosition(block.position() + word.start);
                 mark.cursor.setPosition(block.position() + word.start + word.length,
@@ -56,13 +57,13 @@ void SpellingMarks::MarkVisibleWords() {
     edit_.setExtraSelections(marks);
 }
 
-std::optional<SpellingMarks::WordAt> SpellingMarks::misspeltWordAt(SpellChecker& checker,
+std::optional<SpellingMarks::WordAt> SpellingMarks::misspeltWordAt(editor::SpellChecker& checker,
                                                                    int position) const {
     const QTextBlock block = edit_.document()->findBlock(position);
     if (!block.isValid())
         return std::nullopt;
     const int offset = position - block.position();
-    for (const SpellingWord& word : checker.misspeltWords(block.text())) {
+    for (const editor::SpellingWord& word : checker.misspeltWords(block.text())) {
         if (offset >= word.start && offset <= word.start + word.length)
             return WordAt{block.position() + word.start, word.length};
     }
@@ -80,8 +81,8 @@ void SpellingMarks::replace(const WordAt& word, const QString& with) {
 
 QMenu* SpellingMarks::MenuAt(QPoint pos) {
     QMenu* menu = edit_.createStandardContextMenu(edit_.viewport()->mapToParent(pos));
-    menu->setObjectName(QStringLiteral("SpellingMenu"));
-    SpellChecker* checker = checker_ ? checker_() : nullptr;
+    menu->setObjectName(component::SpellingMenu);
+    editor::SpellChecker* checker = checker_ ? checker_() : nullptr;
     if (!checker || !checker->available())
         return menu;
     const std::optional<WordAt> word =
@@ -116,7 +117,7 @@ QMenu* SpellingMarks::MenuAt(QPoint pos) {
     });
     auto* add = new QAction(QStringLiteral("Add to Dictionary"), menu);
     connect(add, &QAction::triggered, this, [this, checker, text] {
-        if (const Result added = checker->addToDictionary(text); !added && showError_)
+        if (const site::Result added = checker->addToDictionary(text); !added && showError_)
             showError_(added.message);
         MarkVisibleWords();
     });
@@ -149,20 +150,21 @@ bool SpellingMarks::eventFilter(QObject* watched, QEvent* event) {
 
 SpellingMarks* AttachSiteSpellingMarks(QTextEdit& edit, Shell& shell) {
     struct SiteChecker {
-        QStringList folders = DictionaryFolders();
-        QStringList available = AvailableLanguages(folders);
-        std::unique_ptr<SpellChecker> checker;
+        QStringList folders = editor::DictionaryFolders();
+        QStringList available = editor::AvailableLanguages(folders);
+        std::unique_ptr<editor::SpellChecker> checker;
     };
     auto site = std::make_shared<SiteChecker>();
     return new SpellingMarks(
         edit,
-        [site, &shell]() -> SpellChecker* {
-            const QString language = SiteLanguageOf(shell.state(), site->available);
+        [site, &shell]() -> editor::SpellChecker* {
+            const QString language = editor::SiteLanguageOf(shell.state(), site->available);
             if (language.isEmpty())
                 return nullptr;
             if (!site->checker || site->checker->language() != language)
-                site->checker = std::make_unique<SpellChecker>(
-                    language, UserWordListPath(shell.folders().settingsFile), site->folders);
+                site->checker = std::make_unique<editor::SpellChecker>(
+                    language, editor::UserWordListPath(shell.folders().settingsFile),
+                    site->folders);
             return site->checker.get();
         },
         [&shell](const QString& message) { shell.ShowError(message); });

@@ -8,7 +8,9 @@
 class QMenu;
 class QTextEdit;
 class Shell;
+namespace editor {
 class SpellChecker;
+}
 
 // Misspelt words of a text field under a wavy red line, and the context menu on one of them:
 // its suggestions, "Ignore" and "Add to Dictionary". Words are looked up on idle time (a pause
@@ -18,7 +20,7 @@ class SpellingMarks : public QObject {
     Q_OBJECT
 public:
     // The checker of the moment (null: no checking); a failure to say to the person.
-    using CheckerSource = std::function<SpellChecker*()>;
+    using CheckerSource = std::function<editor::SpellChecker*()>;
     using ErrorSink = std::function<void(const QString& message)>;
 
     // How long a pause in typing or scrolling is before the words in sight are looked up.
@@ -40,7 +42,7 @@ private:
         int start;
         int length;
     };
-    std::optional<WordAt> misspeltWordAt(SpellChecker& checker, int position) const;
+    std::optional<WordAt> misspeltWordAt(editor::SpellChecker& checker, int position) const;
     void replace(const WordAt& word, const QString& with);
 
     QTextEdit& edit_;

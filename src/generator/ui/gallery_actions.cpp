@@ -5,6 +5,7 @@
 #include "generator/template_library.h"
 #include "generator/ui/template_gallery.h"
 #include "generator/ui/template_gallery_screen.h"
+#include "ui/component_names.h"
 #include "ui/preview_panel.h"
 #include "ui/shell.h"
 #include "ui/worker_runner.h"
@@ -16,15 +17,15 @@ namespace {
 
 // The worker's product: the new site, handed to the window only when it succeeded.
 struct CreatedSite {
-    Result result;
-    SiteState site;
+    site::Result result;
+    site::SiteState site;
 };
 
 } // namespace
 
 GalleryActions::GalleryActions(Shell& shell, TemplateGalleryScreen& screen)
     : QObject(&screen), shell_(shell), screen_(screen) {
-    Timer6.setObjectName(QStringLiteral("Timer6"));
+    Timer6.setObjectName(component::Timer6);
     Timer6.setInterval(1000);
     Timer6.setSingleShot(true);
     connect(&Timer6, &QTimer::timeout, this, &GalleryActions::Timer6Timer);
@@ -40,28 +41,28 @@ void GalleryActions::PrepareNewSite(const QString& typedName) {
 void GalleryActions::CreateSiteFromTemplate() {
     // The worker builds the site on its own copy; the window's site stays as it is until the
     // creation has succeeded, so a failure leaves nothing half-made.
-    SiteState next = shell_.state();
+    site::SiteState next = shell_.state();
     const int entry = screen_.gallery()->ChosenGalleryEntry();
     if (entry < 0) {
-        shell_.ShowError(NoDesignChosenMessage());
+        shell_.ShowError(generator::NoDesignChosenMessage());
         return;
     }
-    const Folders folders = shell_.folders();
-    auto created = std::make_shared<SiteState>();
-    const bool started = shell_.Worker().Run<Result>(
+    const site::Folders folders = shell_.folders();
+    auto created = std::make_shared<site::SiteState>();
+    const bool started = shell_.Worker().Run<site::Result>(
         QStringLiteral("Loading"),
         [next, folders, created, typedName = typedName_, entry]() mutable {
             QElapsedTimer clock;
             clock.start();
-            const Result result = CreateNewSite(next, folders, typedName, entry);
+            const site::Result result = generator::CreateNewSite(next, folders, typedName, entry);
             if (!result)
                 return result;
             // Long enough for the busy overlay to be read.
-            QThread::msleep(ulong(NewSiteExtraWaitMs(clock.elapsed())));
+            QThread::msleep(ulong(generator::NewSiteExtraWaitMs(clock.elapsed())));
             *created = std::move(next);
             return result;
         },
-        [this, created](const Result& result) {
+        [this, created](const site::Result& result) {
             if (result)
                 shell_.state() = std::move(*created);
             creationFinished(result);
@@ -70,7 +71,7 @@ void GalleryActions::CreateSiteFromTemplate() {
         screen_.backButton()->hide();
 }
 
-void GalleryActions::creationFinished(const Result& result) {
+void GalleryActions::creationFinished(const site::Result& result) {
     if (result) {
         Timer6.start();
         return;
@@ -94,10 +95,10 @@ void GalleryActions::ApplyTemplate() {
         return;
     const int entry = screen_.gallery()->ChosenGalleryEntry();
     if (entry < 0) {
-        shell_.ShowError(NoDesignChosenMessage());
+        shell_.ShowError(generator::NoDesignChosenMessage());
         return;
     }
-    const Result applied = ::ApplyTemplate(shell_.state(), shell_.folders(), entry);
+    const site::Result applied = generator::ApplyTemplate(shell_.state(), shell_.folders(), entry);
     if (!applied) {
         shell_.ShowError(applied.message);
         return;

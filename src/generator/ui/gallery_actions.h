@@ -32,7 +32,7 @@ signals:
     void templateApplied();
 
 private:
-    void creationFinished(const Result& result);
+    void creationFinished(const site::Result& result);
     void Timer6Timer();
 
     Shell& shell_;

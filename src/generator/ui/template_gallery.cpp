@@ -3,6 +3,7 @@
 #include "generator/ui/gallery_pictures.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -32,15 +33,15 @@ QLabel* PictureLabel(QWidget* parent, const QString& name, const QPixmap& pictur
 
 } // namespace
 
-TemplateGallery::TemplateGallery(QWidget* screen, SiteState& state, const Folders& folders,
-                                 QWidget* previewButton)
+TemplateGallery::TemplateGallery(QWidget* screen, site::SiteState& state,
+                                 const site::Folders& folders, QWidget* previewButton)
     : QObject(screen), screen_(screen), state_(state), folders_(folders) {
     scroll_ = new QScrollArea(screen);
-    scroll_->setObjectName(QStringLiteral("ScrollBox1"));
+    scroll_->setObjectName(component::ScrollBox1);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setWidgetResizable(false);
     content_ = new QWidget;
-    content_->setObjectName(QStringLiteral("GalleryContent"));
+    content_->setObjectName(component::GalleryContent);
     content_->setAutoFillBackground(true);
     QPalette white = content_->palette();
     white.setColor(QPalette::Window, Qt::white);
@@ -48,21 +49,21 @@ TemplateGallery::TemplateGallery(QWidget* screen, SiteState& state, const Folder
     content_->resize(0, 0);
     scroll_->setWidget(content_);
     // White also beside and below a grid smaller than the area.
-    scroll_->viewport()->setObjectName(QStringLiteral("GalleryViewport"));
+    scroll_->viewport()->setObjectName(component::GalleryViewport);
     scroll_->viewport()->setStyleSheet(QStringLiteral("#GalleryViewport { background: white; }"));
 
     const QPixmap tick = GalleryTickPicture();
-    hoverTick_ = PictureLabel(content_, QStringLiteral("HoverTick"), tick, tick.size());
+    hoverTick_ = PictureLabel(content_, component::HoverTick, tick, tick.size());
     hoverTick_->setCursor(Qt::PointingHandCursor);
     hoverTick_->hide();
     hoverTick_->installEventFilter(this);
-    selectionTick_ = PictureLabel(content_, QStringLiteral("SelectionTick"), tick, tick.size());
+    selectionTick_ = PictureLabel(content_, component::SelectionTick, tick, tick.size());
     selectionTick_->setAttribute(Qt::WA_TransparentForMouseEvents);
     selectionTick_->hide();
 
     if (!previewButton) {
         auto* plain = new QLabel(QStringLiteral("Preview"));
-        plain->setObjectName(QStringLiteral("Image29"));
+        plain->setObjectName(component::Image29);
         plain->setAlignment(Qt::AlignCenter);
         plain->setStyleSheet(
             QStringLiteral("background: #2F6FED; color: white; border-radius: 3px;"));
@@ -77,27 +78,27 @@ TemplateGallery::TemplateGallery(QWidget* screen, SiteState& state, const Folder
 }
 
 void TemplateGallery::BuildTemplateGallery() {
-    const std::vector<GalleryItem> items = BuildGalleryItems(folders_);
+    const std::vector<generator::GalleryItem> items = generator::BuildGalleryItems(folders_);
     QSize contentSize(0, 0);
     for (size_t i = 0; i < items.size(); ++i) {
-        const GalleryItem& item = items[i];
+        const generator::GalleryItem& item = items[i];
         const int k = int(i);
-        const GalleryEntry& e = item.entry;
+        const generator::GalleryEntry& e = item.entry;
         const int W = item.screenshot.width();
         const int H = item.screenshot.height();
 
         auto* frame = new QFrame(content_);
-        frame->setObjectName(QStringLiteral("_%1_2").arg(k));
+        frame->setObjectName(component::GalleryFrame(k));
         frame->setStyleSheet(QStringLiteral(
             "QFrame { border: 1px solid rgb(217, 217, 217); background: transparent; }"));
         frame->setGeometry(e.ThumbLeft - 1, e.ThumbTop - 1, W - 3, H - 3);
         frame->setProperty("folderNumber", e.FolderNumber);
 
-        QLabel* thumb = PictureLabel(content_, QStringLiteral("_%1").arg(k),
+        QLabel* thumb = PictureLabel(content_, component::GalleryThumbnail(k),
                                      QPixmap::fromImage(item.screenshot), QSize(W - 5, H - 5));
         thumb->move(e.ThumbLeft, e.ThumbTop);
         QLabel* reflection =
-            PictureLabel(content_, QStringLiteral("_r%1").arg(k),
+            PictureLabel(content_, component::GalleryReflection(k),
                          QPixmap::fromImage(item.reflection), QSize(W - 5, ReflectionHeight));
         reflection->move(e.ThumbLeft, e.ThumbTop + H - 4);
         MakeAccessibleControl(thumb);
@@ -128,7 +129,7 @@ int TemplateGallery::scrollPosition() const {
 }
 
 void TemplateGallery::placeTick(QLabel* tick, int k) {
-    const GalleryEntry& e = entries_[size_t(k)];
+    const generator::GalleryEntry& e = entries_[size_t(k)];
     // In the scrolled area: on screen this is ThumbTop - p - 10 for scroll position p.
     tick->move(e.ThumbLeft + TickOffsetLeft, e.ThumbTop + TickOffsetTop);
 }
@@ -151,8 +152,8 @@ bool TemplateGallery::pointerOnHoveredEntry() const {
         return false;
     const QPoint at = content_->mapFromGlobal(global);
     const QList<QWidget*> parts = {
-        content_->findChild<QWidget*>(QStringLiteral("_%1").arg(hovered_)),
-        content_->findChild<QWidget*>(QStringLiteral("_r%1").arg(hovered_)), hoverTick_,
+        content_->findChild<QWidget*>(component::GalleryThumbnail(hovered_)),
+        content_->findChild<QWidget*>(component::GalleryReflection(hovered_)), hoverTick_,
         previewButton_};
     for (const QWidget* part : parts)
         if (part && part->isVisible() && part->geometry().contains(at))
@@ -193,7 +194,7 @@ void TemplateGallery::SelectGalleryEntry(int k) {
 void TemplateGallery::PreviewGalleryEntry(int k) {
     if (k < 0 || k >= int(entries_.size()))
         return;
-    emit previewRequested(TemplateFolder(folders_, entries_[size_t(k)].FolderNumber) +
+    emit previewRequested(site::TemplateFolder(folders_, entries_[size_t(k)].FolderNumber) +
                           QStringLiteral("template_preview.html"));
 }
 

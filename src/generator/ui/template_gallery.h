@@ -22,7 +22,7 @@ class TemplateGallery : public QObject {
 public:
     // screen is the gallery screen; previewButton, if given, becomes the Preview button
     // (otherwise a plain one is made). Nothing is built until BuildTemplateGallery.
-    TemplateGallery(QWidget* screen, SiteState& state, const Folders& folders,
+    TemplateGallery(QWidget* screen, site::SiteState& state, const site::Folders& folders,
                     QWidget* previewButton = nullptr);
 
     // Once per run: one entry per installed template, in folder order.
@@ -40,7 +40,7 @@ public:
     // Hides the hover tick and the Preview button until the pointer enters an entry again.
     void HideHover();
 
-    const std::vector<GalleryEntry>& entries() const { return entries_; }
+    const std::vector<generator::GalleryEntry>& entries() const { return entries_; }
     int HoveredGalleryEntry() const { return hovered_; }
     QScrollArea* scrollArea() const { return scroll_; }
 
@@ -63,14 +63,14 @@ private:
     int scrollPosition() const;
 
     QWidget* screen_;
-    SiteState& state_;
-    Folders folders_;
+    site::SiteState& state_;
+    site::Folders folders_;
     QScrollArea* scroll_;
     QWidget* content_;
     QLabel* hoverTick_;
     QLabel* selectionTick_;
     QWidget* previewButton_;
-    std::vector<GalleryEntry> entries_;
+    std::vector<generator::GalleryEntry> entries_;
     int hovered_ = -1;
     int chosen_ = -1;
 };

@@ -4,6 +4,7 @@
 #include "generator/ui/template_gallery.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 #include "ui/preview_panel.h"
 
 #include <QLabel>
@@ -28,17 +29,17 @@ TemplateGalleryScreen::TemplateGalleryScreen(Shell& shell)
     : QObject(shell.screenPanel(GalleryScreen)), shell_(shell),
       screen_(shell.screenPanel(GalleryScreen)) {
     heading_ = new QLabel(screen_);
-    heading_->setObjectName(QStringLiteral("GalleryHeading"));
+    heading_->setObjectName(component::GalleryHeading);
     heading_->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: bold; color: #1F2937;"));
 
     auto* previewBadge =
-        shell.MakeButton(nullptr, QStringLiteral("Image29"), 5, ImageButton::ReleaseTo::Nothing);
+        shell.MakeButton(nullptr, component::Image29, 5, ImageButton::ReleaseTo::Nothing);
     previewBadge->setEnterLeaveOnly(true);
     previewBadge->setAccessibleName(QStringLiteral("Preview"));
     gallery_ = new TemplateGallery(screen_, shell.state(), shell.folders(), previewBadge);
 
     auto* browser = new WebBrowser;
-    browser->setObjectName(QStringLiteral("WebBrowser1"));
+    browser->setObjectName(component::WebBrowser1);
     preview_ = new PreviewPanel(browser, screen_);
     connect(gallery_, &TemplateGallery::previewRequested, this, [this](const QString& file) {
         gallery_->HideHover();
@@ -48,9 +49,9 @@ TemplateGalleryScreen::TemplateGalleryScreen(Shell& shell)
     // entry that was previewed: a stray tick would select it.
     connect(preview_, &PreviewPanel::closed, gallery_, &TemplateGallery::HideHover);
 
-    next_ = shell.MakeButton(screen_, QStringLiteral("Image31"), 6, ImageButton::ReleaseTo::Hover);
+    next_ = shell.MakeButton(screen_, component::Image31, 6, ImageButton::ReleaseTo::Hover);
     next_->setAccessibleName(QStringLiteral("Next"));
-    save_ = shell.MakeButton(screen_, QStringLiteral("Image54"), 7, ImageButton::ReleaseTo::Hover);
+    save_ = shell.MakeButton(screen_, component::Image54, 7, ImageButton::ReleaseTo::Hover);
     save_->setAccessibleName(QStringLiteral("Save"));
     save_->setGuard(shell.SaveLockGuard());
     save_->setToolTip(QStringLiteral("Use this template for your site"));
@@ -58,7 +59,7 @@ TemplateGalleryScreen::TemplateGalleryScreen(Shell& shell)
     connect(save_, &ImageButton::clicked, this, &TemplateGalleryScreen::saveClicked);
 
     back_ = new QLabel(QStringLiteral("Back"), screen_);
-    back_->setObjectName(QStringLiteral("Image122"));
+    back_->setObjectName(component::Image122);
     back_->setAlignment(Qt::AlignCenter);
     back_->setCursor(Qt::PointingHandCursor);
     back_->setStyleSheet(

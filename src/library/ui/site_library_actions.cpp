@@ -6,6 +6,7 @@
 #include "library/ui/row_list_card.h"
 #include "library/versions.h"
 #include "site/design_folders.h"
+#include "ui/component_names.h"
 #include "ui/dialog_card.h"
 #include "ui/form_parts.h"
 #include "ui/shell.h"
@@ -26,10 +27,10 @@ QString shownTime(const QDateTime& time) {
 }
 
 // The screenshot of the site's design; a blank when the design is not installed.
-QPixmap designThumbnail(const Folders& folders, int templateFolder) {
-    const QPixmap shot(templateFolder > 0
-                           ? TemplateFolder(folders, templateFolder) + QStringLiteral("ss.png")
-                           : QString());
+QPixmap designThumbnail(const site::Folders& folders, int templateFolder) {
+    const QPixmap shot(templateFolder > 0 ? site::TemplateFolder(folders, templateFolder) +
+                                                QStringLiteral("ss.png")
+                                          : QString());
     if (shot.isNull()) {
         QPixmap blank(Thumbnail);
         blank.fill(QColor(0xF3, 0xF5, 0xF9));
@@ -40,30 +41,31 @@ QPixmap designThumbnail(const Folders& folders, int templateFolder) {
 }
 
 // Runs an operation that may take a moment with the wait cursor up.
-Result withWaitCursor(const std::function<Result()>& operation) {
+site::Result withWaitCursor(const std::function<site::Result()>& operation) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const Result result = operation();
+    const site::Result result = operation();
     QApplication::restoreOverrideCursor();
     return result;
 }
 
-QString openSiteName(const Folders& folders) {
-    const int open = OpenSiteNumber(folders);
-    return open > 0 ? ReadInfo(LibraryLayout(folders).siteInfo(open), "Name") : QString();
+QString openSiteName(const site::Folders& folders) {
+    const int open = library::OpenSiteNumber(folders);
+    return open > 0 ? library::ReadInfo(library::LibraryLayout(folders).siteInfo(open), "Name")
+                    : QString();
 }
 
 } // namespace
 
 SiteLibraryActions::SiteLibraryActions(Shell& shell)
     : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
-    sitesCard_ = new RowListCard(shell.overlay(), QStringLiteral("SitesCard"));
-    versionsCard_ = new RowListCard(shell.overlay(), QStringLiteral("VersionsCard"));
-    deleteCard_ =
-        new DialogCard(shell.overlay(), QStringLiteral("DeleteSiteCard"), QuestionCardSize,
-                       CloseMeaning::Cancel, QStringLiteral("Delete Site"));
+    sitesCard_ = new RowListCard(shell.overlay(), component::SitesCard);
+    versionsCard_ = new RowListCard(shell.overlay(), component::VersionsCard);
+    deleteCard_ = new DialogCard(shell.overlay(), component::DeleteSiteCard, QuestionCardSize,
+                                 CloseMeaning::Cancel, QStringLiteral("Delete Site"));
     connect(deleteCard_, &DialogCard::confirmed, this, [this] {
         deleteCard_->Close();
-        if (const Result deleted = ::DeleteSite(shell_.folders(), deleteNumber_); !deleted) {
+        if (const site::Result deleted = library::DeleteSite(shell_.folders(), deleteNumber_);
+            !deleted) {
             shell_.ShowError(deleted.message);
             return;
         }
@@ -75,20 +77,18 @@ SiteLibraryActions::SiteLibraryActions(Shell& shell)
     }
 
     QWidget* start = shell.screenPanel(StartScreen);
-    keptNote_ = MakeFormText(start, QStringLiteral("KeptSiteNote"), {}, FormText::Hint);
-    startSites_ =
-        new LinkLabel(start, QStringLiteral("StartSitesLink"), QStringLiteral("Your Sites..."));
-    startRestore_ = new LinkLabel(start, QStringLiteral("StartRestoreLink"),
-                                  QStringLiteral("Restore From File..."));
+    keptNote_ = MakeFormText(start, component::KeptSiteNote, {}, FormText::Hint);
+    startSites_ = new LinkLabel(start, component::StartSitesLink, QStringLiteral("Your Sites..."));
+    startRestore_ =
+        new LinkLabel(start, component::StartRestoreLink, QStringLiteral("Restore From File..."));
     connect(startSites_, &LinkLabel::clicked, this, &SiteLibraryActions::ShowSites);
     connect(startRestore_, &LinkLabel::clicked, this, &SiteLibraryActions::RestoreFromFile);
 
     QWidget* pages = shell.screenPanel(PageListScreen);
-    backUp_ =
-        new LinkLabel(pages, QStringLiteral("BackUpSiteLink"), QStringLiteral("Back Up Site..."));
-    versions_ = new LinkLabel(pages, QStringLiteral("VersionsLink"), QStringLiteral("Versions..."));
+    backUp_ = new LinkLabel(pages, component::BackUpSiteLink, QStringLiteral("Back Up Site..."));
+    versions_ = new LinkLabel(pages, component::VersionsLink, QStringLiteral("Versions..."));
     pageListSites_ =
-        new LinkLabel(pages, QStringLiteral("PageListSitesLink"), QStringLiteral("Your Sites..."));
+        new LinkLabel(pages, component::PageListSitesLink, QStringLiteral("Your Sites..."));
     backUp_->setToolTip(QStringLiteral("Keep the whole site in one file"));
     versions_->setToolTip(QStringLiteral("Bring back the site as it was before a change"));
     connect(backUp_, &LinkLabel::clicked, this, &SiteLibraryActions::BackUpSite);
@@ -137,13 +137,13 @@ void SiteLibraryActions::placePageListLinks() {
 
 void SiteLibraryActions::fillSites() {
     sitesCard_->clearRows();
-    const std::vector<SiteSummary> sites = ListSites(shell_.folders());
+    const std::vector<library::SiteSummary> sites = library::ListSites(shell_.folders());
     sitesCard_->setHeading(QStringLiteral("Your Sites"),
                            QStringLiteral("Every site you made or brought back is kept here. Open "
                                           "one to work on it; the open site is kept as it is."));
     if (sites.empty())
         sitesCard_->showEmpty(QStringLiteral("No site yet: start one with its name."));
-    for (const SiteSummary& s : sites) {
+    for (const library::SiteSummary& s : sites) {
         const QString detail =
             QStringLiteral("%1 %2 \u00B7 changed %3")
                 .arg(s.pages)
@@ -178,10 +178,10 @@ void SiteLibraryActions::fillVersions() {
                               QStringLiteral("The site as it was before each change of many pages "
                                              "and each publish. Restore keeps the site as it is "
                                              "now as a version first."));
-    const std::vector<KeptVersion> versions = ListVersions(shell_.folders());
+    const std::vector<library::KeptVersion> versions = library::ListVersions(shell_.folders());
     if (versions.empty())
         versionsCard_->showEmpty(QStringLiteral("No version kept yet."));
-    for (const KeptVersion& v : versions) {
+    for (const library::KeptVersion& v : versions) {
         const int n = v.number;
         versionsCard_->addRow({}, QStringLiteral("Before %1").arg(v.what),
                               QStringLiteral("Version %1 \u00B7 %2").arg(n).arg(shownTime(v.time)),
@@ -194,7 +194,7 @@ void SiteLibraryActions::ShowVersions() {
     versionsCard_->Open();
 }
 
-void SiteLibraryActions::showOpenSite(const Result& result) {
+void SiteLibraryActions::showOpenSite(const site::Result& result) {
     shell_.HideOverlay();
     if (!result) {
         shell_.ShowError(result.message);
@@ -205,12 +205,13 @@ void SiteLibraryActions::showOpenSite(const Result& result) {
 }
 
 void SiteLibraryActions::OpenSite(int number) {
-    showOpenSite(
-        withWaitCursor([&] { return ::OpenSite(shell_.state(), shell_.folders(), number); }));
+    showOpenSite(withWaitCursor(
+        [&] { return library::OpenSite(shell_.state(), shell_.folders(), number); }));
 }
 
 void SiteLibraryActions::DeleteSite(int number) {
-    const QString name = ReadInfo(LibraryLayout(shell_.folders()).siteInfo(number), "Name");
+    const QString name =
+        library::ReadInfo(library::LibraryLayout(shell_.folders()).siteInfo(number), "Name");
     deleteNumber_ = number;
     deleteCard_->setMessage(
         QStringLiteral("Are you sure you want to delete the site '%1' and its versions?")
@@ -219,8 +220,8 @@ void SiteLibraryActions::DeleteSite(int number) {
 }
 
 void SiteLibraryActions::RestoreVersion(int number) {
-    showOpenSite(
-        withWaitCursor([&] { return ::RestoreVersion(shell_.state(), shell_.folders(), number); }));
+    showOpenSite(withWaitCursor(
+        [&] { return library::RestoreVersion(shell_.state(), shell_.folders(), number); }));
 }
 
 void SiteLibraryActions::BackUpSite() {
@@ -232,7 +233,8 @@ void SiteLibraryActions::BackUpSite() {
         QStringLiteral("Site backups (*.zip)"));
     if (file.isEmpty())
         return;
-    const Result saved = withWaitCursor([&] { return ::BackUpSite(shell_.folders(), file); });
+    const site::Result saved =
+        withWaitCursor([&] { return library::BackUpSite(shell_.folders(), file); });
     if (!saved)
         shell_.ShowError(saved.message);
     else
@@ -246,5 +248,5 @@ void SiteLibraryActions::RestoreFromFile() {
     if (file.isEmpty())
         return;
     showOpenSite(withWaitCursor(
-        [&] { return RestoreSiteFromFile(shell_.state(), shell_.folders(), file); }));
+        [&] { return library::RestoreSiteFromFile(shell_.state(), shell_.folders(), file); }));
 }

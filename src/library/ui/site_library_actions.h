@@ -40,7 +40,7 @@ private:
     void placeStartLinks();
     void placePageListLinks();
     // After the open site changed wholesale: the window shows it afresh.
-    void showOpenSite(const Result& result);
+    void showOpenSite(const site::Result& result);
 
     Shell& shell_;
     RowListCard* sitesCard_;

@@ -12,8 +12,8 @@ bool ExportToChosenFolder(Shell& shell, QWidget* parent) {
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
-    const Result exported =
-        ExportSiteToFolder(shell.state(), shell.folders(), dialog.selectedFiles().constFirst());
+    const site::Result exported = publish::ExportSiteToFolder(shell.state(), shell.folders(),
+                                                              dialog.selectedFiles().constFirst());
     if (exported)
         shell.ShowInformation(exported.message);
     else

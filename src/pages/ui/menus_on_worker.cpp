@@ -6,16 +6,16 @@
 #include <QMetaObject>
 #include <memory>
 
-bool MenusGoToWorker(const SiteState& state) {
+bool MenusGoToWorker(const site::SiteState& state) {
     return state.pageCount() > WorkerMenuPages;
 }
 
 bool RunMenuOperationOnWorker(Shell& shell, QObject* context, MenuOperation operation,
-                              std::function<void(const Result&)> done,
-                              const std::function<void(SiteState&)>& shown) {
+                              std::function<void(const site::Result&)> done,
+                              const std::function<void(site::SiteState&)>& shown) {
     if (shell.Worker().running())
         return false;
-    auto site = std::make_shared<SiteState>(shell.state());
+    auto site = std::make_shared<site::SiteState>(shell.state());
     if (shown)
         shown(shell.state());
     // Told of every page on the worker; the busy card changes on the GUI thread, every few
@@ -27,12 +27,12 @@ bool RunMenuOperationOnWorker(Shell& shell, QObject* context, MenuOperation oper
         QMetaObject::invokeMethod(
             context, [&shell, line] { shell.UpdateBusy(line); }, Qt::QueuedConnection);
     };
-    return shell.Worker().Run<Result>(
+    return shell.Worker().Run<site::Result>(
         QStringLiteral("Saving"),
         [site, folders = shell.folders(), operation = std::move(operation), progress] {
             return operation(*site, folders, progress);
         },
-        [&shell, site, done = std::move(done)](const Result& result) {
+        [&shell, site, done = std::move(done)](const site::Result& result) {
             shell.state() = std::move(*site);
             shell.HideOverlay();
             done(result);

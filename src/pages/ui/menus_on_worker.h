@@ -18,10 +18,10 @@ class Shell;
 // A site of more pages than this has its menus rewritten on the worker.
 inline constexpr int WorkerMenuPages = 50;
 
-bool MenusGoToWorker(const SiteState& state);
+bool MenusGoToWorker(const site::SiteState& state);
 
-using MenuOperation =
-    std::function<Result(SiteState& state, const Folders& folders, const MenuProgress& progress)>;
+using MenuOperation = std::function<site::Result(
+    site::SiteState& state, const site::Folders& folders, const generator::MenuProgress& progress)>;
 
 // Runs operation on a copy of the site on the worker, behind the busy card ("Updating menus:
 // 400 of 1001 pages"). Before the card, shown may change the site as the window shows it (the
@@ -30,5 +30,5 @@ using MenuOperation =
 // done gets the result on the GUI thread. context (of the GUI thread) carries the count to the
 // card. False, with nothing started, while another work runs.
 bool RunMenuOperationOnWorker(Shell& shell, QObject* context, MenuOperation operation,
-                              std::function<void(const Result&)> done,
-                              const std::function<void(SiteState&)>& shown = {});
+                              std::function<void(const site::Result&)> done,
+                              const std::function<void(site::SiteState&)>& shown = {});

@@ -5,6 +5,7 @@
 #include "pages/ui/menus_on_worker.h"
 #include "pages/ui/page_dialog_card.h"
 #include "site/page_table.h"
+#include "ui/component_names.h"
 #include "ui/overlay.h"
 #include "ui/shell.h"
 
@@ -41,17 +42,15 @@ QPlainTextEdit* textField(const QString& name) {
 
 PageDialogs::PageDialogs(Shell& shell)
     : QObject(shell.screenPanel(PageListScreen)), shell_(shell),
-      nameCard_(
-          new PageDialogCard(shell.overlay(), QStringLiteral("PageNameCard"), {}, NameCardSize)),
-      propertiesCard_(new PageDialogCard(shell.overlay(), QStringLiteral("PagePropertiesCard"),
+      nameCard_(new PageDialogCard(shell.overlay(), component::PageNameCard, {}, NameCardSize)),
+      propertiesCard_(new PageDialogCard(shell.overlay(), component::PagePropertiesCard,
                                          QStringLiteral("Page Properties"), PropertiesCardSize)),
-      deleteCard_(new PageDialogCard(shell.overlay(), QStringLiteral("DeletePageCard"),
+      deleteCard_(new PageDialogCard(shell.overlay(), component::DeletePageCard,
                                      QStringLiteral("Delete Page"), DeleteCardSize)),
-      fileName_(lineField(QStringLiteral("PageFileName"))),
-      label_(lineField(QStringLiteral("PageLabel"))),
-      windowTitle_(lineField(QStringLiteral("PageWindowTitle"))),
-      description_(textField(QStringLiteral("PageDescription"))),
-      keywords_(textField(QStringLiteral("PageKeywords"))) {
+      fileName_(lineField(component::PageFileName)), label_(lineField(component::PageLabel)),
+      windowTitle_(lineField(component::PageWindowTitle)),
+      description_(textField(component::PageDescription)),
+      keywords_(textField(component::PageKeywords)) {
     nameCard_->AddField(QStringLiteral("File Name"), fileName_,
                         QStringLiteral("The file name of your page "), QStringLiteral(".html"));
     nameCard_->AddField(QStringLiteral("Label"), label_,
@@ -83,12 +82,12 @@ void PageDialogs::OpenRenamePageDialog() {
 }
 
 void PageDialogs::openNameDialog(NameDialog dialog) {
-    const SiteState& state = shell_.state();
-    const int open = FindPage(state, state.CurrentPageFileName);
+    const site::SiteState& state = shell_.state();
+    const int open = site::FindPage(state, state.CurrentPageFileName);
     const bool renaming = dialog == NameDialog::RenamePage;
     if (renaming && open < 0)
         return;
-    const TSitePage* page = renaming ? &state.Pages[size_t(open)] : nullptr;
+    const site::TSitePage* page = renaming ? &state.Pages[size_t(open)] : nullptr;
     nameDialog_ = dialog;
     nameCard_->setTitle(titleOf(int(dialog)));
     fileName_->setText(page ? page->FileName : QString());
@@ -100,10 +99,10 @@ void PageDialogs::openNameDialog(NameDialog dialog) {
 }
 
 void PageDialogs::OpenPagePropertiesDialog() {
-    const SiteState& state = shell_.state();
-    if (FindPage(state, state.CurrentPageFileName) < 0)
+    const site::SiteState& state = shell_.state();
+    if (site::FindPage(state, state.CurrentPageFileName) < 0)
         return;
-    const TPageHead head = OpenPageHead(state, shell_.folders());
+    const generator::TPageHead head = pages::OpenPageHead(state, shell_.folders());
     windowTitle_->setText(head.WindowTitle);
     description_->setPlainText(head.Description);
     keywords_->setPlainText(head.Keywords);
@@ -112,8 +111,8 @@ void PageDialogs::OpenPagePropertiesDialog() {
 }
 
 void PageDialogs::OpenDeletePageDialog(int row) {
-    const SiteState& state = shell_.state();
-    const int d = row >= 0 ? row : FindPage(state, state.CurrentPageFileName);
+    const site::SiteState& state = shell_.state();
+    const int d = row >= 0 ? row : site::FindPage(state, state.CurrentPageFileName);
     if (d < 0 || d >= state.pageCount() || state.Pages[size_t(d)].IsHomePage)
         return;
     deleteRow_ = d;
@@ -123,19 +122,19 @@ void PageDialogs::OpenDeletePageDialog(int row) {
 }
 
 void PageDialogs::confirmName(NameDialog dialog) {
-    static constexpr Result (*operations[])(SiteState&, const Folders&, PageNameFields&,
-                                            const MenuProgress&) = {NewPage, SavePageAs,
-                                                                    RenamePage};
+    static constexpr site::Result (*operations[])(
+        site::SiteState&, const site::Folders&, pages::PageNameFields&,
+        const generator::MenuProgress&) = {pages::NewPage, pages::SavePageAs, pages::RenamePage};
     const auto operation = operations[int(dialog)];
     const QStringList before = shell_.state().PageSelector;
     // Save Page As and Rename Page show the same text under another name.
     const bool samePage = dialog != NameDialog::NewPage;
-    PageNameFields fields{fileName_->text(), label_->text()};
+    pages::PageNameFields fields{fileName_->text(), label_->text()};
     if (MenusGoToWorker(shell_.state())) {
         // The quick checks first, so a refused name keeps the card up without the busy card.
-        const Result checked = dialog == NameDialog::RenamePage
-                                   ? CheckRenamePageFields(shell_.state(), fields)
-                                   : CheckNewPageFields(shell_.state(), fields);
+        const site::Result checked = dialog == NameDialog::RenamePage
+                                         ? pages::CheckRenamePageFields(shell_.state(), fields)
+                                         : pages::CheckNewPageFields(shell_.state(), fields);
         showNameFields(fields);
         if (!checked) {
             finish(nameCard_, checked, false, samePage, refusedField(fields));
@@ -143,11 +142,11 @@ void PageDialogs::confirmName(NameDialog dialog) {
         }
         RunMenuOperationOnWorker(
             shell_, this,
-            [operation, fields](SiteState& state, const Folders& folders,
-                                const MenuProgress& progress) mutable {
+            [operation, fields](site::SiteState& state, const site::Folders& folders,
+                                const generator::MenuProgress& progress) mutable {
                 return operation(state, folders, fields, progress);
             },
-            [this, before, samePage](const Result& done) {
+            [this, before, samePage](const site::Result& done) {
                 const bool changed = shell_.state().PageSelector != before;
                 // Nothing changed: the card comes back, as typed, to be corrected or cancelled.
                 if (!done && !changed)
@@ -156,27 +155,28 @@ void PageDialogs::confirmName(NameDialog dialog) {
             });
         return;
     }
-    const Result done = operation(shell_.state(), shell_.folders(), fields, {});
+    const site::Result done = operation(shell_.state(), shell_.folders(), fields, {});
     showNameFields(fields);
     finish(nameCard_, done, shell_.state().PageSelector != before, samePage, refusedField(fields));
 }
 
 // The user sees the names as they were taken: trimmed, cleaned.
-void PageDialogs::showNameFields(const PageNameFields& fields) {
+void PageDialogs::showNameFields(const pages::PageNameFields& fields) {
     fileName_->setText(fields.FileName);
     label_->setText(fields.Label);
 }
 
-QWidget* PageDialogs::refusedField(const PageNameFields& fields) const {
-    return fields.focus == PageNameFields::Field::FileName ? fileName_
-           : fields.focus == PageNameFields::Field::Label  ? label_
-                                                           : nullptr;
+QWidget* PageDialogs::refusedField(const pages::PageNameFields& fields) const {
+    return fields.focus == pages::PageNameFields::Field::FileName ? fileName_
+           : fields.focus == pages::PageNameFields::Field::Label  ? label_
+                                                                  : nullptr;
 }
 
 void PageDialogs::confirmProperties() {
-    const TPageHead head{windowTitle_->text(), description_->toPlainText(),
-                         keywords_->toPlainText()};
-    finish(propertiesCard_, SetPageProperties(shell_.state(), shell_.folders(), head), false, true);
+    const generator::TPageHead head{windowTitle_->text(), description_->toPlainText(),
+                                    keywords_->toPlainText()};
+    finish(propertiesCard_, pages::SetPageProperties(shell_.state(), shell_.folders(), head), false,
+           true);
 }
 
 void PageDialogs::confirmDelete(int row) {
@@ -185,22 +185,23 @@ void PageDialogs::confirmDelete(int row) {
     if (MenusGoToWorker(shell_.state())) {
         RunMenuOperationOnWorker(
             shell_, this,
-            [row](SiteState& state, const Folders& folders, const MenuProgress& progress) {
-                return DeletePageInList(state, folders, row, progress);
+            [row](site::SiteState& state, const site::Folders& folders,
+                  const generator::MenuProgress& progress) {
+                return pages::DeletePageInList(state, folders, row, progress);
             },
-            [this, editorPage](const Result& deleted) {
+            [this, editorPage](const site::Result& deleted) {
                 finish(deleteCard_, deleted, true,
                        shell_.state().CurrentPageFileName == editorPage);
             });
         return;
     }
-    const Result deleted = DeletePageInList(shell_.state(), shell_.folders(), row);
+    const site::Result deleted = pages::DeletePageInList(shell_.state(), shell_.folders(), row);
     finish(deleteCard_, deleted, shell_.state().PageSelector != before,
            shell_.state().CurrentPageFileName == editorPage);
 }
 
-void PageDialogs::finish(DialogCard* card, const Result& result, bool tableChanged, bool samePage,
-                         QWidget* refusedField) {
+void PageDialogs::finish(DialogCard* card, const site::Result& result, bool tableChanged,
+                         bool samePage, QWidget* refusedField) {
     if (!result && !tableChanged) {
         // Nothing has changed: the card stays up for the user to correct it or cancel.
         if (refusedField) {

@@ -50,15 +50,15 @@ private:
     // OK of the name card; on a large site the operation runs on the worker, behind the busy
     // card (menus_on_worker.h), and so does a confirmed deletion.
     void confirmName(NameDialog dialog);
-    void showNameFields(const PageNameFields& fields);
+    void showNameFields(const pages::PageNameFields& fields);
     // The field a refusal of the name checks belongs to, if any.
-    QWidget* refusedField(const PageNameFields& fields) const;
+    QWidget* refusedField(const pages::PageNameFields& fields) const;
     void confirmProperties();
     void confirmDelete(int row);
     // After OK: the card closes when the operation went through or changed the page table;
     // otherwise it stays up with the message.
     // samePage: the editor still has the page it showed open.
-    void finish(DialogCard* card, const Result& result, bool tableChanged, bool samePage,
+    void finish(DialogCard* card, const site::Result& result, bool tableChanged, bool samePage,
                 QWidget* refusedField = nullptr);
 
     Shell& shell_;

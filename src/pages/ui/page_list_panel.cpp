@@ -7,6 +7,7 @@
 #include "pages/ui/row_drag.h"
 #include "pages/ui/row_handle.h"
 #include "site/page_table.h"
+#include "ui/component_names.h"
 #include "ui/shell_palette.h"
 #include "ui/worker_runner.h"
 
@@ -44,7 +45,7 @@ QLabel* headingLabel(QWidget* parent, const QString& name, const QString& text,
 
 QScrollArea* listArea(QWidget* parent) {
     auto* area = new QScrollArea(parent);
-    area->setObjectName(QStringLiteral("ScrollBox2"));
+    area->setObjectName(component::ScrollBox2);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -59,18 +60,16 @@ QScrollArea* listArea(QWidget* parent) {
 PageListPanel::PageListPanel(Shell& shell, PageDialogs& dialogs, PageOpener openPage)
     : QObject(shell.screenPanel(PageListScreen)), shell_(shell), dialogs_(dialogs),
       openPage_(std::move(openPage)), screen_(shell.screenPanel(PageListScreen)),
-      heading_(headingLabel(screen_, QStringLiteral("PageListHeading"),
-                            QStringLiteral("Page Manager"),
+      heading_(headingLabel(screen_, component::PageListHeading, QStringLiteral("Page Manager"),
                             QStringLiteral("font-size: 18px; font-weight: bold; color: %1;")
                                 .arg(ShellPalette::Text.name()))),
-      subheading_(headingLabel(screen_, QStringLiteral("PageListHint"),
+      subheading_(headingLabel(screen_, component::PageListHint,
                                QStringLiteral("Drag and drop the pages of your site to re-order "
                                               "them in your site's navigation."),
                                QStringLiteral("color: %1;").arg(ShellPalette::TextMuted.name()))),
-      newPage_(
-          shell.MakeButton(screen_, QStringLiteral("Image55"), 21, ImageButton::ReleaseTo::Hover)),
+      newPage_(shell.MakeButton(screen_, component::Image55, 21, ImageButton::ReleaseTo::Hover)),
       exportButton_(
-          shell.MakeButton(screen_, QStringLiteral("Image60"), 23, ImageButton::ReleaseTo::Hover)),
+          shell.MakeButton(screen_, component::Image60, 23, ImageButton::ReleaseTo::Hover)),
       scroll_(listArea(screen_)), drag_(new RowDrag(scroll_)) {
     newPage_->setAccessibleName(QStringLiteral("New Page"));
     newPage_->setToolTip(QStringLiteral("Add a page to your site"));
@@ -158,16 +157,16 @@ void PageListPanel::RebuildIfShown() {
         BuildPageList();
 }
 
-void PageListPanel::runMenusOnWorker(const std::function<void(SiteState&)>& shown,
+void PageListPanel::runMenusOnWorker(const std::function<void(site::SiteState&)>& shown,
                                      MenuOperation operation) {
     RunMenuOperationOnWorker(
         shell_, this, std::move(operation),
-        [this](const Result& result) {
+        [this](const site::Result& result) {
             BuildPageList();
             if (!result)
                 shell_.ShowError(result.message);
         },
-        [this, &shown](SiteState& state) {
+        [this, &shown](site::SiteState& state) {
             shown(state);
             BuildPageList();
         });
@@ -176,16 +175,17 @@ void PageListPanel::runMenusOnWorker(const std::function<void(SiteState&)>& show
 void PageListPanel::TickClick(int k) {
     if (MenusGoToWorker(shell_.state()) && k >= 0 && k < shell_.state().pageCount()) {
         runMenusOnWorker(
-            [k](SiteState& state) { state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu; },
-            [k](SiteState& state, const Folders& folders, const MenuProgress& progress) {
-                return TogglePageMenuVisibility(state, folders, k, progress);
+            [k](site::SiteState& state) { state.Pages[k].ShowInMenu = !state.Pages[k].ShowInMenu; },
+            [k](site::SiteState& state, const site::Folders& folders,
+                const generator::MenuProgress& progress) {
+                return pages::TogglePageMenuVisibility(state, folders, k, progress);
             });
         return;
     }
-    Result toggled;
+    site::Result toggled;
     {
         const WaitCursor wait;
-        toggled = TogglePageMenuVisibility(shell_.state(), shell_.folders(), k);
+        toggled = pages::TogglePageMenuVisibility(shell_.state(), shell_.folders(), k);
     }
     if (!toggled) {
         BuildPageList();
@@ -196,7 +196,7 @@ void PageListPanel::TickClick(int k) {
 bool PageListPanel::openRowPage(int k) {
     if (k < 0 || k >= shell_.state().pageCount() || !openPage_)
         return false;
-    const Result opened = openPage_(shell_.state().PageSelector.at(k));
+    const site::Result opened = openPage_(shell_.state().PageSelector.at(k));
     if (!opened)
         shell_.ShowError(opened.message);
     return bool(opened);
@@ -218,19 +218,20 @@ void PageListPanel::MoveRow(int from, int to) {
     if (MenusGoToWorker(shell_.state()) && from != to && from >= 0 && from < count && to >= 0 &&
         to < count) {
         runMenusOnWorker(
-            [from, to](SiteState& state) {
-                MovePage(state, from, to);
+            [from, to](site::SiteState& state) {
+                site::MovePage(state, from, to);
                 state.SelectedPageIndex = -1;
             },
-            [from, to](SiteState& state, const Folders& folders, const MenuProgress& progress) {
-                return MovePageInList(state, folders, from, to, progress);
+            [from, to](site::SiteState& state, const site::Folders& folders,
+                       const generator::MenuProgress& progress) {
+                return pages::MovePageInList(state, folders, from, to, progress);
             });
         return;
     }
-    Result moved;
+    site::Result moved;
     {
         const WaitCursor wait;
-        moved = MovePageInList(shell_.state(), shell_.folders(), from, to);
+        moved = pages::MovePageInList(shell_.state(), shell_.folders(), from, to);
         BuildPageList();
     }
     if (!moved)

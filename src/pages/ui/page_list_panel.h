@@ -23,7 +23,7 @@ class PageListPanel : public QObject, public ShellScreen {
     Q_OBJECT
 public:
     // Opens a page in the editor, which shows it.
-    using PageOpener = std::function<Result(const QString& fileName)>;
+    using PageOpener = std::function<site::Result(const QString& fileName)>;
 
     PageListPanel(Shell& shell, PageDialogs& dialogs, PageOpener openPage);
 
@@ -53,7 +53,8 @@ protected:
 private:
     // Runs operation on the worker (menus_on_worker.h); the list shows at once the site as
     // shown leaves it, and the site as the operation left it when it has ended.
-    void runMenusOnWorker(const std::function<void(SiteState&)>& shown, MenuOperation operation);
+    void runMenusOnWorker(const std::function<void(site::SiteState&)>& shown,
+                          MenuOperation operation);
 
     // Opens row k's page in the editor; false, with the message shown, when it cannot be.
     bool openRowPage(int k);

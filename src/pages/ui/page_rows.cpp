@@ -2,6 +2,7 @@
 
 #include "pages/ui/row_handle.h"
 #include "site/site_state.h"
+#include "ui/component_names.h"
 #include "ui/shell.h"
 
 #include <QEvent>
@@ -52,9 +53,9 @@ QLabel* textLabel(QWidget* parent, const QString& name, const QString& text,
 
 } // namespace
 
-PageRows::PageRows(Shell& shell, const SiteState& state, QScrollArea* area)
+PageRows::PageRows(Shell& shell, const site::SiteState& state, QScrollArea* area)
     : shell_(shell), area_(area) {
-    setObjectName(QStringLiteral("PageRows"));
+    setObjectName(component::PageRows);
     const QString data = shell.folders().appDataDir;
     const QPixmap background(data + QStringLiteral("pmbg.png"));
     // Without the row picture there is no row to build.
@@ -67,7 +68,7 @@ PageRows::PageRows(Shell& shell, const SiteState& state, QScrollArea* area)
     const int count = state.pageCount();
     data_.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
-        const TSitePage& page = state.Pages[size_t(i)];
+        const site::TSitePage& page = state.Pages[size_t(i)];
         data_.push_back({page.Label_, page.FileName, page.IsHomePage, page.ShowInMenu});
     }
     rows_.assign(size_t(count), {});

@@ -7,7 +7,9 @@
 class QScrollArea;
 class RowHandle;
 class Shell;
+namespace site {
 struct SiteState;
+}
 
 // The rows of the page list, one per page in page order, each of nine controls named by a
 // prefix and the row number and tagged with it: the row picture with the home or page icon
@@ -25,7 +27,7 @@ public:
     static constexpr int RowPitch = 71;
     static constexpr int ControlCount = 9;
 
-    PageRows(Shell& shell, const SiteState& state, QScrollArea* area);
+    PageRows(Shell& shell, const site::SiteState& state, QScrollArea* area);
 
     int rowCount() const { return int(rows_.size()); }
     QSize rowSize() const { return rowSize_; }

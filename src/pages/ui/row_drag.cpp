@@ -1,6 +1,7 @@
 #include "pages/ui/row_drag.h"
 
 #include "pages/ui/page_rows.h"
+#include "ui/component_names.h"
 #include "ui/shell_palette.h"
 
 #include <QLabel>
@@ -60,7 +61,7 @@ QLabel* pictureOn(PageRows* rows, const QString& name, const QPixmap& picture) {
 } // namespace
 
 RowDrag::RowDrag(QScrollArea* area) : QObject(area), area_(area) {
-    Timer3.setObjectName(QStringLiteral("Timer3"));
+    Timer3.setObjectName(component::Timer3);
     Timer3.setInterval(10);
     connect(&Timer3, &QTimer::timeout, this, &RowDrag::scrollStep);
 }
@@ -88,12 +89,11 @@ void RowDrag::Start(PageRows* rows, int d, QPoint globalPos) {
 
     // The row is captured before the placeholder covers it.
     const QPixmap picture = dragPicture(rows, d);
-    placeholder_ =
-        pictureOn(rows, QStringLiteral("DropPlaceholder"), placeholderPicture(rows->rowSize()));
+    placeholder_ = pictureOn(rows, component::DropPlaceholder, placeholderPicture(rows->rowSize()));
     placeholder_->move(0, rows->rowTop(d));
     placeholder_->show();
     placeholder_->raise();
-    image_ = pictureOn(rows, QStringLiteral("DragImage"), picture);
+    image_ = pictureOn(rows, component::DragImage, picture);
     image_->setCursor(Qt::SizeAllCursor);
     image_->move(0, rows->rowTop(d));
     image_->show();

@@ -35,7 +35,7 @@ void PhoneFitCheck::Run(const QList<Page>& pages, Done done, Progress progress) 
         // A window of its own that is laid out as if shown but never appears.
         view_ = new QWebEngineView;
         view_->setAttribute(Qt::WA_DontShowOnScreen);
-        view_->resize(PhoneScreenWidth, PhoneScreenHeight);
+        view_->resize(publish::PhoneScreenWidth, PhoneScreenHeight);
         view_->show();
         connect(view_, &QWebEngineView::loadFinished, this, &PhoneFitCheck::loaded);
     }
@@ -90,21 +90,23 @@ void PhoneFitCheck::loaded(bool ok) {
     }
     const int run = run_;
     const QString file = current_.second;
-    view_->page()->runJavaScript(PhoneFitScript(), [this, run, file](const QVariant& answer) {
-        // An answer of a page given up, or of a run given up, is not this page's.
-        if (run == run_ && done_ && file == current_.second && timeout_.isActive())
-            answered(answer.toString());
-    });
+    view_->page()->runJavaScript(
+        publish::PhoneFitScript(), [this, run, file](const QVariant& answer) {
+            // An answer of a page given up, or of a run given up, is not this page's.
+            if (run == run_ && done_ && file == current_.second && timeout_.isActive())
+                answered(answer.toString());
+        });
 }
 
 void PhoneFitCheck::answered(const QString& answer) {
-    findings_ << PhoneFitFindings(current_.first, answer);
+    findings_ << publish::PhoneFitFindings(current_.first, answer);
     next();
 }
 
-QList<PhoneFitCheck::Page> PhoneFitPages(const SiteState& state, const Folders& folders) {
+QList<PhoneFitCheck::Page> PhoneFitPages(const site::SiteState& state,
+                                         const site::Folders& folders) {
     QList<PhoneFitCheck::Page> pages;
     for (const QString& name : state.PageSelector)
-        pages << PhoneFitCheck::Page{name, PageFilePath(folders, name)};
+        pages << PhoneFitCheck::Page{name, generator::PageFilePath(folders, name)};
     return pages;
 }

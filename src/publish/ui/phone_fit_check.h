@@ -17,7 +17,7 @@ class PhoneFitCheck : public QObject {
 public:
     // A page's FileName and the file to lay out.
     using Page = std::pair<QString, QString>;
-    using Done = std::function<void(const QList<CheckFinding>& findings)>;
+    using Done = std::function<void(const QList<publish::CheckFinding>& findings)>;
     // Before each page: how many are done, of how many.
     using Progress = std::function<void(int done, int total)>;
 
@@ -42,7 +42,7 @@ private:
     QWebEngineView* view_ = nullptr;
     QList<Page> waiting_;
     Page current_;
-    QList<CheckFinding> findings_;
+    QList<publish::CheckFinding> findings_;
     Done done_;
     Progress progress_;
     int total_ = 0;
@@ -53,4 +53,5 @@ private:
 };
 
 // The site's pages as the check lays them out: each page's file in the site's folder.
-QList<PhoneFitCheck::Page> PhoneFitPages(const SiteState& state, const Folders& folders);
+QList<PhoneFitCheck::Page> PhoneFitPages(const site::SiteState& state,
+                                         const site::Folders& folders);

@@ -1,6 +1,7 @@
 #include "publish/ui/publish_form.h"
 
 #include "net/ftp_protocol.h"
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 #include "ui/password_echo.h"
 #include "ui/shell.h"
@@ -26,10 +27,11 @@ constexpr int RowStep = 40;
 constexpr int ButtonsTop = 8 * RowStep + 6;
 
 // The choices in their order in the box.
-constexpr FtpProtocol Protocols[] = {FtpProtocol::Ftp, FtpProtocol::Ftps, FtpProtocol::Sftp};
+constexpr net::FtpProtocol Protocols[] = {net::FtpProtocol::Ftp, net::FtpProtocol::Ftps,
+                                          net::FtpProtocol::Sftp};
 
 int protocolIndex(const QString& name) {
-    const FtpProtocol protocol = StoredFtpProtocol(name);
+    const net::FtpProtocol protocol = net::StoredFtpProtocol(name);
     for (int i = 0; i < 3; ++i)
         if (Protocols[i] == protocol)
             return i;
@@ -80,7 +82,7 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     const int sideLeft = boxLeft + BoxWidth + SideGap;
 
     protocol_ = new QComboBox(form);
-    protocol_->setObjectName(QStringLiteral("ProtocolChoice"));
+    protocol_->setObjectName(component::ProtocolChoice);
     protocol_->addItems({QStringLiteral("FTP"), QStringLiteral("FTPS (FTP with TLS)"),
                          QStringLiteral("SFTP (over SSH)")});
     protocol_->setGeometry(boxLeft, 0, BoxWidth, 30);
@@ -88,29 +90,28 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
                                          "SFTP when your host offers it."));
     captions[0]->setBuddy(protocol_);
     plainWarning_ = MakeFormText(
-        form, QStringLiteral("PlainFtpWarning"),
+        form, component::PlainFtpWarning,
         QStringLiteral("With plain FTP your password travels unencrypted."), FormText::Warning);
     plainWarning_->setWordWrap(true);
     plainWarning_->setGeometry(sideLeft, 0, SideWidth, 32);
 
-    host_ = MakeFormEdit(form, QStringLiteral("Edit23"), BoxWidth,
+    host_ = MakeFormEdit(form, component::Edit23, BoxWidth,
                          QStringLiteral("FTP Server (e.g. ftp.example.com)"));
-    user_ = MakeFormEdit(form, QStringLiteral("Edit24"), BoxWidth, QStringLiteral("FTP Username"));
-    password_ =
-        MakeFormEdit(form, QStringLiteral("Edit25"), BoxWidth, QStringLiteral("FTP Password"));
+    user_ = MakeFormEdit(form, component::Edit24, BoxWidth, QStringLiteral("FTP Username"));
+    password_ = MakeFormEdit(form, component::Edit25, BoxWidth, QStringLiteral("FTP Password"));
     MaskWithAsterisks(password_);
     QLineEdit* boxes[3] = {host_, user_, password_};
     for (int i = 0; i < 3; ++i) {
         boxes[i]->move(boxLeft, (i + 1) * RowStep);
         captions[i + 1]->setBuddy(boxes[i]);
         errors_[i] = MakeFormText(form, QStringLiteral("Label%1").arg(147 + i),
-                                  InvalidFieldMessage(), FormText::Error);
+                                  publish::InvalidFieldMessage(), FormText::Error);
         errors_[i]->move(sideLeft, (i + 1) * RowStep + 7);
         errors_[i]->hide();
     }
 
     port_ = new QSpinBox(form);
-    port_->setObjectName(QStringLiteral("SpinEdit2"));
+    port_->setObjectName(component::SpinEdit2);
     port_->setRange(1, 65535);
     port_->setValue(21);
     port_->setEnabled(false);
@@ -118,25 +119,25 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     port_->setGeometry(boxLeft, 4 * RowStep, 90, 30);
     captions[4]->setBuddy(port_);
     ownPort_ = new QCheckBox(QStringLiteral("Change Default Port"), form);
-    ownPort_->setObjectName(QStringLiteral("CheckBox4"));
+    ownPort_->setObjectName(component::CheckBox4);
     ownPort_->adjustSize();
     ownPort_->move(boxLeft + 104, 4 * RowStep + 6);
 
-    directory_ = MakeFormEdit(form, QStringLiteral("Edit27"), BoxWidth,
+    directory_ = MakeFormEdit(form, component::Edit27, BoxWidth,
                               QStringLiteral("Destination Folder (e.g. httpdocs, www, etc.)"));
     directory_->move(boxLeft, 5 * RowStep);
     captions[5]->setBuddy(directory_);
     MakeFormText(form, {}, QStringLiteral("(Optional)"), FormText::Hint)
         ->move(sideLeft, 5 * RowStep + 7);
 
-    address_ = MakeFormEdit(form, QStringLiteral("SiteAddress"), BoxWidth,
+    address_ = MakeFormEdit(form, component::SiteAddress, BoxWidth,
                             QStringLiteral("e.g. https://www.example.com/"));
     address_->move(boxLeft, 6 * RowStep);
     address_->setToolTip(QStringLiteral("Where visitors find the published site. With it, "
                                         "search engines get a sitemap and every page its "
                                         "address."));
     captions[6]->setBuddy(address_);
-    addressError_ = MakeFormText(form, QStringLiteral("SiteAddressError"),
+    addressError_ = MakeFormText(form, component::SiteAddressError,
                                  QStringLiteral("Not a web address."), FormText::Error);
     addressError_->move(sideLeft, 6 * RowStep + 7);
     addressError_->hide();
@@ -144,32 +145,31 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
         ->move(sideLeft, 6 * RowStep + 7);
 
     icon_ = new QLabel(form);
-    icon_->setObjectName(QStringLiteral("SiteIconPreview"));
+    icon_->setObjectName(component::SiteIconPreview);
     icon_->setGeometry(boxLeft, 7 * RowStep, IconPreview, IconPreview);
     icon_->setAccessibleName(QStringLiteral("Site icon"));
     captions[7]->setBuddy(icon_);
     choose_ = new QPushButton(QStringLiteral("Choose Picture..."), form);
-    choose_->setObjectName(QStringLiteral("ChooseSiteIcon"));
+    choose_->setObjectName(component::ChooseSiteIcon);
     choose_->setToolTip(QStringLiteral("The picture browsers show beside your site's name"));
     styleQuietButton(choose_, 30);
     choose_->move(boxLeft + IconPreview + 12, 7 * RowStep + 1);
-    initials_ = new LinkLabel(form, QStringLiteral("UseInitials"), QStringLiteral("Use Initials"));
+    initials_ = new LinkLabel(form, component::UseInitials, QStringLiteral("Use Initials"));
     initials_->move(choose_->x() + choose_->width() + 14, 7 * RowStep + 8);
 
-    publish_ =
-        shell.MakeButton(form, QStringLiteral("Image120"), 22, ImageButton::ReleaseTo::Normal);
+    publish_ = shell.MakeButton(form, component::Image120, 22, ImageButton::ReleaseTo::Normal);
     // Its pictures load later, at start-up; the caption is laid over the size they have.
     publish_->resize(QPixmap(shell.folders().appDataDir + QStringLiteral("22a.png")).size());
     publish_->move(boxLeft, ButtonsTop);
-    publish_->addCaption(QStringLiteral("Save & Publish"), QStringLiteral("Label137"),
-                         QStringLiteral("Label138"));
+    publish_->addCaption(QStringLiteral("Save & Publish"), component::Label137,
+                         component::Label138);
     publish_->setAccessibleName(QStringLiteral("Save & Publish"));
     // A second, quieter button: it checks, it does not publish.
     test_ = new QPushButton(QStringLiteral("Test Connection"), form);
-    test_->setObjectName(QStringLiteral("TestConnection"));
+    test_->setObjectName(component::TestConnection);
     test_->setToolTip(QStringLiteral("Connect, log in and find the folder, without uploading"));
     styleQuietButton(test_, publish_->height());
-    hosting_ = new LinkLabel(form, QStringLiteral("Label139"),
+    hosting_ = new LinkLabel(form, component::Label139,
                              QStringLiteral("Need Your Own Domain and Web Hosting?"));
 
     // Everything above the buttons belongs to the own server.
@@ -204,13 +204,13 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
         connect(box, &QLineEdit::returnPressed, this, &PublishForm::saveAndPublishClicked);
 }
 
-void PublishForm::fill(const TOwnFtpSettings& settings) {
+void PublishForm::fill(const site::TOwnFtpSettings& settings) {
     host_->setText(settings.FTPHost);
     user_->setText(settings.FTPUsername);
     password_->setText(settings.FTPPassword);
     directory_->setText(settings.FTPDirectory);
     address_->setText(settings.SiteAddress);
-    shownProtocol_ = FtpProtocolName(StoredFtpProtocol(settings.FTPProtocol));
+    shownProtocol_ = net::FtpProtocolName(net::StoredFtpProtocol(settings.FTPProtocol));
     {
         const QSignalBlocker quiet(protocol_);
         protocol_->setCurrentIndex(protocolIndex(settings.FTPProtocol));
@@ -219,15 +219,15 @@ void PublishForm::fill(const TOwnFtpSettings& settings) {
     showProtocolWarning();
 }
 
-TOwnFtpSettings PublishForm::typed() const {
-    TOwnFtpSettings settings;
+site::TOwnFtpSettings PublishForm::typed() const {
+    site::TOwnFtpSettings settings;
     settings.FTPHost = host_->text();
     settings.FTPUsername = user_->text();
     settings.FTPPassword = password_->text();
     settings.FTPDirectory = directory_->text();
     settings.SiteAddress = address_->text();
     settings.FTPPort = port_->value();
-    settings.FTPProtocol = FtpProtocolName(Protocols[qBound(0, protocol_->currentIndex(), 2)]);
+    settings.FTPProtocol = net::FtpProtocolName(Protocols[qBound(0, protocol_->currentIndex(), 2)]);
     return settings;
 }
 
@@ -295,10 +295,12 @@ void PublishForm::showSiteIcon(const QImage& icon, bool chosenPicture) {
     initials_->setVisible(chosenPicture && ownServerShown_);
 }
 
-void PublishForm::showRefused(OwnFtpField field) {
+void PublishForm::showRefused(publish::OwnFtpField field) {
     QLineEdit* boxes[3] = {host_, user_, password_};
-    const int i = field == OwnFtpField::Host ? 0 : field == OwnFtpField::User ? 1 : 2;
-    if (field == OwnFtpField::None)
+    const int i = field == publish::OwnFtpField::Host   ? 0
+                  : field == publish::OwnFtpField::User ? 1
+                                                        : 2;
+    if (field == publish::OwnFtpField::None)
         return;
     errors_[i]->show();
     boxes[i]->selectAll();
@@ -307,10 +309,10 @@ void PublishForm::showRefused(OwnFtpField field) {
 
 // The port follows the protocol while it is the old protocol's usual one.
 void PublishForm::chooseProtocol(int index) {
-    TOwnFtpSettings settings;
+    site::TOwnFtpSettings settings;
     settings.FTPProtocol = shownProtocol_;
     settings.FTPPort = port_->value();
-    ChooseFtpProtocol(settings, Protocols[qBound(0, index, 2)]);
+    publish::ChooseFtpProtocol(settings, Protocols[qBound(0, index, 2)]);
     shownProtocol_ = settings.FTPProtocol;
     port_->setValue(settings.FTPPort);
     showProtocolWarning();

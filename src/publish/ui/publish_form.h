@@ -27,9 +27,9 @@ public:
     PublishForm(Shell& shell, QWidget* form);
 
     // The boxes show settings.
-    void fill(const TOwnFtpSettings& settings);
+    void fill(const site::TOwnFtpSettings& settings);
     // The boxes as they stand: texts untrimmed, the port as the box holds it.
-    TOwnFtpSettings typed() const;
+    site::TOwnFtpSettings typed() const;
     // The own server's rows, or only the button and the link; the form takes the size of
     // what it shows.
     void showOwnServer(bool shown);
@@ -40,7 +40,7 @@ public:
 
     void hideErrors();
     // The refused box's error line shows; its text is selected and it takes the keyboard.
-    void showRefused(OwnFtpField field);
+    void showRefused(publish::OwnFtpField field);
 
 signals:
     void saveAndPublishClicked();

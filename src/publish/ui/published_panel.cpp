@@ -1,5 +1,6 @@
 #include "publish/ui/published_panel.h"
 
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 #include "ui/image_button.h"
 #include "ui/shell.h"
@@ -19,7 +20,7 @@ constexpr int BottomBarHeight = 10;
 PublishedPanel::PublishedPanel(Shell& shell)
     : QLabel(shell.screenPanel(PublishScreen)->parentWidget()), shell_(shell),
       window_(parentWidget()) {
-    setObjectName(QStringLiteral("PublishedPanel"));
+    setObjectName(component::PublishedPanel);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#PublishedPanel { background: %1; border: 1px solid %2;"
                                  " border-bottom: none; border-top-left-radius: 8px;"
@@ -27,7 +28,7 @@ PublishedPanel::PublishedPanel(Shell& shell)
                       .arg(ShellPalette::Card.name(), ShellPalette::Success.name()));
     resize(PanelWidth, 0);
     QLabel* title =
-        MakeFormText(this, QStringLiteral("PublishedTitle"),
+        MakeFormText(this, component::PublishedTitle,
                      QStringLiteral("Your site has been published!"), FormText::Heading);
     title->setStyleSheet(title->styleSheet() +
                          QStringLiteral("color: %1;").arg(ShellPalette::SuccessDark.name()));
@@ -36,24 +37,23 @@ PublishedPanel::PublishedPanel(Shell& shell)
     MakeFormText(this, {}, QStringLiteral("Your site has been uploaded"), FormText::Hint)
         ->move(24, 44);
     MakeFormText(this, {}, QStringLiteral("and is up to date."), FormText::Hint)->move(24, 60);
-    address_ = MakeFormText(this, QStringLiteral("PublishedAddress"), {}, FormText::Caption);
+    address_ = MakeFormText(this, component::PublishedAddress, {}, FormText::Caption);
     address_->move(24, 80);
-    addressIcon_ = MakeFormText(this, QStringLiteral("PublishedAddressIcon"),
-                                QString(QChar(0x2197)), FormText::Caption);
+    addressIcon_ = MakeFormText(this, component::PublishedAddressIcon, QString(QChar(0x2197)),
+                                FormText::Caption);
     addressIcon_->hide();
-    auto* details = new LinkLabel(this, QStringLiteral("PublishedDetails"),
-                                  QStringLiteral("What was uploaded"));
+    auto* details =
+        new LinkLabel(this, component::PublishedDetails, QStringLiteral("What was uploaded"));
     details->move(PanelWidth - 24 - details->width(), 46);
     connect(details, &LinkLabel::clicked, this, &PublishedPanel::detailsClicked);
-    MakeFormText(this, QStringLiteral("UpgradeInvitation"),
-                 QStringLiteral("Want a personalized domain?"), FormText::Hint)
+    MakeFormText(this, component::UpgradeInvitation, QStringLiteral("Want a personalized domain?"),
+                 FormText::Hint)
         ->move(24, 110);
-    auto* upgrade = new LinkLabel(this, QStringLiteral("UpgradeLink"), QStringLiteral("Upgrade"));
-    const QLabel* invitation = findChild<QLabel*>(QStringLiteral("UpgradeInvitation"));
+    auto* upgrade = new LinkLabel(this, component::UpgradeLink, QStringLiteral("Upgrade"));
+    const QLabel* invitation = findChild<QLabel*>(component::UpgradeInvitation);
     upgrade->move(invitation->geometry().right() + 5, 110);
     connect(upgrade, &LinkLabel::clicked, this, &PublishedPanel::upgradeClicked);
-    close_ =
-        shell.MakeButton(this, QStringLiteral("PublishedClose"), 4, ImageButton::ReleaseTo::Normal);
+    close_ = shell.MakeButton(this, component::PublishedClose, 4, ImageButton::ReleaseTo::Normal);
     close_->setToolTip(QStringLiteral("Close"));
     close_->move(PanelWidth - 10 - close_->width(), 8);
     connect(close_, &ImageButton::clicked, this, &PublishedPanel::Close);

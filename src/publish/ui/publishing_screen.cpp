@@ -11,6 +11,7 @@
 #include "publish/ui/text_list_card.h"
 #include "service/site_address.h"
 #include "site/settings_store.h"
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 #include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
@@ -27,13 +28,13 @@ namespace {
 // The run's product: the site as the run left it (Changed flags, address), taken over by the
 // window whatever the outcome, as the pages that did go up were stored so.
 struct PublishProduct {
-    PublishOutcome result;
-    SiteState site;
+    publish::PublishOutcome result;
+    site::SiteState site;
 };
 
-QStringList findingLines(const QList<CheckFinding>& findings) {
+QStringList findingLines(const QList<publish::CheckFinding>& findings) {
     QStringList lines;
-    for (const CheckFinding& finding : findings)
+    for (const publish::CheckFinding& finding : findings)
         lines << QStringLiteral("%1: %2").arg(finding.file, finding.detail);
     return lines;
 }
@@ -43,7 +44,7 @@ QString files(qsizetype count) {
 }
 
 // The check card's sentence: what the run will do, in counts.
-QString planSentence(const PublishPreview& preview) {
+QString planSentence(const publish::PublishPreview& preview) {
     QString sentence;
     if (preview.send.isEmpty() && preview.remove.isEmpty())
         sentence = QStringLiteral("Nothing has changed since you last published.");
@@ -59,7 +60,7 @@ QString planSentence(const PublishPreview& preview) {
     return sentence + QStringLiteral(" Click OK to publish.");
 }
 
-QStringList planLines(const PublishPreview& preview) {
+QStringList planLines(const publish::PublishPreview& preview) {
     QStringList lines;
     for (const QString& path : preview.replaced)
         lines << QStringLiteral("Replaces your server's own file: %1").arg(path);
@@ -70,9 +71,9 @@ QStringList planLines(const PublishPreview& preview) {
     return lines;
 }
 
-QStringList reportLines(const UploadReport& report) {
+QStringList reportLines(const net::UploadReport& report) {
     QStringList lines;
-    for (const UploadFailure& failure : report.failed())
+    for (const net::UploadFailure& failure : report.failed())
         lines << QStringLiteral("Not uploaded: %1 (%2)").arg(failure.name, failure.reason);
     for (const QString& name : report.uploaded())
         lines << QStringLiteral("Uploaded: %1").arg(name);
@@ -85,14 +86,14 @@ PublishingScreen::PublishingScreen(Shell& shell)
     : QObject(shell.screenPanel(PublishScreen)), shell_(shell) {
     QWidget* screen = shell.screenPanel(PublishScreen);
     heading_ = new QLabel(screen);
-    heading_->setObjectName(QStringLiteral("PublishHeading"));
+    heading_->setObjectName(component::PublishHeading);
     heading_->setPixmap(
         QPixmap(shell.folders().appDataDir + QStringLiteral("publish_heading.png")));
     heading_->adjustSize();
     subtitle_ = MakeFormText(screen, QStringLiteral("PublishSubtitle"), {}, FormText::Subtitle);
     subtitle_->setAlignment(Qt::AlignCenter);
     formPanel_ = new QWidget(screen);
-    formPanel_->setObjectName(QStringLiteral("Panel33"));
+    formPanel_->setObjectName(component::Panel33);
     form_ = new PublishForm(shell, formPanel_);
     connect(form_, &PublishForm::saveAndPublishClicked, this, &PublishingScreen::SaveAndPublish);
     connect(form_, &PublishForm::testConnectionClicked, this,
@@ -101,16 +102,16 @@ PublishingScreen::PublishingScreen(Shell& shell)
     connect(form_, &PublishForm::choosePictureClicked, this, &PublishingScreen::choosePicture);
     connect(form_, &PublishForm::useInitialsClicked, this, &PublishingScreen::useInitials);
 
-    checkCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishCheckCard"));
+    checkCard_ = new TextListCard(shell.overlay(), component::PublishCheckCard);
     // OK on the card that named the server's own files is the yes to replacing them.
     connect(checkCard_, &DialogCard::confirmed, this, [this] {
         checkCard_->Close();
         StartPublishRun(replaceExisting_);
     });
-    reportCard_ = new TextListCard(shell.overlay(), QStringLiteral("PublishReportCard"));
+    reportCard_ = new TextListCard(shell.overlay(), component::PublishReportCard);
     connect(reportCard_, &DialogCard::confirmed, reportCard_, &DialogCard::Close);
 
-    Timer7.setObjectName(QStringLiteral("Timer7"));
+    Timer7.setObjectName(component::Timer7);
     Timer7.setInterval(1000);
     Timer7.setSingleShot(true);
     connect(&Timer7, &QTimer::timeout, this, &PublishingScreen::Timer7Timer);
@@ -149,17 +150,17 @@ void PublishingScreen::Layout() {
 
 // Where this tier's run puts the site.
 QString PublishingScreen::subtitle() const {
-    const TAccount& account = shell_.state().Account;
-    if (PublishesToOwnServer(account))
+    const site::TAccount& account = shell_.state().Account;
+    if (publish::PublishesToOwnServer(account))
         return QStringLiteral("Put your pages on your own web server.");
     if (account.HostingPackage == QLatin1String("basic"))
         return QStringLiteral("Your site is published to %1 by our hosting service.")
-            .arg(SiteAddress(account, shell_.serviceConfig()));
+            .arg(service::SiteAddress(account, shell_.serviceConfig()));
     return QStringLiteral("Publishing keeps your site's page list with our service.");
 }
 
 void PublishingScreen::Entered() {
-    form_->showOwnServer(PublishesToOwnServer(shell_.state().Account));
+    form_->showOwnServer(publish::PublishesToOwnServer(shell_.state().Account));
     subtitle_->setText(subtitle());
     Layout();
     showSiteIcon();
@@ -176,20 +177,21 @@ void PublishingScreen::SaveAndPublish() {
     // Enter in a box must not start a second run behind the busy card.
     if (shell_.Worker().running() || phoneCheck_.running())
         return;
-    if (askForMissingPassword(PasswordMissingToPublish(shell_.folders(), shell_.state().Account,
-                                                       shell_.state().OwnFtpSettings,
-                                                       form_->typed())))
+    if (askForMissingPassword(
+            publish::PasswordMissingToPublish(shell_.folders(), shell_.state().Account,
+                                              shell_.state().OwnFtpSettings, form_->typed())))
         return;
-    TOwnFtpSettings& settings = shell_.state().OwnFtpSettings;
+    site::TOwnFtpSettings& settings = shell_.state().OwnFtpSettings;
     settings = form_->typed();
     filled_ = settings;
     form_->hideErrors();
-    if (const OwnFtpField refused = CheckPublishSettings(shell_.state().Account, settings);
-        refused != OwnFtpField::None) {
+    if (const publish::OwnFtpField refused =
+            publish::CheckPublishSettings(shell_.state().Account, settings);
+        refused != publish::OwnFtpField::None) {
         form_->showRefused(refused);
         return;
     }
-    const std::optional<QString> address = NormaliseSiteAddress(settings.SiteAddress);
+    const std::optional<QString> address = publish::NormaliseSiteAddress(settings.SiteAddress);
     if (!address) {
         form_->showAddressRefused(true);
         return;
@@ -197,7 +199,8 @@ void PublishingScreen::SaveAndPublish() {
     settings.SiteAddress = *address;
     form_->fill(settings);
     filled_ = settings;
-    if (const Result saved = SaveOwnFtpSettings(shell_.state(), shell_.folders()); !saved) {
+    if (const site::Result saved = site::SaveOwnFtpSettings(shell_.state(), shell_.folders());
+        !saved) {
         shell_.ShowError(saved.message);
         return;
     }
@@ -209,7 +212,8 @@ void PublishingScreen::SaveAndPublish() {
 // Then what the run will send and delete, asked of the server on the worker behind the same
 // card; one check card shows it all.
 void PublishingScreen::checkBeforePublishing() {
-    const QList<CheckFinding> findings = CheckSite(shell_.state(), shell_.folders());
+    const QList<publish::CheckFinding> findings =
+        publish::CheckSite(shell_.state(), shell_.folders());
     shell_.ShowBusy(QStringLiteral("Checking"));
     shell_.ShowBusyCancel([this] {
         phoneCheck_.Cancel();
@@ -217,8 +221,9 @@ void PublishingScreen::checkBeforePublishing() {
     });
     phoneCheck_.Run(
         PhoneFitPages(shell_.state(), shell_.folders()),
-        [this, findings](const QList<CheckFinding>& phone) {
-            previewPublishRun(WithPhoneFindings(shell_.state().PageSelector, findings, phone));
+        [this, findings](const QList<publish::CheckFinding>& phone) {
+            previewPublishRun(
+                publish::WithPhoneFindings(shell_.state().PageSelector, findings, phone));
         },
         [this](int done, int total) {
             shell_.UpdateBusy(
@@ -226,13 +231,13 @@ void PublishingScreen::checkBeforePublishing() {
         });
 }
 
-void PublishingScreen::previewPublishRun(const QList<CheckFinding>& findings) {
-    const bool started = shell_.Worker().Run<PublishPreview>(
+void PublishingScreen::previewPublishRun(const QList<publish::CheckFinding>& findings) {
+    const bool started = shell_.Worker().Run<publish::PublishPreview>(
         QStringLiteral("Checking"),
         [site = shell_.state(), folders = shell_.folders(), config = shell_.serviceConfig()] {
-            return PreviewPublishRun(site, folders, config);
+            return publish::PreviewPublishRun(site, folders, config);
         },
-        [this, findings](const PublishPreview& preview) {
+        [this, findings](const publish::PublishPreview& preview) {
             shell_.HideOverlay();
             if (!preview.outcome.ok) {
                 shell_.ShowError(preview.outcome.message);
@@ -248,8 +253,8 @@ void PublishingScreen::previewPublishRun(const QList<CheckFinding>& findings) {
         shell_.HideOverlay();
 }
 
-void PublishingScreen::showCheckCard(const QList<CheckFinding>& findings,
-                                     const PublishPreview& preview) {
+void PublishingScreen::showCheckCard(const QList<publish::CheckFinding>& findings,
+                                     const publish::PublishPreview& preview) {
     QString sentence = planSentence(preview);
     if (!findings.isEmpty())
         sentence.prepend(QStringLiteral("A visitor or a search engine would stumble on what is "
@@ -263,9 +268,9 @@ void PublishingScreen::showCheckCard(const QList<CheckFinding>& findings,
 }
 
 void PublishingScreen::showSiteIcon() {
-    const Folders& folders = shell_.folders();
-    form_->showSiteIcon(DrawSiteIcon(shell_.state(), folders, 64),
-                        QFileInfo::exists(SiteIconPicturePath(folders)));
+    const site::Folders& folders = shell_.folders();
+    form_->showSiteIcon(publish::DrawSiteIcon(shell_.state(), folders, 64),
+                        QFileInfo::exists(publish::SiteIconPicturePath(folders)));
 }
 
 void PublishingScreen::choosePicture() {
@@ -275,13 +280,13 @@ void PublishingScreen::choosePicture() {
         QStringLiteral("Pictures (*.png *.jpg *.jpeg *.gif *.bmp *.webp)"));
     if (chosen.isEmpty())
         return;
-    if (const Result taken = ChooseSiteIcon(shell_.folders(), chosen); !taken)
+    if (const site::Result taken = publish::ChooseSiteIcon(shell_.folders(), chosen); !taken)
         shell_.ShowError(taken.message);
     showSiteIcon();
 }
 
 void PublishingScreen::useInitials() {
-    if (const Result taken = UseInitialsForSiteIcon(shell_.folders()); !taken)
+    if (const site::Result taken = publish::UseInitialsForSiteIcon(shell_.folders()); !taken)
         shell_.ShowError(taken.message);
     showSiteIcon();
 }
@@ -298,11 +303,11 @@ void PublishingScreen::StartPublishRun(bool replaceExisting) {
         [site = shell_.state(), folders = shell_.folders(), config = shell_.serviceConfig(),
          cancel = cancel_, progress, replaceExisting] {
             PublishProduct product{{}, site};
-            PublishControl control;
+            publish::PublishControl control;
             control.progress = progress;
             control.cancel = cancel.get();
             control.replaceExisting = replaceExisting;
-            product.result = PublishRun(product.site, folders, config, control);
+            product.result = publish::PublishRun(product.site, folders, config, control);
             return product;
         },
         [this](const PublishProduct& product) {
@@ -313,11 +318,11 @@ void PublishingScreen::StartPublishRun(bool replaceExisting) {
         shell_.ShowBusyCancel([cancel = cancel_] { cancel->store(true); });
 }
 
-void PublishingScreen::published(const PublishOutcome& result) {
+void PublishingScreen::published(const publish::PublishOutcome& result) {
     last_ = result;
     // Nothing is left to stop while the card stays up for Timer7.
     shell_.ShowBusyCancel({});
-    if (result.outcome.next == ServiceOutcome::Next::PublishedPanel) {
+    if (result.outcome.next == service::ServiceOutcome::Next::PublishedPanel) {
         Timer7.start();
         return;
     }
@@ -337,7 +342,7 @@ void PublishingScreen::Timer7Timer() {
 }
 
 void PublishingScreen::showReport() {
-    const UploadReport& report = last_.report;
+    const net::UploadReport& report = last_.report;
     reportCard_->setContent(QStringLiteral("What was uploaded"),
                             QStringLiteral("%1 files went up to your site.").arg(report.filesPut()),
                             reportLines(report));
@@ -348,19 +353,19 @@ void PublishingScreen::TestConnectionClicked() {
     if (shell_.Worker().running())
         return;
     form_->hideErrors();
-    if (askForMissingPassword(OwnServerPasswordMissing(
+    if (askForMissingPassword(publish::OwnServerPasswordMissing(
                                   shell_.folders(), shell_.state().OwnFtpSettings, form_->typed())
-                                  ? MissingPassword::OwnServer
-                                  : MissingPassword::None))
+                                  ? publish::MissingPassword::OwnServer
+                                  : publish::MissingPassword::None))
         return;
-    shell_.Worker().Run<ConnectionTestResult>(
+    shell_.Worker().Run<publish::ConnectionTestResult>(
         QStringLiteral("Testing"),
         [settings = form_->typed(), config = shell_.serviceConfig()] {
-            return TestOwnServerConnection(settings, config);
+            return publish::TestOwnServerConnection(settings, config);
         },
-        [this](const ConnectionTestResult& result) {
+        [this](const publish::ConnectionTestResult& result) {
             shell_.HideOverlay();
-            if (result.refusedField != OwnFtpField::None) {
+            if (result.refusedField != publish::OwnFtpField::None) {
                 form_->showRefused(result.refusedField);
                 return;
             }
@@ -376,18 +381,19 @@ void PublishingScreen::TestConnectionClicked() {
 
 // A site restored from a backup lacks its passwords: the person is told which and why, and
 // taken to the box that wants it.
-bool PublishingScreen::askForMissingPassword(MissingPassword missing) {
-    if (missing == MissingPassword::None)
+bool PublishingScreen::askForMissingPassword(publish::MissingPassword missing) {
+    if (missing == publish::MissingPassword::None)
         return false;
-    if (missing == MissingPassword::Account) {
-        shell_.ShowError(MissingPasswordMessage(
-            missing, TypeAccountPassword() + QStringLiteral(" After that, publish again.")));
+    if (missing == publish::MissingPassword::Account) {
+        shell_.ShowError(publish::MissingPasswordMessage(
+            missing,
+            publish::TypeAccountPassword() + QStringLiteral(" After that, publish again.")));
         shell_.EnterScreen(AccountScreen);
         return true;
     }
     form_->hideErrors();
-    form_->showRefused(OwnFtpField::Password);
-    shell_.ShowError(MissingPasswordMessage(
+    form_->showRefused(publish::OwnFtpField::Password);
+    shell_.ShowError(publish::MissingPasswordMessage(
         missing, QStringLiteral("Please type it in Password, then try again.")));
     return true;
 }

@@ -44,18 +44,19 @@ public:
     void StartPublishRun(bool replaceExisting = false);
 
 private:
-    bool askForMissingPassword(MissingPassword missing);
+    bool askForMissingPassword(publish::MissingPassword missing);
     // What the run will do and what the site check finds, on the check card; nothing to show
     // starts the run at once.
     void checkBeforePublishing();
     // The second half of the check, given the findings of the first.
-    void previewPublishRun(const QList<CheckFinding>& findings);
-    void showCheckCard(const QList<CheckFinding>& findings, const PublishPreview& preview);
+    void previewPublishRun(const QList<publish::CheckFinding>& findings);
+    void showCheckCard(const QList<publish::CheckFinding>& findings,
+                       const publish::PublishPreview& preview);
     QString subtitle() const;
     void choosePicture();
     void useInitials();
     void showSiteIcon();
-    void published(const PublishOutcome& result);
+    void published(const publish::PublishOutcome& result);
     void Timer7Timer();
     void showReport();
 
@@ -73,7 +74,7 @@ private:
     PhoneFitCheck phoneCheck_;
     std::shared_ptr<std::atomic<bool>> cancel_;
     // The finished run Timer7 shows.
-    PublishOutcome last_;
+    publish::PublishOutcome last_;
     // The settings the boxes were last filled from.
-    std::optional<TOwnFtpSettings> filled_;
+    std::optional<site::TOwnFtpSettings> filled_;
 };

@@ -3,6 +3,7 @@
 #include "publish/missing_password.h"
 #include "service/password_strength.h"
 #include "service/site_address.h"
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 #include "ui/outcome_message.h"
 #include "ui/password_echo.h"
@@ -29,8 +30,8 @@ constexpr int HintWidth = 400;
 // The account save's product: the account as the service left it, taken over by the window
 // whatever the outcome (a failed save keeps the edited values in memory).
 struct AccountSaveProduct {
-    ServiceOutcome outcome;
-    TAccount account;
+    service::ServiceOutcome outcome;
+    site::TAccount account;
 };
 
 bool isTier(Shell& shell, const char* tier) {
@@ -50,92 +51,89 @@ QLabel* hintText(QWidget* parent, const QString& text) {
 AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
     : QObject(shell.screenPanel(AccountScreen)), shell_(shell) {
     QWidget* panel = shell.screenPanel(AccountScreen);
-    MakeFormText(panel, QStringLiteral("AccountHeading"), QStringLiteral("My Account"),
-                 FormText::Heading)
+    MakeFormText(panel, component::AccountHeading, QStringLiteral("My Account"), FormText::Heading)
         ->move(24, 16);
-    MakeFormText(panel, QStringLiteral("AccountSubtitle"),
+    MakeFormText(panel, component::AccountSubtitle,
                  QStringLiteral("to be able to build your site on another PC and build multiple "
                                 "sites."),
                  FormText::Subtitle)
         ->move(24, 48);
-    scroll_ = MakeFormScrollBox(panel, QStringLiteral("ScrollBox3"));
+    scroll_ = MakeFormScrollBox(panel, component::ScrollBox3);
     rows_ = scroll_->widget();
     // The rows lie on the frame's own white, not on the scroll box's grey.
     rows_->setAttribute(Qt::WA_StyledBackground);
     rows_->setStyleSheet(QStringLiteral("#%1 { background: %2; }")
                              .arg(rows_->objectName(), ShellPalette::Card.name()));
 
-    firstName_ = MakeFormEdit(rows_, QStringLiteral("Edit5"), BoxWidth);
+    firstName_ = MakeFormEdit(rows_, component::Edit5, BoxWidth);
     addRow(QStringLiteral("First Name"), firstName_,
            QStringLiteral("Your first name as the webmaster of this site."));
-    lastName_ = MakeFormEdit(rows_, QStringLiteral("Edit6"), BoxWidth);
+    lastName_ = MakeFormEdit(rows_, component::Edit6, BoxWidth);
     addRow(QStringLiteral("Last Name"), lastName_,
            QStringLiteral("Your last name that will be kept for our records."));
-    email_ = MakeFormEdit(rows_, QStringLiteral("Edit7"), BoxWidth);
+    email_ = MakeFormEdit(rows_, component::Edit7, BoxWidth);
     addRow(QStringLiteral("Email"), email_,
            QStringLiteral("For login purposes only. Your email won't given to a third party."));
 
-    password_ = MakeFormEdit(rows_, QStringLiteral("Edit8"), BoxWidth);
+    password_ = MakeFormEdit(rows_, component::Edit8, BoxWidth);
     MaskWithAsterisks(password_);
     QWidget* passwordRow =
         addRow(QStringLiteral("Password"), password_,
                QStringLiteral("Great passwords use upper and lower case characters, numbers\n"
                               "and symbols like ! @ # $ % & * ? -"),
                RowHeight + 16);
-    QLabel* strengthCaption = MakeFormText(passwordRow, QStringLiteral("PasswordStrengthCaption"),
+    QLabel* strengthCaption = MakeFormText(passwordRow, component::PasswordStrengthCaption,
                                            QStringLiteral("Password Strength:"), FormText::Hint);
     strengthCaption->move(HintLeft, 38);
     strength_ =
-        MakeFormText(passwordRow, QStringLiteral("PasswordStrength"), QString(), FormText::Caption);
+        MakeFormText(passwordRow, component::PasswordStrength, QString(), FormText::Caption);
     strength_->move(strengthCaption->geometry().right() + 6, 37);
     connect(password_, &QLineEdit::textChanged, this, &AccountSettingsScreen::showPasswordStrength);
 
-    confirm_ = MakeFormEdit(rows_, QStringLiteral("Edit9"), BoxWidth);
+    confirm_ = MakeFormEdit(rows_, component::Edit9, BoxWidth);
     MaskWithAsterisks(confirm_);
     addRow(QStringLiteral("Confirm"), confirm_, {});
 
     auto* siteBox = new QWidget(rows_);
-    siteUrl_ = MakeFormEdit(siteBox, QStringLiteral("Edit10"), 150);
-    domain_ =
-        MakeFormText(siteBox, QStringLiteral("SiteDomainLabel"), QString(), FormText::Caption);
+    siteUrl_ = MakeFormEdit(siteBox, component::Edit10, 150);
+    domain_ = MakeFormText(siteBox, component::SiteDomainLabel, QString(), FormText::Caption);
     domain_->move(156, 7);
     enable_ = new QCheckBox(QStringLiteral("Enable"), siteBox);
-    enable_->setObjectName(QStringLiteral("CheckBox1"));
+    enable_->setObjectName(component::CheckBox1);
     siteRow_ = addRow(QStringLiteral("Site Url"), siteBox, {});
     siteHint_ = hintText(siteRow_, QStringLiteral("Your site's live web address."));
     // "Publish your site for more options." with "Publish" as the link.
-    publishLink_ =
-        new LinkLabel(siteRow_, QStringLiteral("PublishLink"), QStringLiteral("Publish"));
+    publishLink_ = new LinkLabel(siteRow_, component::PublishLink, QStringLiteral("Publish"));
     publishText_ =
         MakeFormText(siteRow_, {}, QStringLiteral("your site for more options."), FormText::Hint);
     placeSiteRowHints();
     connect(publishLink_, &LinkLabel::clicked, this, [this] { shell_.EnterScreen(PublishScreen); });
 
-    ftpHost_ = MakeFormEdit(rows_, QStringLiteral("Edit14"), BoxWidth);
+    ftpHost_ = MakeFormEdit(rows_, component::Edit14, BoxWidth);
     ftpRows_ << addRow(QStringLiteral("FTP Host"), ftpHost_,
                        QStringLiteral("Also known as the ftp server. e.g. 'ftp.example.com'."));
-    ftpUser_ = MakeFormEdit(rows_, QStringLiteral("Edit15"), BoxWidth);
+    ftpUser_ = MakeFormEdit(rows_, component::Edit15, BoxWidth);
     ftpRows_ << addRow(QStringLiteral("FTP Username"), ftpUser_,
                        QStringLiteral("The username needed to connect to the server."));
-    ftpPassword_ = MakeFormEdit(rows_, QStringLiteral("Edit16"), BoxWidth);
+    ftpPassword_ = MakeFormEdit(rows_, component::Edit16, BoxWidth);
     ftpRows_ << addRow(QStringLiteral("FTP Password"), ftpPassword_,
                        QStringLiteral("The ftp password used for authentication."));
     ftpPort_ = new QSpinBox(rows_);
-    ftpPort_->setObjectName(QStringLiteral("SpinEdit1"));
+    ftpPort_->setObjectName(component::SpinEdit1);
     ftpPort_->setRange(0, 65535);
     ftpPort_->setValue(25);
     ftpPort_->resize(100, 30);
     ftpRows_ << addRow(QStringLiteral("FTP Port"), ftpPort_,
                        QStringLiteral("The port used to connect to the server."));
-    ftpPath_ = MakeFormEdit(rows_, QStringLiteral("Edit22"), BoxWidth);
+    ftpPath_ = MakeFormEdit(rows_, component::Edit22, BoxWidth);
     ftpRows_ << addRow(QStringLiteral("FTP Path"), ftpPath_,
                        QStringLiteral("The folder on the server to upload your site to."));
 
-    save_ = shell.MakeButton(rows_, QStringLiteral("Image61"), 10, ImageButton::ReleaseTo::Normal);
+    save_ = shell.MakeButton(rows_, component::Image61, 10, ImageButton::ReleaseTo::Normal);
     save_->setAccessibleName(QStringLiteral("Save"));
     save_->setToolTip(QStringLiteral("Save your account"));
     connect(save_, &ImageButton::clicked, this, &AccountSettingsScreen::Save);
-    reset_ = new LinkLabel(rows_, QStringLiteral("AccountReset"), QStringLiteral("Reset"));
+    reset_ = new LinkLabel(rows_, component::AccountReset, QStringLiteral("Reset"));
     connect(reset_, &LinkLabel::clicked, this, &AccountSettingsScreen::Reset);
 
     // Enter in a box saves, as OK does on a dialog card.
@@ -169,18 +167,18 @@ void AccountSettingsScreen::Layout() {
 void AccountSettingsScreen::Entered() {
     scrollToTop();
     SetFormEditRefused(confirm_, false);
-    fill(AccountFormFromAccount(shell_.state().Account));
+    fill(service::AccountFormFromAccount(shell_.state().Account));
     showRowsOfTier();
     // A restored site's password box waits, marked, for the password it lacks.
-    const bool missing =
-        AccountPasswordMissing(shell_.folders(), shell_.state().Account, password_->text());
+    const bool missing = publish::AccountPasswordMissing(shell_.folders(), shell_.state().Account,
+                                                         password_->text());
     SetFormEditRefused(password_, missing);
     if (missing)
         password_->setFocus();
 }
 
 void AccountSettingsScreen::Reset() {
-    fill(AccountFormFromAccount(shell_.state().Account));
+    fill(service::AccountFormFromAccount(shell_.state().Account));
     scrollToTop();
 }
 
@@ -188,7 +186,7 @@ void AccountSettingsScreen::scrollToTop() {
     scroll_->verticalScrollBar()->setValue(0);
 }
 
-void AccountSettingsScreen::fill(const AccountForm& form) {
+void AccountSettingsScreen::fill(const service::AccountForm& form) {
     firstName_->setText(form.FirstName);
     lastName_->setText(form.LastName);
     email_->setText(form.Email);
@@ -219,8 +217,8 @@ void AccountSettingsScreen::placeSiteRowHints() {
     siteRow_->resize(left + HintWidth, siteRow_->height());
 }
 
-AccountForm AccountSettingsScreen::typedForm() const {
-    AccountForm form;
+service::AccountForm AccountSettingsScreen::typedForm() const {
+    service::AccountForm form;
     form.FirstName = firstName_->text();
     form.LastName = lastName_->text();
     form.Email = email_->text();
@@ -258,7 +256,7 @@ void AccountSettingsScreen::showRowsOfTier() {
 }
 
 void AccountSettingsScreen::showPasswordStrength() {
-    const PasswordRating rating = PasswordStrength(password_->text());
+    const service::PasswordRating rating = service::PasswordStrength(password_->text());
     strength_->setText(rating.text);
     strength_->setStyleSheet(
         QStringLiteral("color: %1; font-size: 13px; font-weight: bold;").arg(rating.colour.name()));
@@ -270,14 +268,16 @@ void AccountSettingsScreen::Save() {
     if (shell_.Worker().running())
         return;
     // An empty password would be sent to the service as the account's new one.
-    if (AccountPasswordMissing(shell_.folders(), shell_.state().Account, password_->text())) {
+    if (publish::AccountPasswordMissing(shell_.folders(), shell_.state().Account,
+                                        password_->text())) {
         SetFormEditRefused(password_, true);
         password_->setFocus();
-        shell_.ShowError(MissingPasswordMessage(MissingPassword::Account, TypeAccountPassword()));
+        shell_.ShowError(publish::MissingPasswordMessage(publish::MissingPassword::Account,
+                                                         publish::TypeAccountPassword()));
         return;
     }
     SetFormEditRefused(password_, false);
-    const AccountForm form = typedForm();
+    const service::AccountForm form = typedForm();
     if (form.Password != form.Confirm) {
         SetFormEditRefused(confirm_, true);
         confirm_->selectAll();
@@ -286,21 +286,21 @@ void AccountSettingsScreen::Save() {
     }
     SetFormEditRefused(confirm_, false);
     // A short name the service would refuse is refused here, saying why.
-    if (const QString problem = SiteUrlProblem(form); !problem.isEmpty()) {
+    if (const QString problem = service::SiteUrlProblem(form); !problem.isEmpty()) {
         shell_.ShowError(problem);
         siteUrl_->setFocus();
         return;
     }
-    TAccount before;
-    TakeAccountForm(shell_.state(), form, before);
+    site::TAccount before;
+    service::TakeAccountForm(shell_.state(), form, before);
     // The worker saves its own copy of the site; the window takes the account back at the end.
-    const SiteState site = shell_.state();
+    const site::SiteState site = shell_.state();
     shell_.Worker().Run<AccountSaveProduct>(
         QStringLiteral("Saving"),
         [site, folders = shell_.folders(), config = shell_.serviceConfig(), before] {
-            SiteState worked = site;
+            site::SiteState worked = site;
             AccountSaveProduct product;
-            product.outcome = AccountSaveRun(worked, folders, config, before);
+            product.outcome = service::AccountSaveRun(worked, folders, config, before);
             product.account = worked.Account;
             return product;
         },
@@ -310,13 +310,13 @@ void AccountSettingsScreen::Save() {
         });
 }
 
-void AccountSettingsScreen::saved(const ServiceOutcome& outcome) {
+void AccountSettingsScreen::saved(const service::ServiceOutcome& outcome) {
     shell_.HideOverlay();
     ShowOutcomeMessage(shell_, outcome);
     if (!outcome.ok)
         return;
-    const TAccount& account = shell_.state().Account;
+    const site::TAccount& account = shell_.state().Account;
     siteUrl_->setText(account.UnixName);
     if (isTier(shell_, "basic"))
-        emit siteAddressSaved(SiteAddress(account, shell_.serviceConfig()));
+        emit siteAddressSaved(service::SiteAddress(account, shell_.serviceConfig()));
 }

@@ -31,7 +31,7 @@ public:
     void Reset();
 
     // The boxes as they stand.
-    AccountForm typedForm() const;
+    service::AccountForm typedForm() const;
 
 signals:
     // A hosted site's address after a save ("mysite.example.com"): the published-site panel's
@@ -47,12 +47,12 @@ private:
     };
     QWidget* addRow(const QString& caption, QWidget* box, const QString& hint,
                     int height = RowHeight);
-    void fill(const AccountForm& form);
+    void fill(const service::AccountForm& form);
     void showRowsOfTier();
     void showPasswordStrength();
     // The site row's hints move right when the address and "Enable" need the room.
     void placeSiteRowHints();
-    void saved(const ServiceOutcome& outcome);
+    void saved(const service::ServiceOutcome& outcome);
     void scrollToTop();
 
     Shell& shell_;

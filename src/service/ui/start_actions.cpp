@@ -3,6 +3,7 @@
 #include "generator/new_site_name.h"
 #include "service/login.h"
 #include "service/ui/start_panel.h"
+#include "ui/component_names.h"
 #include "ui/outcome_message.h"
 #include "ui/worker_runner.h"
 
@@ -12,8 +13,8 @@ namespace {
 
 // The login's product: the restored site, handed to the window only when the login succeeded.
 struct LoginProduct {
-    ServiceOutcome outcome;
-    SiteState site;
+    service::ServiceOutcome outcome;
+    site::SiteState site;
 };
 
 } // namespace
@@ -21,13 +22,13 @@ struct LoginProduct {
 StartActions::StartActions(Shell& shell) : QObject(shell.screenPanel(StartScreen)), shell_(shell) {
     QWidget* screen = shell.screenPanel(StartScreen);
     ImageButton* startBuilding =
-        shell.MakeButton(screen, QStringLiteral("Image14"), 1, ImageButton::ReleaseTo::Normal);
+        shell.MakeButton(screen, component::Image14, 1, ImageButton::ReleaseTo::Normal);
     startBuilding->setAccessibleName(QStringLiteral("Start Building"));
     startBuilding->move(0, 176);
     panel_ = new StartPanel(screen, startBuilding);
     connect(panel_, &StartPanel::nextRequested, this, &StartActions::Next);
     connect(panel_, &StartPanel::passwordMailRequested, this, &StartActions::PasswordMail);
-    Timer10.setObjectName(QStringLiteral("Timer10"));
+    Timer10.setObjectName(component::Timer10);
     Timer10.setInterval(10);
     Timer10.setSingleShot(true);
     connect(&Timer10, &QTimer::timeout, this, &StartActions::Timer10Timer);
@@ -51,7 +52,7 @@ void StartActions::Next() {
 
 void StartActions::nextNewSite() {
     const QString typed = panel_->typedText();
-    if (const Result checked = CheckNewSiteName(typed); !checked) {
+    if (const site::Result checked = generator::CheckNewSiteName(typed); !checked) {
         panel_->ShowInlineError(checked.message);
         return;
     }
@@ -63,21 +64,21 @@ void StartActions::nextNewSite() {
 void StartActions::nextExistingSite() {
     const QString email = panel_->typedText();
     if (email.trimmed().isEmpty()) {
-        panel_->ShowInlineError(EnterEmailMessage());
+        panel_->ShowInlineError(service::EnterEmailMessage());
         return;
     }
     const QString password = AskSitePassword(panel_->edit()->window());
     if (password.trimmed().isEmpty()) {
-        shell_.ShowInformation(EnterPasswordMessage());
+        shell_.ShowInformation(service::EnterPasswordMessage());
         return;
     }
     // The login fills its own copy of the site: a refused or failed login changes nothing.
-    const SiteState site = shell_.state();
+    const site::SiteState site = shell_.state();
     shell_.Worker().Run<LoginProduct>(
         QStringLiteral("Logging In"),
         [site, folders = shell_.folders(), config = shell_.serviceConfig(), email, password] {
             LoginProduct product{{}, site};
-            product.outcome = LoginRun(product.site, folders, config, email, password);
+            product.outcome = service::LoginRun(product.site, folders, config, email, password);
             return product;
         },
         [this](const LoginProduct& product) {
@@ -99,20 +100,20 @@ void StartActions::Timer10Timer() {
 void StartActions::PasswordMail() {
     const QString email = panel_->typedText();
     if (email.trimmed().isEmpty()) {
-        panel_->ShowInlineError(EnterEmailMessage());
+        panel_->ShowInlineError(service::EnterEmailMessage());
         return;
     }
-    shell_.Worker().Run<ServiceOutcome>(
+    shell_.Worker().Run<service::ServiceOutcome>(
         QStringLiteral("Sending"),
         [folders = shell_.folders(), config = shell_.serviceConfig(), email] {
-            return PasswordMailRun(folders, config, email);
+            return service::PasswordMailRun(folders, config, email);
         },
-        [this](const ServiceOutcome& outcome) {
+        [this](const service::ServiceOutcome& outcome) {
             shell_.HideOverlay();
             showOutcome(outcome);
         });
 }
 
-void StartActions::showOutcome(const ServiceOutcome& outcome) {
+void StartActions::showOutcome(const service::ServiceOutcome& outcome) {
     ShowOutcomeMessage(shell_, outcome);
 }

@@ -34,7 +34,7 @@ private:
     void nextNewSite();
     void nextExistingSite();
     void Timer10Timer();
-    void showOutcome(const ServiceOutcome& outcome);
+    void showOutcome(const service::ServiceOutcome& outcome);
 
     Shell& shell_;
     StartPanel* panel_;

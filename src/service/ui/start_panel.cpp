@@ -2,6 +2,7 @@
 
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
+#include "ui/component_names.h"
 #include "ui/password_echo.h"
 
 #include <QInputDialog>
@@ -25,9 +26,9 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, con
 StartPanel::StartPanel(QWidget* panel, QWidget* nextButton)
     : QObject(panel), panel_(panel), nextButton_(nextButton) {
     newSite_ = new QRadioButton(QStringLiteral("New Site"), panel);
-    newSite_->setObjectName(QStringLiteral("RadioButton8"));
+    newSite_->setObjectName(component::RadioButton8);
     existingSite_ = new QRadioButton(QStringLiteral("Existing Site"), panel);
-    existingSite_->setObjectName(QStringLiteral("RadioButton9"));
+    existingSite_->setObjectName(component::RadioButton9);
     for (QRadioButton* choice : {newSite_, existingSite_}) {
         choice->setStyleSheet(QStringLiteral("QRadioButton { font-size: 14px; color: #1F2937; }"));
         choice->adjustSize();
@@ -36,23 +37,23 @@ StartPanel::StartPanel(QWidget* panel, QWidget* nextButton)
     existingSite_->move(130, 0);
     newSite_->setChecked(true);
 
-    caption_ = MakeLabel(panel, QStringLiteral("Label1"), QStringLiteral("Site's Name"),
+    caption_ = MakeLabel(panel, component::Label1, QStringLiteral("Site's Name"),
                          QStringLiteral("font-size: 13px; font-weight: bold; color: #1F2937;"));
     caption_->move(0, 48);
     edit1_ = new QLineEdit(panel);
-    edit1_->setObjectName(QStringLiteral("Edit1"));
+    edit1_->setObjectName(component::Edit1);
     edit1_->setGeometry(0, 72, 330, 34);
     edit1_->setStyleSheet(
         QStringLiteral("QLineEdit { font-size: 15px; padding: 4px 8px; border: 1px solid "
                        "#D8DEE8; border-radius: 4px; background: white; }"
                        "QLineEdit:focus { border-color: #2F6FED; }"));
     edit1_->installEventFilter(this);
-    error_ = MakeLabel(panel, QStringLiteral("Label2"), QStringLiteral("Invalid Name:"),
+    error_ = MakeLabel(panel, component::Label2, QStringLiteral("Invalid Name:"),
                        QStringLiteral("color: #E0444A; font-size: 13px;"));
     error_->move(edit1_->geometry().right() + 12, 80);
     error_->hide();
     forgotPassword_ = MakeLabel(
-        panel, QStringLiteral("Label131"), QStringLiteral("I forgot my password. Email it to me."),
+        panel, component::Label131, QStringLiteral("I forgot my password. Email it to me."),
         QStringLiteral("color: #2F6FED; text-decoration: underline; font-size: 12px;"));
     forgotPassword_->move(0, 116);
     forgotPassword_->setCursor(Qt::PointingHandCursor);
@@ -142,7 +143,7 @@ bool StartPanel::eventFilter(QObject* watched, QEvent* event) {
 
 QString AskSitePassword(QWidget* parent) {
     QInputDialog box(parent);
-    box.setObjectName(QStringLiteral("SiteLoginBox"));
+    box.setObjectName(component::SiteLoginBox);
     box.setWindowTitle(QStringLiteral("Site Login"));
     box.setLabelText(QStringLiteral("Please Enter Your Password"));
     box.setTextValue(QString());
