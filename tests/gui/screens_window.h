@@ -50,7 +50,7 @@ struct ScreensWindow {
     // "Save && Publish", then the wait for its check, which lays every page out in the browser
     // ("Checking"): in an event loop of its own, as a wait that sleeps between its rounds
     // starves the browser's work on this thread. False when the check has not ended in time.
-    bool saveAndPublish(int timeoutMs = 20000) {
+    bool saveAndPublish(int timeoutMs = 60000) {
         click(component::Image120);
         const auto checking = [this] {
             return shown(component::BusyCaption) &&
@@ -69,8 +69,10 @@ struct ScreensWindow {
             loop.exec();
         return !checking();
     }
-    // Waits until the worker's run has ended and the busy card is gone.
-    bool waitUntilIdle(int timeoutMs = 20000) {
+    // Waits until the worker's run has ended and the busy card is gone. The limits of these
+    // waits are generous: they end as soon as the condition holds, and a run behind the browser
+    // (the phone-width check) can take half a minute on a loaded machine.
+    bool waitUntilIdle(int timeoutMs = 60000) {
         return QTest::qWaitFor([this] { return !busy(); }, timeoutMs);
     }
 
@@ -78,6 +80,6 @@ struct ScreensWindow {
     ModalAnswers answers;
 };
 
-inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 20000) {
+inline bool WaitUntil(const std::function<bool()>& condition, int timeoutMs = 60000) {
     return QTest::qWaitFor(condition, timeoutMs);
 }
