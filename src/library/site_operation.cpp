@@ -6,7 +6,7 @@
 #include "library/site_records.h"
 #include "library/site_snapshot.h"
 #include "library/site_switch.h"
-#include "library/versions.h"
+#include "library/version_numbers.h"
 #include "site/atomic_file.h"
 
 #include <QDateTime>

@@ -1,53 +1,15 @@
 #include "library/versions.h"
 
-#include "library/file_tree.h"
 #include "library/library_layout.h"
 #include "library/site_operation.h"
 #include "library/site_records.h"
 #include "library/site_snapshot.h"
+#include "library/version_numbers.h"
 #include "site/settings_store.h"
 
-#include <QDir>
 #include <QFileInfo>
-#include <algorithm>
 
 namespace library {
-
-namespace {
-
-// Site's version numbers, oldest first.
-std::vector<int> versionNumbers(const site::Folders& folders, int site) {
-    std::vector<int> numbers;
-    const LibraryLayout layout(folders);
-    const QStringList names =
-        QDir(layout.versionsDir(site)).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        bool ok = false;
-        const int v = name.toInt(&ok);
-        if (ok && v > 0 && QFileInfo::exists(SnapshotInfoFile(layout.versionDir(site, v))))
-            numbers.push_back(v);
-    }
-    std::sort(numbers.begin(), numbers.end());
-    return numbers;
-}
-
-} // namespace
-
-site::StoreFile::NewValues VersionInfo(const QString& what) {
-    return {{"Time", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}, {"What", what}};
-}
-
-int NextVersionNumber(const site::Folders& folders, int site) {
-    const std::vector<int> numbers = versionNumbers(folders, site);
-    return numbers.empty() ? 1 : numbers.back() + 1;
-}
-
-void PruneVersions(const site::Folders& folders, int site) {
-    const LibraryLayout layout(folders);
-    const std::vector<int> numbers = versionNumbers(folders, site);
-    for (std::size_t i = 0; i + MaxKeptVersions < numbers.size(); ++i)
-        (void)RemoveTree(layout.versionDir(site, numbers[i]), layout.trashDir);
-}
 
 std::vector<KeptVersion> ListVersions(const site::Folders& folders) {
     const int site = OpenSiteNumber(folders);
@@ -55,7 +17,7 @@ std::vector<KeptVersion> ListVersions(const site::Folders& folders) {
     if (site <= 0)
         return versions;
     const LibraryLayout layout(folders);
-    const std::vector<int> numbers = versionNumbers(folders, site);
+    const std::vector<int> numbers = VersionNumbers(folders, site);
     for (auto v = numbers.rbegin(); v != numbers.rend(); ++v) {
         const QString info = SnapshotInfoFile(layout.versionDir(site, *v));
         versions.push_back({*v, QDateTime::fromString(ReadInfo(info, "Time"), Qt::ISODateWithMs),

@@ -3,7 +3,6 @@
 #include "site/folders.h"
 #include "site/result.h"
 #include "site/site_state.h"
-#include "site/store_file.h"
 
 #include <QDateTime>
 #include <QString>
@@ -15,8 +14,8 @@ namespace library {
 // replaced or removed content wholesale (another design, a deleted page, a login, a restored
 // version, a new site, opening another site) and before each publish. They share unchanged
 // files with the site and with each other by hard links, so a version costs little more than
-// the files that changed. Each site keeps at most MaxKeptVersions; the oldest go first.
-inline constexpr int MaxKeptVersions = 50;
+// the files that changed. Each site keeps at most MaxKeptVersions (library/version_numbers.h);
+// the oldest go first.
 
 struct KeptVersion {
     int number = 0;
@@ -34,12 +33,6 @@ std::vector<KeptVersion> ListVersions(const site::Folders& folders);
 // as they are now); the state it replaces is kept as a version first. state is loaded afresh.
 [[nodiscard]] site::Result RestoreVersion(site::SiteState& state, const site::Folders& folders,
                                           int number);
-
-// The values of a new version's version.ini.
-site::StoreFile::NewValues VersionInfo(const QString& what);
-int NextVersionNumber(const site::Folders& folders, int site);
-// Drops site's oldest versions beyond MaxKeptVersions.
-void PruneVersions(const site::Folders& folders, int site);
 
 // "There is no version N."
 QString NoSuchVersionMessage(int number);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publish/site_check.h"
+#include "publish/check_finding.h"
 
 #include <QList>
 #include <QString>

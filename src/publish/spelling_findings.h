@@ -1,9 +1,11 @@
 #pragma once
 
 #include "editor/spell_checker.h"
-#include "publish/site_check.h"
+#include "publish/check_finding.h"
 #include "site/folders.h"
 #include "site/site_state.h"
+
+#include <QList>
 
 namespace publish {
 

@@ -27,8 +27,6 @@ namespace service {
 namespace {
 
 constexpr int ShortestAccountReply = 9;
-constexpr int HighestServiceTemplate = 150;
-
 bool acceptable(const AccountReply& reply) {
     if (reply.Pages.size() > site::PageCapacity)
         return false;
@@ -94,12 +92,6 @@ QString EnterEmailMessage() {
 }
 QString EnterPasswordMessage() {
     return QStringLiteral("You must enter a password.");
-}
-
-QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config) {
-    for (int n = 0; n <= HighestServiceTemplate; ++n)
-        page.remove(ServiceTemplateUrl(config, n), Qt::CaseSensitive);
-    return page;
 }
 
 ServiceOutcome LoginRun(site::SiteState& state, const site::Folders& folders,

@@ -33,7 +33,4 @@ QString LoginNetworkMessage();
 QString EnterEmailMessage();
 QString EnterPasswordMessage();
 
-// Removes the service's template asset addresses (templates 0 to 150) from a fetched page.
-QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config);
-
 } // namespace service

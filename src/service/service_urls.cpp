@@ -1,6 +1,6 @@
 #include "service/service_urls.h"
 
-#include "service/service_request.h"
+#include "service/query_encoding.h"
 
 #include <QUrl>
 

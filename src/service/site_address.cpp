@@ -1,5 +1,6 @@
 #include "service/site_address.h"
 
+#include "service/query_encoding.h"
 #include "service/service_refusal.h"
 #include "service/service_request.h"
 #include "site/settings_store.h"

@@ -3,7 +3,6 @@
 #include "generator/page_head.h"
 #include "generator/template_library.h"
 #include "generator/unrestored_page.h"
-#include "service/login.h"
 #include "service/service_request.h"
 #include "site/text_file.h"
 
@@ -12,6 +11,8 @@
 namespace service {
 
 namespace {
+
+constexpr int HighestServiceTemplate = 150;
 
 // The design number of the service's design addresses in a published page, or 0.
 int publishedTemplateNumber(const QString& page, const ServiceConfig& config) {
@@ -34,6 +35,12 @@ void collectPictures(const QString& page, QStringList& pictures) {
 }
 
 } // namespace
+
+QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config) {
+    for (int n = 0; n <= HighestServiceTemplate; ++n)
+        page.remove(ServiceTemplateUrl(config, n), Qt::CaseSensitive);
+    return page;
+}
 
 site::Result FetchHostedSite(const site::SiteState& site, const ServiceConfig& config,
                              const ServiceProof& proof, const QString& folder,

@@ -19,6 +19,9 @@ struct RestoredSite {
     int templateNumber = 0; // the design the pages were published with (folder number), or 0
 };
 
+// Removes the service's template asset addresses (templates 0 to 150) from a fetched page.
+QString StripServiceTemplateAddresses(QString page, const ServiceConfig& config);
+
 // Fetches every page of site's page list into folder (the service's design addresses turned
 // back into "bin/"), then every picture "tavo_imgN.jpg" those pages show, so the next new
 // picture cannot take the name of a live one. proof lets the owner fetch a site that is
