@@ -29,9 +29,9 @@ QWidget* plainWidget(QWidget* parent, const QString& name, const QColor& colour 
     return w;
 }
 
-QTimer* makeTimer(QObject* owner, const char* name, int interval) {
+QTimer* makeTimer(QObject* owner, const QString& name, int interval) {
     auto* timer = new QTimer(owner);
-    timer->setObjectName(QLatin1String(name));
+    timer->setObjectName(name);
     timer->setInterval(interval);
     return timer;
 }
@@ -50,9 +50,9 @@ TForm1::TForm1(site::SiteState& state, const site::Folders& folders, service::Se
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
         QStringLiteral("#TForm1 { background: %1; }").arg(ShellPalette::Workspace.name()));
-    Timer1 = makeTimer(this, "Timer1", 10);
-    Timer2 = makeTimer(this, "Timer2", 4000);
-    growTimer_ = makeTimer(this, "GrowTimer", 10);
+    Timer1 = makeTimer(this, component::Timer1, 10);
+    Timer2 = makeTimer(this, component::Timer2, 4000);
+    growTimer_ = makeTimer(this, component::GrowTimer, 10);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
     connect(Timer2, &QTimer::timeout, this, &TForm1::Timer2Timer);
     connect(growTimer_, &QTimer::timeout, this, &TForm1::growStep);
@@ -183,7 +183,7 @@ void TForm1::buildScreens() {
     title_->adjustSize();
     for (int n = 1; n <= 3; ++n) {
         auto* step = new QLabel(this);
-        step->setObjectName(QStringLiteral("StepPicture%1").arg(n));
+        step->setObjectName(component::StepPicture(n));
         step->setPixmap(QPixmap(data + QStringLiteral("step%1.png").arg(n)));
         step->adjustSize();
         step->setVisible(n == 1);
@@ -193,9 +193,10 @@ void TForm1::buildScreens() {
                                        &TForm1::Image50Click, &TForm1::Image51Click,
                                        &TForm1::Image52Click};
     const char* tabCaptions[5] = {"New Site", "My Account", "Template", "Page Manager", "Publish"};
+    const QString tabNames[5] = {component::Image48, component::Image49, component::Image50,
+                                 component::Image51, component::Image52};
     for (int k = 1; k <= 5; ++k) {
-        auto* tab = MakeButton(this, QStringLiteral("Image%1").arg(47 + k), 10 + k,
-                               ImageButton::ReleaseTo::Normal);
+        auto* tab = MakeButton(this, tabNames[k - 1], 10 + k, ImageButton::ReleaseTo::Normal);
         MakeAccessibleControl(tab, QAccessible::PageTab);
         tab->setAccessibleName(QLatin1String(tabCaptions[k - 1]));
         tab->setGuard([this, k] { return SelectedTab == k; });
@@ -220,14 +221,15 @@ void TForm1::buildScreens() {
     grip_->setCursor(Qt::SizeFDiagCursor);
     grip_->installEventFilter(this);
 
-    const char* lineNames[4] = {"BorderLeft", "BorderRight", "BorderTop", "BorderBottom"};
-    const char* cornerNames[4] = {"corner_tl", "corner_tr", "corner_bl", "corner_br"};
+    const QString lineNames[4] = {component::BorderLeft, component::BorderRight,
+                                  component::BorderTop, component::BorderBottom};
+    const QString cornerNames[4] = {component::corner_tl, component::corner_tr,
+                                    component::corner_bl, component::corner_br};
     for (size_t i = 0; i < 4; ++i) {
-        borderLines_[i] = plainWidget(this, QLatin1String(lineNames[i]), ShellPalette::HeaderLine);
+        borderLines_[i] = plainWidget(this, lineNames[i], ShellPalette::HeaderLine);
         corners_[i] = new QLabel(this);
-        corners_[i]->setObjectName(QLatin1String(cornerNames[i]));
-        corners_[i]->setPixmap(
-            QPixmap(data + QLatin1String(cornerNames[i]) + QStringLiteral(".png")));
+        corners_[i]->setObjectName(cornerNames[i]);
+        corners_[i]->setPixmap(QPixmap(data + cornerNames[i] + QStringLiteral(".png")));
         corners_[i]->adjustSize();
         corners_[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
     }

@@ -9,12 +9,17 @@ namespace component {
 
 inline const QString AccountHeading = QStringLiteral("AccountHeading");
 inline const QString AccountReset = QStringLiteral("AccountReset");
+inline const QString AccountRow = QStringLiteral("AccountRow");
 inline const QString AccountSubtitle = QStringLiteral("AccountSubtitle");
 inline const QString AltTextCard = QStringLiteral("AltTextCard");
 inline const QString AltTextEdit = QStringLiteral("AltTextEdit");
 inline const QString AltTextOk = QStringLiteral("AltTextOk");
 inline const QString AltTextSkip = QStringLiteral("AltTextSkip");
 inline const QString BackUpSiteLink = QStringLiteral("BackUpSiteLink");
+inline const QString BorderBottom = QStringLiteral("BorderBottom");
+inline const QString BorderLeft = QStringLiteral("BorderLeft");
+inline const QString BorderRight = QStringLiteral("BorderRight");
+inline const QString BorderTop = QStringLiteral("BorderTop");
 inline const QString BusyAnimation = QStringLiteral("BusyAnimation");
 inline const QString BusyCancel = QStringLiteral("BusyCancel");
 inline const QString BusyCaption = QStringLiteral("BusyCaption");
@@ -59,6 +64,7 @@ inline const QString Form3 = QStringLiteral("Form3");
 inline const QString GalleryContent = QStringLiteral("GalleryContent");
 inline const QString GalleryHeading = QStringLiteral("GalleryHeading");
 inline const QString GalleryViewport = QStringLiteral("GalleryViewport");
+inline const QString GrowTimer = QStringLiteral("GrowTimer");
 inline const QString HoverTick = QStringLiteral("HoverTick");
 inline const QString Image1 = QStringLiteral("Image1");
 inline const QString Image2 = QStringLiteral("Image2");
@@ -66,16 +72,26 @@ inline const QString Image3 = QStringLiteral("Image3");
 inline const QString Image4_ = QStringLiteral("Image4_");
 inline const QString Image5_ = QStringLiteral("Image5_");
 inline const QString Image6_ = QStringLiteral("Image6_");
+inline const QString Image7_ = QStringLiteral("Image7_");
+inline const QString Image8_ = QStringLiteral("Image8_");
+inline const QString Image9_ = QStringLiteral("Image9_");
 inline const QString Image10_ = QStringLiteral("Image10_");
 inline const QString Image11_ = QStringLiteral("Image11_");
 inline const QString Image12_ = QStringLiteral("Image12_");
+inline const QString Image13_ = QStringLiteral("Image13_");
+inline const QString Image14_ = QStringLiteral("Image14_");
 inline const QString Image14 = QStringLiteral("Image14");
 inline const QString Image15 = QStringLiteral("Image15");
 inline const QString Image15_ = QStringLiteral("Image15_");
+inline const QString Image16_ = QStringLiteral("Image16_");
+inline const QString Image17_ = QStringLiteral("Image17_");
+inline const QString Image18_ = QStringLiteral("Image18_");
 inline const QString Image16 = QStringLiteral("Image16");
 inline const QString Image17 = QStringLiteral("Image17");
 inline const QString Image18 = QStringLiteral("Image18");
 inline const QString Image19_ = QStringLiteral("Image19_");
+inline const QString Image20_ = QStringLiteral("Image20_");
+inline const QString Image21_ = QStringLiteral("Image21_");
 inline const QString Image20 = QStringLiteral("Image20");
 inline const QString Image20Left = QStringLiteral("Image20Left");
 inline const QString Image20Right = QStringLiteral("Image20Right");
@@ -118,6 +134,7 @@ inline const QString Label137 = QStringLiteral("Label137");
 inline const QString Label138 = QStringLiteral("Label138");
 inline const QString Label139 = QStringLiteral("Label139");
 inline const QString Label147 = QStringLiteral("Label147");
+inline const QString Label148 = QStringLiteral("Label148");
 inline const QString Label149 = QStringLiteral("Label149");
 inline const QString Label160 = QStringLiteral("Label160");
 inline const QString Logo = QStringLiteral("Logo");
@@ -164,6 +181,7 @@ inline const QString PublishCheckCard = QStringLiteral("PublishCheckCard");
 inline const QString PublishHeading = QStringLiteral("PublishHeading");
 inline const QString PublishLink = QStringLiteral("PublishLink");
 inline const QString PublishReportCard = QStringLiteral("PublishReportCard");
+inline const QString PublishSubtitle = QStringLiteral("PublishSubtitle");
 inline const QString PublishedAddress = QStringLiteral("PublishedAddress");
 inline const QString PublishedAddressIcon = QStringLiteral("PublishedAddressIcon");
 inline const QString PublishedClose = QStringLiteral("PublishedClose");
@@ -197,7 +215,6 @@ inline const QString StartBanner2 = QStringLiteral("StartBanner2");
 inline const QString StartPicture = QStringLiteral("StartPicture");
 inline const QString StartRestoreLink = QStringLiteral("StartRestoreLink");
 inline const QString StartSitesLink = QStringLiteral("StartSitesLink");
-inline const QString StepPicture2 = QStringLiteral("StepPicture2");
 inline const QString TForm1 = QStringLiteral("TForm1");
 inline const QString TForm2 = QStringLiteral("TForm2");
 inline const QString TFormSplash = QStringLiteral("TFormSplash");
@@ -221,6 +238,11 @@ inline const QString VersionsCard = QStringLiteral("VersionsCard");
 inline const QString VersionsLink = QStringLiteral("VersionsLink");
 inline const QString WebBrowser1 = QStringLiteral("WebBrowser1");
 inline const QString WebBrowser3 = QStringLiteral("WebBrowser3");
+// The rounded corners of the window frame: top left, top right, bottom left, bottom right.
+inline const QString corner_tl = QStringLiteral("corner_tl");
+inline const QString corner_tr = QStringLiteral("corner_tr");
+inline const QString corner_bl = QStringLiteral("corner_bl");
+inline const QString corner_br = QStringLiteral("corner_br");
 
 // The template gallery's k-th design: its thumbnail, its reflection and its frame.
 inline QString GalleryThumbnail(int k) {
@@ -231,6 +253,48 @@ inline QString GalleryReflection(int k) {
 }
 inline QString GalleryFrame(int k) {
     return QStringLiteral("_%1_2").arg(k);
+}
+
+// The header's n-th step picture (1 to 3).
+inline QString StepPicture(int n) {
+    return QStringLiteral("StepPicture%1").arg(n);
+}
+
+// The controls of the page list's i-th row.
+inline QString PageRowPicture(int i) {
+    return QStringLiteral("_pm_%1").arg(i);
+}
+inline QString PageRowLabel(int i) {
+    return QStringLiteral("_pml_%1").arg(i);
+}
+inline QString PageRowFileName(int i) {
+    return QStringLiteral("_pml2_%1").arg(i);
+}
+inline QString PageRowHandle(int i) {
+    return QStringLiteral("_pm2_%1").arg(i);
+}
+inline QString PageRowShownTick(int i) {
+    return QStringLiteral("_tick_a%1").arg(i);
+}
+inline QString PageRowHiddenTick(int i) {
+    return QStringLiteral("_tick_a%1_2").arg(i);
+}
+inline QString PageRowEdit(int i) {
+    return QStringLiteral("_edit_%1").arg(i);
+}
+inline QString PageRowRename(int i) {
+    return QStringLiteral("_rename_%1").arg(i);
+}
+inline QString PageRowDelete(int i) {
+    return QStringLiteral("_delete_%1").arg(i);
+}
+
+// The parts of a card named `card`: its sentence and its n-th row (from 0).
+inline QString CardSentence(const QString& card) {
+    return card + QStringLiteral("Sentence");
+}
+inline QString CardRow(const QString& card, int n) {
+    return card + QStringLiteral("Row%1").arg(n);
 }
 
 } // namespace component

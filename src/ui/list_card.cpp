@@ -1,5 +1,6 @@
 #include "ui/list_card.h"
 
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 
 #include <QLabel>
@@ -8,7 +9,7 @@ ListCard::ListCard(Overlay& overlay, const QString& objectName, QSize size)
     : DialogCard(overlay, objectName, size, CloseMeaning::Cancel) {
     heading_ = MakeFormText(this, objectName + QStringLiteral("Heading"), {}, FormText::Heading);
     heading_->move(30, 28);
-    sentence_ = MakeFormText(fields(), objectName + QStringLiteral("Sentence"), {}, FormText::Hint);
+    sentence_ = MakeFormText(fields(), component::CardSentence(objectName), {}, FormText::Hint);
     sentence_->setWordWrap(true);
     sentence_->setGeometry(0, 0, fields()->width(), 34);
 }

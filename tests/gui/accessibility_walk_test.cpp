@@ -145,7 +145,7 @@ TEST(KeyboardWalk, TabReachesStartBuildingAndSpacePressesIt) {
     // A design with the keyboard shows its tick and Preview button; Tab goes to Preview, and
     // Enter there opens the preview of that design.
     ASSERT_TRUE(QTest::qWaitFor([&] { return w.find(QAccessible::Button, "Design 2"); }));
-    QWidget* design = w.run.form().findChild<QWidget*>(QStringLiteral("_1"));
+    QWidget* design = w.run.form().findChild<QWidget*>(component::GalleryThumbnail(1));
     design->setFocus();
     auto* preview = w.run.form().findChild<QWidget*>(component::Image29);
     EXPECT_TRUE(preview->isVisible());

@@ -35,14 +35,14 @@ TEST_P(AccountRows, ShowTheRowsOfTheTierWithSaveTwentyPixelsBelowTheLast) {
     EXPECT_EQ(window.form().screenMode(), AccountScreen);
     EXPECT_EQ(window.shown(component::Edit10), c.siteRow);
     EXPECT_EQ(window.shown(component::CheckBox1), c.siteRow);
-    for (const char* box : {"Edit14", "Edit15", "Edit16", "SpinEdit1", "Edit22"})
-        EXPECT_EQ(window.shown(QLatin1String(box)), c.ftpRows) << box;
+    for (const QString& box : {component::Edit14, component::Edit15, component::Edit16,
+                               component::SpinEdit1, component::Edit22})
+        EXPECT_EQ(window.shown(box), c.ftpRows) << box.toStdString();
     EXPECT_TRUE(window.shown(component::Edit9));
 
     int lastBottom = 0;
     for (QWidget* row : window.child(component::ScrollBox3)->findChildren<QWidget*>())
-        if (row->objectName().startsWith(QStringLiteral("AccountRow")) &&
-            row->isVisibleTo(&window.form()))
+        if (row->objectName().startsWith(component::AccountRow) && row->isVisibleTo(&window.form()))
             lastBottom = qMax(lastBottom, row->y() + row->height());
     EXPECT_EQ(window.child(component::Image61)->y(), lastBottom + 20);
     EXPECT_TRUE(window.shown(component::AccountReset));

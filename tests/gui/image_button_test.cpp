@@ -138,17 +138,16 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     ShellRun run("bakery", InstallPageList);
     TForm1& form = run.form();
     const PictureSets& sets = form.pictures();
-    auto button = [&](const char* name) {
-        return form.findChild<ImageButton*>(QLatin1String(name));
-    };
+    auto button = [&](const QString& name) { return form.findChild<ImageButton*>(name); };
 
     // Every button of the window shows the normal picture of its set to begin with.
     const struct {
-        const char* name;
+        QString name;
         int set;
-    } table[] = {{"Image15", 2},  {"Image16", 3},  {"Image17", 4},  {"Image45", 4},
-                 {"Image75", 4},  {"Image43", 10}, {"Image48", 11}, {"Image49", 12},
-                 {"Image50", 13}, {"Image52", 15}, {"Image55", 21}, {"Image60", 23}};
+    } table[] = {{component::Image15, 2},  {component::Image16, 3},  {component::Image17, 4},
+                 {component::Image45, 4},  {component::Image75, 4},  {component::Image43, 10},
+                 {component::Image48, 11}, {component::Image49, 12}, {component::Image50, 13},
+                 {component::Image52, 15}, {component::Image55, 21}, {component::Image60, 23}};
     for (const auto& row : table) {
         ImageButton* b = button(row.name);
         ASSERT_TRUE(b) << row.name;
@@ -158,18 +157,18 @@ TEST(PictureButton, WindowButtonsFollowTheRuleWithTheirGuards) {
     }
 
     // The highlighted tab ignores the pointer; the others react.
-    ImageButton* pageManager = button("Image51");
+    ImageButton* pageManager = button(component::Image51);
     const qint64 highlighted = pageManager->pixmap().cacheKey();
     PointerEnter(pageManager);
     Press(pageManager);
     EXPECT_EQ(pageManager->pixmap().cacheKey(), highlighted);
-    ImageButton* account = button("Image49");
+    ImageButton* account = button(component::Image49);
     PointerEnter(account);
     EXPECT_EQ(account->pixmap().cacheKey(), sets.HoverPictures[12].cacheKey());
 
     // Under the save lock Export ignores the pointer, but its release still shows hover (and
     // clicks it: its folder dialog is cancelled).
-    ImageButton* exportButton = button("Image60");
+    ImageButton* exportButton = button(component::Image60);
     FolderAnswer cancel;
     form.StartSaveLock();
     PointerEnter(exportButton);

@@ -82,8 +82,10 @@ TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
     EXPECT_EQ(w.state.PageSelector.last(), QStringLiteral("My-Page"));
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("My-Page"));
     EXPECT_EQ(w.stored().pageCount(), 5);
-    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 4))->text(), QStringLiteral("Mine"));
-    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 4))->text(), QStringLiteral("My-Page.html"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowLabel, 4))->text(),
+              QStringLiteral("Mine"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowFileName, 4))->text(),
+              QStringLiteral("My-Page.html"));
     EXPECT_TRUE(w.menuOf(QStringLiteral("index")).contains(QStringLiteral("My-Page.html")));
     // The new page has the template's sample regions, and the editing copy its menus.
     const QString templateIndex = site::LoadTextFile(
@@ -97,7 +99,7 @@ TEST(NewPageDialog, RefusesWhatCannotBeAPageAndAddsAPageFromTheTemplate) {
 TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
     DialogWindow w;
     ModalAnswers answers;
-    w.click(w.row("_rename_", 1));
+    w.click(w.row(component::PageRowRename, 1));
     ASSERT_TRUE(w.shown(w.nameCard()));
     EXPECT_EQ(w.nameCard()->title(), QStringLiteral("Rename Page"));
     EXPECT_EQ(w.fileName()->text(), QStringLiteral("about-us"));
@@ -118,10 +120,11 @@ TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("our-story"));
     EXPECT_TRUE(QFile::exists(generator::PageFilePath(w.folders(), QStringLiteral("our-story"))));
     EXPECT_FALSE(QFile::exists(generator::PageFilePath(w.folders(), QStringLiteral("about-us"))));
-    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 1))->text(), QStringLiteral("Our Story"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowLabel, 1))->text(),
+              QStringLiteral("Our Story"));
     EXPECT_EQ(w.menuOf(QStringLiteral("index"))[1], QStringLiteral("our-story.html"));
 
-    w.click(w.row("_rename_", 0));
+    w.click(w.row(component::PageRowRename, 0));
     EXPECT_FALSE(w.fileName()->isEnabled());
     EXPECT_EQ(w.form().focusWidget(), w.label());
     w.label()->setText(QStringLiteral("Start"));
@@ -134,7 +137,7 @@ TEST(RenamePageDialog, RenamesThePageOfTheRowAndKeepsTheHomePagesFileName) {
 TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
     DialogWindow w;
     ASSERT_TRUE(generator::LoadPageForEditing(w.state, w.folders(), QStringLiteral("contact-us")));
-    w.click(w.row("_delete_", 2));
+    w.click(w.row(component::PageRowDelete, 2));
     ASSERT_TRUE(w.shown(component::DeletePageCard));
     EXPECT_EQ(w.message(), QStringLiteral("Are you sure you want to delete page "
                                           "'picture-gallery'?"));
@@ -144,7 +147,7 @@ TEST(DeletePageDialog, AsksFirstAndCancelKeepsEverything) {
     EXPECT_EQ(w.state.CurrentPageFileName, QStringLiteral("contact-us"))
         << "the editor keeps its page until the deletion is confirmed";
 
-    w.click(w.row("_delete_", 2));
+    w.click(w.row(component::PageRowDelete, 2));
     w.clickOk();
     EXPECT_FALSE(w.overlayShown());
     EXPECT_EQ(w.state.PageSelector, (QStringList{"index", "about-us", "contact-us"}));
@@ -191,15 +194,16 @@ TEST(PageDialogsOnALargeSite, RunOnTheWorkerBehindACountingBusyCard) {
     EXPECT_EQ(w.stored().pageCount(), pages + 1);
     EXPECT_EQ(w.menuOf(QStringLiteral("page-20")).last(), QStringLiteral("news.html"));
 
-    w.click(w.row("_rename_", 1));
+    w.click(w.row(component::PageRowRename, 1));
     w.fill(QStringLiteral("our-story"), QStringLiteral("Our Story"));
     okOnTheWorker();
     EXPECT_EQ(w.state.PageSelector[1], QStringLiteral("our-story"));
     EXPECT_EQ(w.stored().PageSelector[1], QStringLiteral("our-story"));
-    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml_", 1))->text(), QStringLiteral("Our Story"));
+    EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowLabel, 1))->text(),
+              QStringLiteral("Our Story"));
     EXPECT_EQ(w.menuOf(QStringLiteral("news"))[1], QStringLiteral("our-story.html"));
 
-    w.click(w.row("_delete_", 1));
+    w.click(w.row(component::PageRowDelete, 1));
     okOnTheWorker();
     EXPECT_EQ(w.stored().pageCount(), pages);
     EXPECT_FALSE(w.menuOf(QStringLiteral("index")).contains(QStringLiteral("our-story.html")));

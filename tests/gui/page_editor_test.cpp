@@ -217,16 +217,15 @@ TEST(PageEditorHeader, ButtonsAlignToTheRightOfTheViewAndSavePreviewPublishWork)
         EXPECT_TRUE(WaitUntil([&] { return width >= 0; }));
         return width;
     };
-    for (const auto& [link, width] :
-         {std::pair{"PreviewWidthPhone", 360}, std::pair{"PreviewWidthTablet", 768},
-          std::pair{"PreviewWidthDesktop", 0}}) {
-        w.click(panel->findChild<QWidget*>(QLatin1String(link)));
+    for (const auto& [caption, width] :
+         {std::pair{"Phone", 360}, std::pair{"Tablet", 768}, std::pair{"Desktop", 0}}) {
+        w.click(panel->findChild<QWidget*>(component::PreviewWidth + QLatin1String(caption)));
         const QWidget* area = browser->parentWidget();
         const int expected = width ? width : panel->width();
-        EXPECT_EQ(area->width(), expected) << link;
-        EXPECT_EQ(area->x(), (panel->width() - expected) / 2) << link;
+        EXPECT_EQ(area->width(), expected) << caption;
+        EXPECT_EQ(area->x(), (panel->width() - expected) / 2) << caption;
         if (width) {
-            EXPECT_TRUE(WaitUntil([&] { return pageWidth() == width; })) << link;
+            EXPECT_TRUE(WaitUntil([&] { return pageWidth() == width; })) << caption;
         }
     }
     panel->Close();
@@ -288,16 +287,16 @@ TEST(RegionEditingCycle, APastedPictureAsksForADescriptionThatCanBeSkipped) {
     RichTextEdit* text = w.regionEditor()->editor();
     QImage shot(300, 200, QImage::Format_RGB32);
     shot.fill(Qt::darkCyan);
-    for (const char* answer : {"AltTextOk", "AltTextSkip"}) {
+    for (const QString& answer : {component::AltTextOk, component::AltTextSkip}) {
         auto* mime = new QMimeData;
         mime->setImageData(shot);
         QApplication::clipboard()->setMimeData(mime);
         QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
-        ASSERT_TRUE(w.shown(component::AltTextCard)) << answer;
+        ASSERT_TRUE(w.shown(component::AltTextCard)) << answer.toStdString();
         QTest::keyClicks(w.child<QLineEdit>(component::AltTextEdit),
                          QStringLiteral("Fresh loaves"));
-        w.click(QLatin1String(answer));
-        EXPECT_FALSE(w.shown(component::AltTextCard)) << answer;
+        w.click(answer);
+        EXPECT_FALSE(w.shown(component::AltTextCard)) << answer.toStdString();
         EXPECT_TRUE(w.shown(component::Image107)) << "the region editor stays open";
     }
     ASSERT_TRUE(w.confirmRegion());
@@ -355,14 +354,18 @@ TEST(RegionEditingCycle, CancelWritesNothingButKeepsThePageMarkedModified) {
 
 // Escape and the close box never throw typing away: with nothing changed they close at once;
 // with changes they ask, and only "Discard Changes" drops them.
+// Pressing Escape, where a case would otherwise name the component it clicks.
+const QString EscapeKey = QStringLiteral("Escape");
+
 struct EscapeCase {
-    const char* how;   // "Escape" or the close box "Image45"
-    bool typed;        // something was typed first
-    const char* reply; // on the question: "Escape", "Image43" (keep editing) or "Label11"
+    QString how;   // EscapeKey or the close box Image45
+    bool typed;    // something was typed first
+    QString reply; // on the question: EscapeKey, Image43 (keep editing) or Label11
     bool stillOpen;
 };
 void PrintTo(const EscapeCase& c, std::ostream* os) {
-    *os << c.how << (c.typed ? " after typing, then " : " untouched") << (c.typed ? c.reply : "");
+    *os << c.how.toStdString() << (c.typed ? " after typing, then " : " untouched")
+        << c.reply.toStdString();
 }
 
 class RegionEditorEscape : public ::testing::TestWithParam<EscapeCase> {};
@@ -376,11 +379,11 @@ TEST_P(RegionEditorEscape, AsksBeforeDroppingWhatWasTyped) {
     text->moveCursor(QTextCursor::End);
     if (c.typed)
         QTest::keyClicks(text, QStringLiteral(" typed"));
-    const auto close = [&](const char* how) {
-        if (QLatin1String(how) == QLatin1String("Escape"))
+    const auto close = [&](const QString& how) {
+        if (how == EscapeKey)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         else
-            w.click(QString::fromLatin1(how));
+            w.click(how);
     };
     close(c.how);
     if (c.typed) {
@@ -404,14 +407,15 @@ TEST_P(RegionEditorEscape, AsksBeforeDroppingWhatWasTyped) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EscapeAndCloseBox, RegionEditorEscape,
-                         ::testing::Values(EscapeCase{"Escape", false, "", false},
-                                           EscapeCase{"Image45", false, "", false},
-                                           EscapeCase{"Escape", true, "Escape", true},
-                                           EscapeCase{"Escape", true, "Image43", true},
-                                           EscapeCase{"Escape", true, "Label11", false},
-                                           EscapeCase{"Image45", true, "Image45", true},
-                                           EscapeCase{"Image45", true, "Label11", false}));
+INSTANTIATE_TEST_SUITE_P(
+    EscapeAndCloseBox, RegionEditorEscape,
+    ::testing::Values(EscapeCase{EscapeKey, false, {}, false},
+                      EscapeCase{component::Image45, false, {}, false},
+                      EscapeCase{EscapeKey, true, EscapeKey, true},
+                      EscapeCase{EscapeKey, true, component::Image43, true},
+                      EscapeCase{EscapeKey, true, component::Label11, false},
+                      EscapeCase{component::Image45, true, component::Image45, true},
+                      EscapeCase{component::Image45, true, component::Label11, false}));
 
 // Every card states what Escape and its close box mean, so none drops work by a key pressed
 // out of habit; a card made later without a line here fails.
@@ -838,7 +842,7 @@ TEST_P(SavePageQuestionOnLeaving, AsksAndSavesOrDropsTheChanges) {
     ASSERT_TRUE(WaitUntil([&] { return w.shown(component::SavePageCard); }, 5000));
     EXPECT_EQ(w.child<QLabel>(component::MessageLabel)->text(), SavePageQuestion::Question);
     EXPECT_EQ(w.form().state().CurrentPageFileName, QStringLiteral("index")) << "not yet switched";
-    w.click(QString::fromLatin1(c.save ? "Image43" : "Label11"));
+    w.click(c.save ? component::Image43 : component::Label11);
     EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Unsaved")), c.save);
     EXPECT_FALSE(w.form().state().PendingPageSwitch);
@@ -859,12 +863,12 @@ INSTANTIATE_TEST_SUITE_P(PageAndTab, SavePageQuestionOnLeaving,
 // Closing the window with unsaved changes asks: Save, Don't Save, or the close button,
 // which keeps the window open.
 struct CloseCase {
-    const char* answer; // the control clicked
+    QString answer; // the control clicked
     bool closes;
     bool saved;
 };
 void PrintTo(const CloseCase& c, std::ostream* os) {
-    *os << "click " << c.answer;
+    *os << "click " << c.answer.toStdString();
 }
 
 class SavePageQuestionOnClosing : public ::testing::TestWithParam<CloseCase> {};
@@ -877,7 +881,7 @@ TEST_P(SavePageQuestionOnClosing, AnswersDecideWhetherTheWindowClosesAndWhatIsSa
     EXPECT_FALSE(w.form().close());
     ASSERT_TRUE(w.shown(component::SavePageCard));
     EXPECT_EQ(w.child<QLabel>(component::Label11)->text(), QStringLiteral("Don't Save"));
-    w.click(QString::fromLatin1(c.answer));
+    w.click(c.answer);
     EXPECT_EQ(!w.form().isVisible(), c.closes);
     EXPECT_EQ(w.pageFile("index").contains(QStringLiteral("Kept")), c.saved);
     if (!c.closes) {
@@ -887,9 +891,9 @@ TEST_P(SavePageQuestionOnClosing, AnswersDecideWhetherTheWindowClosesAndWhatIsSa
 }
 
 INSTANTIATE_TEST_SUITE_P(SaveDontSaveCancel, SavePageQuestionOnClosing,
-                         ::testing::Values(CloseCase{"Image43", true, true},
-                                           CloseCase{"Label11", true, false},
-                                           CloseCase{"Image45", false, false}));
+                         ::testing::Values(CloseCase{component::Image43, true, true},
+                                           CloseCase{component::Label11, true, false},
+                                           CloseCase{component::Image45, false, false}));
 
 TEST(SavePageQuestionOnClosing, NoChangesCloseWithoutAQuestion) {
     EditorWindow w;
@@ -901,12 +905,12 @@ TEST(SavePageQuestionOnClosing, NoChangesCloseWithoutAQuestion) {
 // restores them unsaved, "No" drops them, the close button leaves the question for the next
 // start.
 struct KeptCase {
-    const char* answer; // the control clicked
+    QString answer; // the control clicked
     bool restored;
     bool askedAgain;
 };
 void PrintTo(const KeptCase& c, std::ostream* os) {
-    *os << "click " << c.answer;
+    *os << "click " << c.answer.toStdString();
 }
 
 class KeptChangesAfterAKill : public ::testing::TestWithParam<KeptCase> {};
@@ -933,7 +937,7 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
     EXPECT_EQ(w.child<QLabel>(component::MessageLabel)->text(),
               QStringLiteral("Your unsaved changes to the page 'index' were kept. Restore them?"));
     EXPECT_EQ(w.child<QLabel>(component::Label11)->text(), QStringLiteral("No"));
-    w.click(QString::fromLatin1(c.answer));
+    w.click(c.answer);
     EXPECT_FALSE(w.shown(component::Panel7));
     EXPECT_FALSE(w.pageFile("index").contains(QStringLiteral("goodbye")));
     if (c.restored) {
@@ -957,8 +961,8 @@ TEST_P(KeptChangesAfterAKill, TheNextStartOffersThemBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(YesNoClose, KeptChangesAfterAKill,
-                         ::testing::Values(KeptCase{"Image43", true, false},
-                                           KeptCase{"Label11", false, false},
-                                           KeptCase{"Image45", false, true}));
+                         ::testing::Values(KeptCase{component::Image43, true, false},
+                                           KeptCase{component::Label11, false, false},
+                                           KeptCase{component::Image45, false, true}));
 
 } // namespace

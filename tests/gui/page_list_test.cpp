@@ -21,61 +21,64 @@ TEST(PageListRows, ShowEveryPageWithItsNineControlsAtTheirPlaces) {
     ASSERT_TRUE(hidden.shown(component::Panel10));
     ASSERT_EQ(hidden.rows()->rowCount(), 4);
     const struct {
-        const char* prefix;
-        const char* suffix;
+        QString (*part)(int);
         int left;
         int top;
-    } controls[] = {{"_pm_", "", 0, 0},        {"_pml_", "", 68, 18},      {"_pm2_", "", 0, 0},
-                    {"_tick_a", "", 509, 13},  {"_tick_a", "_2", 509, 13}, {"_edit_", "", 550, 13},
-                    {"_rename_", "", 596, 13}, {"_delete_", "", 665, 15}};
+    } controls[] = {{component::PageRowPicture, 0, 0},       {component::PageRowLabel, 68, 18},
+                    {component::PageRowHandle, 0, 0},        {component::PageRowShownTick, 509, 13},
+                    {component::PageRowHiddenTick, 509, 13}, {component::PageRowEdit, 550, 13},
+                    {component::PageRowRename, 596, 13},     {component::PageRowDelete, 665, 15}};
     for (int i = 0; i < 4; ++i) {
         for (const auto& c : controls) {
-            QWidget* control = hidden.row(c.prefix, i, c.suffix);
-            ASSERT_TRUE(control) << c.prefix << i << c.suffix;
-            EXPECT_EQ(control->pos(), QPoint(c.left, 71 * i + c.top)) << c.prefix << i << c.suffix;
+            QWidget* control = hidden.row(c.part, i);
+            ASSERT_TRUE(control) << c.part(i).toStdString();
+            EXPECT_EQ(control->pos(), QPoint(c.left, 71 * i + c.top)) << c.part(i).toStdString();
             EXPECT_EQ(control->property("tag").toInt(), i);
         }
-        auto* label = static_cast<QLabel*>(hidden.row("_pml_", i));
-        auto* file = static_cast<QLabel*>(hidden.row("_pml2_", i));
+        auto* label = static_cast<QLabel*>(hidden.row(component::PageRowLabel, i));
+        auto* file = static_cast<QLabel*>(hidden.row(component::PageRowFileName, i));
         EXPECT_EQ(label->text(), hidden.state.Pages[size_t(i)].Label_);
         EXPECT_EQ(file->text(), DefaultPages[i] + QStringLiteral(".html"));
         EXPECT_EQ(file->pos(),
                   QPoint(label->fontMetrics().horizontalAdvance(label->text()) + 83, 71 * i + 18));
         // The shown tick for pages in the menu, the hidden one for the page left out.
-        EXPECT_EQ(hidden.shown(hidden.row("_tick_a", i)), i != 2);
-        EXPECT_EQ(hidden.shown(hidden.row("_tick_a", i, "_2")), i == 2);
+        EXPECT_EQ(hidden.shown(hidden.row(component::PageRowShownTick, i)), i != 2);
+        EXPECT_EQ(hidden.shown(hidden.row(component::PageRowHiddenTick, i)), i == 2);
     }
-    EXPECT_EQ(hidden.row("_tick_a", 0)->toolTip(),
+    EXPECT_EQ(hidden.row(component::PageRowShownTick, 0)->toolTip(),
               QStringLiteral("Hide this page from the menu navigation"));
-    EXPECT_EQ(hidden.row("_tick_a", 0, "_2")->toolTip(),
+    EXPECT_EQ(hidden.row(component::PageRowHiddenTick, 0)->toolTip(),
               QStringLiteral("Show this page in the menu navigation"));
 
     // The home row: its own icon, and a delete icon that only shows its hint.
-    const QImage home = static_cast<QLabel*>(hidden.row("_pm_", 0))->pixmap().toImage();
-    const QImage page = static_cast<QLabel*>(hidden.row("_pm_", 1))->pixmap().toImage();
+    const QImage home =
+        static_cast<QLabel*>(hidden.row(component::PageRowPicture, 0))->pixmap().toImage();
+    const QImage page =
+        static_cast<QLabel*>(hidden.row(component::PageRowPicture, 1))->pixmap().toImage();
     EXPECT_EQ(home.size(), QSize(736, 51));
     EXPECT_NE(home, page);
-    EXPECT_EQ(page, static_cast<QLabel*>(hidden.row("_pm_", 3))->pixmap().toImage());
-    QWidget* homeDelete = hidden.row("_delete_", 0);
+    EXPECT_EQ(page,
+              static_cast<QLabel*>(hidden.row(component::PageRowPicture, 3))->pixmap().toImage());
+    QWidget* homeDelete = hidden.row(component::PageRowDelete, 0);
     EXPECT_FALSE(qobject_cast<ImageButton*>(homeDelete));
     EXPECT_EQ(homeDelete->toolTip(), QStringLiteral("Delete this page from your site"));
     hidden.click(homeDelete);
     EXPECT_FALSE(hidden.shown(component::Panel7));
-    EXPECT_TRUE(qobject_cast<ImageButton*>(hidden.row("_delete_", 1)));
+    EXPECT_TRUE(qobject_cast<ImageButton*>(hidden.row(component::PageRowDelete, 1)));
 
     // Rows exist only while the list is shown.
     hidden.form().EnterScreen(AccountScreen);
     Settle();
-    EXPECT_FALSE(hidden.row("_pm_", 0));
+    EXPECT_FALSE(hidden.row(component::PageRowPicture, 0));
     hidden.form().EnterScreen(PageListScreen);
-    EXPECT_TRUE(hidden.shown(hidden.row("_pm_", 3)));
+    EXPECT_TRUE(hidden.shown(hidden.row(component::PageRowPicture, 3)));
 }
 
 TEST(PageListRows, TheTickHidesThePageFromEveryMenuAndIsStored) {
     PageListWindow w;
-    w.click(w.row("_tick_a", 1));
-    EXPECT_FALSE(w.shown(w.row("_tick_a", 1)));
-    EXPECT_TRUE(w.shown(w.row("_tick_a", 1, "_2")));
+    w.click(w.row(component::PageRowShownTick, 1));
+    EXPECT_FALSE(w.shown(w.row(component::PageRowShownTick, 1)));
+    EXPECT_TRUE(w.shown(w.row(component::PageRowHiddenTick, 1)));
     EXPECT_FALSE(w.state.Pages[1].ShowInMenu);
     EXPECT_FALSE(w.stored().Pages[1].ShowInMenu);
     const QString index = site::LoadTextFile(
@@ -86,8 +89,8 @@ TEST(PageListRows, TheTickHidesThePageFromEveryMenuAndIsStored) {
                 EXPECT_TRUE(link.label.isEmpty()) << page.toStdString();
             }
 
-    w.click(w.row("_tick_a", 1, "_2"));
-    EXPECT_TRUE(w.shown(w.row("_tick_a", 1)));
+    w.click(w.row(component::PageRowHiddenTick, 1));
+    EXPECT_TRUE(w.shown(w.row(component::PageRowShownTick, 1)));
     EXPECT_TRUE(w.stored().Pages[1].ShowInMenu);
 }
 
@@ -116,14 +119,14 @@ TEST_P(PageListDrag, MovesTheRowsDuringTheDragAndThePagesAtTheDrop) {
     EXPECT_EQ(drag->dropRow(), c.to);
     EXPECT_EQ(drag->dragImage()->y(), 71 * c.to + 5);
     EXPECT_EQ(drag->placeholder()->y(), 71 * c.to);
-    EXPECT_FALSE(w.shown(w.row("_pm_", c.from)));
+    EXPECT_FALSE(w.shown(w.row(component::PageRowPicture, c.from)));
     for (int i = 0; i < 4; ++i) {
         if (i == c.from)
             continue;
         const bool between = c.from < c.to ? i > c.from && i <= c.to : i >= c.to && i < c.from;
         const int shift = !between ? 0 : c.from < c.to ? -71 : 71;
-        EXPECT_EQ(w.row("_pm_", i)->y(), 71 * i + shift) << "row " << i;
-        EXPECT_EQ(w.row("_edit_", i)->y(), 71 * i + 13 + shift) << "row " << i;
+        EXPECT_EQ(w.row(component::PageRowPicture, i)->y(), 71 * i + shift) << "row " << i;
+        EXPECT_EQ(w.row(component::PageRowEdit, i)->y(), 71 * i + 13 + shift) << "row " << i;
     }
     // The image stays within the list.
     w.pointer(QEvent::MouseMove, c.from, w.onList(100, -400));
@@ -138,13 +141,14 @@ TEST_P(PageListDrag, MovesTheRowsDuringTheDragAndThePagesAtTheDrop) {
     EXPECT_EQ(w.stored().PageSelector, c.order);
     ASSERT_NE(w.rows(), rows);
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", i))->text(), c.order[i] + ".html");
+        EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowFileName, i))->text(),
+                  c.order[i] + ".html");
     // Every page's menu follows the new order; the home page keeps its icon and its lock.
     for (const QString& page : c.order)
         EXPECT_EQ(w.menuOf(page), withHtml(c.order)) << page.toStdString();
     const int home = int(c.order.indexOf(QStringLiteral("index")));
     EXPECT_TRUE(w.state.Pages[size_t(home)].IsHomePage);
-    EXPECT_FALSE(qobject_cast<ImageButton*>(w.row("_delete_", home)));
+    EXPECT_FALSE(qobject_cast<ImageButton*>(w.row(component::PageRowDelete, home)));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -166,7 +170,7 @@ TEST(PageListDrag, PressAndReleaseInPlaceChangesNothing) {
     EXPECT_EQ(w.state.SelectedPageIndex, 1);
     for (int i = 0; i < w.state.pageCount(); ++i)
         EXPECT_FALSE(w.state.Pages[i].Changed) << i;
-    EXPECT_TRUE(w.shown(w.row("_pm_", 2)));
+    EXPECT_TRUE(w.shown(w.row(component::PageRowPicture, 2)));
     EXPECT_FALSE(w.panel()->drag()->dragImage());
 }
 
@@ -179,7 +183,8 @@ TEST(PageListDrag, OnALargeSiteTheMenusAreRewrittenBehindACountingBusyCard) {
     w.pointer(QEvent::MouseButtonRelease, 2, w.onList(100, 20));
     const QStringList order = {"picture-gallery", "index", "about-us", "contact-us"};
     EXPECT_EQ(w.state.PageSelector.mid(0, 4), order);
-    EXPECT_EQ(static_cast<QLabel*>(w.row("_pml2_", 0))->text(), "picture-gallery.html");
+    EXPECT_EQ(static_cast<QLabel*>(w.row(component::PageRowFileName, 0))->text(),
+              "picture-gallery.html");
     EXPECT_TRUE(w.form().Worker().running());
     EXPECT_TRUE(w.shown(component::Panel7));
     auto* count = w.child<QLabel>(component::BusyProgress);
@@ -207,10 +212,10 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
     QScrollBar* bar = w.panel()->scrollArea()->verticalScrollBar();
     EXPECT_GT(bar->maximum(), 0) << "30 rows do not fit: the list scrolls";
     // Rows far out of sight are made when they come near it.
-    EXPECT_FALSE(w.row("_pm_", 29));
+    EXPECT_FALSE(w.row(component::PageRowPicture, 29));
     bar->setValue(bar->maximum());
-    ASSERT_TRUE(w.row("_pm_", 29));
-    EXPECT_EQ(w.row("_pm_", 29)->pos(), QPoint(0, 71 * 29));
+    ASSERT_TRUE(w.row(component::PageRowPicture, 29));
+    EXPECT_EQ(w.row(component::PageRowPicture, 29)->pos(), QPoint(0, 71 * 29));
     // A drop far down keeps the list where it was.
     w.pointer(QEvent::MouseButtonPress, 29, w.onList(100, 71 * 29 + 20));
     w.pointer(QEvent::MouseButtonRelease, 29, w.onList(100, 71 * 28 + 20));
@@ -219,7 +224,7 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
     EXPECT_EQ(bar->value(), bar->maximum());
     bar->setValue(0);
 
-    QWidget* handle = w.row("_pm2_", 1);
+    QWidget* handle = w.row(component::PageRowHandle, 1);
     EXPECT_EQ(handle->accessibleName(), QStringLiteral("About Us, about-us.html"));
     handle->setFocus();
     QTest::keyClick(handle, Qt::Key_Down, Qt::AltModifier);
@@ -228,14 +233,15 @@ TEST(PageListDrag, ALongListScrollsAndAltArrowsMoveTheFocusedRow) {
               (QStringList{"index", "picture-gallery", "about-us"}));
     EXPECT_EQ(w.menuOf(QStringLiteral("index")).mid(0, 3),
               withHtml({"index", "picture-gallery", "about-us"}));
-    ASSERT_EQ(w.form().focusWidget(), w.row("_pm2_", 2)) << "the focus moves with the row";
+    ASSERT_EQ(w.form().focusWidget(), w.row(component::PageRowHandle, 2))
+        << "the focus moves with the row";
     QTest::keyClick(w.form().focusWidget(), Qt::Key_Up, Qt::AltModifier);
     QTest::keyClick(w.form().focusWidget(), Qt::Key_Up, Qt::AltModifier);
     QTest::keyClick(w.form().focusWidget(), Qt::Key_Up, Qt::AltModifier);
     Settle();
     EXPECT_EQ(w.state.PageSelector.mid(0, 3),
               (QStringList{"about-us", "index", "picture-gallery"}));
-    EXPECT_EQ(w.form().focusWidget(), w.row("_pm2_", 0));
+    EXPECT_EQ(w.form().focusWidget(), w.row(component::PageRowHandle, 0));
 
     // Held below the list, a dragged row scrolls it, and rows come into sight to drop on.
     w.pointer(QEvent::MouseButtonPress, 0, w.onList(100, 20));
@@ -306,10 +312,10 @@ TEST(PageListPictures, DISABLED_KeepsPicturesOfTheListADragAndEachDialog) {
     w.click(w.child(component::Image55));
     keep("dialog_new_page.png");
     w.click(w.child(component::Label11));
-    w.click(w.row("_rename_", 0));
+    w.click(w.row(component::PageRowRename, 0));
     keep("dialog_rename_home.png");
     w.click(w.child(component::Label11));
-    w.click(w.row("_delete_", 1));
+    w.click(w.row(component::PageRowDelete, 1));
     keep("dialog_delete_page.png");
     w.click(w.child(component::Label11));
     ASSERT_TRUE(generator::LoadPageForEditing(w.state, w.folders(), QStringLiteral("about-us")));

@@ -68,9 +68,8 @@ struct PageListWindow {
     template <typename T = QWidget> T* child(const QString& name) {
         return ShownChild<T>(&form(), name);
     }
-    QWidget* row(const char* prefix, int i, const char* suffix = "") {
-        return child(QLatin1String(prefix) + QString::number(i) + QLatin1String(suffix));
-    }
+    // The control of the i-th row that part names (component::PageRowPicture and its kin).
+    QWidget* row(QString (*part)(int), int i) { return child(part(i)); }
     bool shown(QWidget* w) { return w && w->isVisibleTo(&form()); }
     bool shown(const QString& name) { return shown(child(name)); }
     PageListPanel* panel() { return form().findChild<PageListPanel*>(); }
@@ -101,7 +100,7 @@ struct PageListWindow {
     }
     // Sends a pointer event to row d's handle, at global point at.
     void pointer(QEvent::Type type, int d, QPoint at) {
-        QWidget* handle = row("_pm2_", d);
+        QWidget* handle = row(component::PageRowHandle, d);
         const Qt::MouseButtons held =
             type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(Qt::LeftButton);
         QMouseEvent e(type, handle->mapFromGlobal(QPointF(at)), QPointF(at), Qt::LeftButton, held,

@@ -150,7 +150,7 @@ TEST_P(PublishTiers, EndOnThePanelWithTheTiersAddressLine) {
     const bool own = std::string(c.tier) == "gold";
     EXPECT_EQ(window->shown(component::Edit23), own);
     EXPECT_EQ(window->shown(component::TestConnection), own);
-    EXPECT_EQ(window->text(QStringLiteral("PublishSubtitle")), QLatin1String(c.subtitle));
+    EXPECT_EQ(window->text(component::PublishSubtitle), QLatin1String(c.subtitle));
     EXPECT_EQ(window->shown(component::PlainFtpWarning), own);
     // The button's caption stays on the button wherever the tier puts it.
     EXPECT_TRUE(window->child<QWidget>(component::Image120)
@@ -218,8 +218,8 @@ INSTANTIATE_TEST_SUITE_P(
 QStringList LayoutFaults(QWidget* screen) {
     QList<QWidget*> parts;
     for (QWidget* part : screen->findChildren<QWidget*>())
-        if (part->isVisibleTo(screen) &&
-            (part->parentWidget() == screen || part->parentWidget()->objectName() == "Panel33"))
+        if (part->isVisibleTo(screen) && (part->parentWidget() == screen ||
+                                          part->parentWidget()->objectName() == component::Panel33))
             parts << part;
     const auto where = [screen](const QWidget* part) {
         return QRect(part->mapTo(screen, QPoint()), part->size());
@@ -241,7 +241,8 @@ QStringList LayoutFaults(QWidget* screen) {
     }
     // Save & Publish's caption lies on the button by design.
     const auto onTheButton = [](const QWidget* part) {
-        return part->objectName() == "Label137" || part->objectName() == "Label138";
+        return part->objectName() == component::Label137 ||
+               part->objectName() == component::Label138;
     };
     for (int i = 0; i < parts.size(); ++i)
         for (int j = i + 1; j < parts.size(); ++j)
@@ -577,9 +578,9 @@ TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServers
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(card->lines().value(0),
               QStringLiteral("Replaces your server's own file: index.html"));
-    EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
+    EXPECT_TRUE(window->text(component::CardSentence(component::PublishCheckCard))
                     .contains(QStringLiteral("It replaces 1 file already on your server")))
-        << window->text(QStringLiteral("PublishCheckCardSentence")).toStdString();
+        << window->text(component::CardSentence(component::PublishCheckCard)).toStdString();
     window->click(component::Label11); // go back
     EXPECT_EQ(ftp.file(QStringLiteral("www/index.html")), "the host's welcome page");
 
@@ -594,7 +595,7 @@ TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServers
     window->click(component::Image120);
     ASSERT_TRUE(WaitUntil([&] { return card->isVisible(); }));
     EXPECT_EQ(card->lines(), QStringList{QStringLiteral("Sends: about.html")});
-    EXPECT_TRUE(window->text(QStringLiteral("PublishCheckCardSentence"))
+    EXPECT_TRUE(window->text(component::CardSentence(component::PublishCheckCard))
                     .startsWith(QStringLiteral("Publishing sends 1 file.")));
     window->click(component::Image43);
     ASSERT_TRUE(panelShown(*window, PublishedPanel::OtherHeight));
@@ -621,6 +622,9 @@ TEST_F(PublishingFlow, TheCheckCardNamesWhatGoesAndAsksBeforeReplacingTheServers
 // keyboard, which the dialog at times gets, and "Open" with an empty box does nothing, so the
 // dialog waited for ever. It is accepted only once it reads path; one not answered in time is
 // closed and the test fails instead of hanging.
+// Qt's own name for the dialog's file name box.
+const QString QtFileNameBox = QStringLiteral("fileNameEdit");
+
 class FileAnswer {
 public:
     explicit FileAnswer(QString path) : path_(std::move(path)) {
@@ -652,7 +656,7 @@ private:
         const QFileInfo file(path_);
         if (dialog->directory() != file.absoluteDir())
             dialog->setDirectory(file.absolutePath());
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        auto* name = dialog->findChild<QLineEdit*>(QtFileNameBox);
         if (name && name->text() != file.fileName())
             name->setText(file.fileName());
         if (dialog->selectedFiles() != QStringList{path_})

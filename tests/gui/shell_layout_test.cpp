@@ -18,8 +18,8 @@
 
 namespace {
 
-QWidget* part(TForm1& form, const char* name) {
-    return form.findChild<QWidget*>(QLatin1String(name));
+QWidget* part(TForm1& form, const QString& name) {
+    return form.findChild<QWidget*>(name);
 }
 
 } // namespace
@@ -72,30 +72,30 @@ TEST(FormResize, PlacesTheFramePartsByTheWindowSize) {
     form.resize(1300, 700);
     Settle();
     const int W = 1300, H = 700;
-    EXPECT_EQ(part(form, "Image15")->x(), W - 122);
-    EXPECT_EQ(part(form, "Image16")->x(), W - 81);
-    EXPECT_EQ(part(form, "Image17")->x(), W - 40);
-    EXPECT_EQ(part(form, "StepPicture2")->x(), W - 262);
-    EXPECT_EQ(part(form, "Image18")->x(), W - 410);
-    EXPECT_EQ(part(form, "Image2")->geometry().top(), 127);
-    EXPECT_EQ(part(form, "Image2")->width(), W);
-    EXPECT_EQ(part(form, "BorderRight")->x(), W - 2);
-    EXPECT_EQ(part(form, "BorderBottom")->y(), H - 2);
-    const QWidget* grip = part(form, "ResizeGrip");
+    EXPECT_EQ(part(form, component::Image15)->x(), W - 122);
+    EXPECT_EQ(part(form, component::Image16)->x(), W - 81);
+    EXPECT_EQ(part(form, component::Image17)->x(), W - 40);
+    EXPECT_EQ(part(form, component::StepPicture(2))->x(), W - 262);
+    EXPECT_EQ(part(form, component::Image18)->x(), W - 410);
+    EXPECT_EQ(part(form, component::Image2)->geometry().top(), 127);
+    EXPECT_EQ(part(form, component::Image2)->width(), W);
+    EXPECT_EQ(part(form, component::BorderRight)->x(), W - 2);
+    EXPECT_EQ(part(form, component::BorderBottom)->y(), H - 2);
+    const QWidget* grip = part(form, component::ResizeGrip);
     EXPECT_EQ(grip->geometry().bottomRight(), QPoint(W - 9, H - 9));
 
-    const QRect frame = part(form, "Image3")->geometry();
-    const QWidget* bar = part(form, "Image20");
+    const QRect frame = part(form, component::Image3)->geometry();
+    const QWidget* bar = part(form, component::Image20);
     EXPECT_EQ(frame, QRect(30, 127, W - 60, H - 127 - bar->height() - 8));
     EXPECT_EQ(bar->y(), frame.y() + frame.height());
     EXPECT_EQ(bar->x(), W / 2 - bar->width() / 2);
-    EXPECT_EQ(part(form, "Panel10")->geometry(),
+    EXPECT_EQ(part(form, component::Panel10)->geometry(),
               QRect(frame.x(), frame.y(), frame.width(), frame.height() - bar->height()));
-    const QRect list = part(form, "ScrollBox2")->geometry();
+    const QRect list = part(form, component::ScrollBox2)->geometry();
     EXPECT_EQ(list, QRect(24, 80, frame.width() - 32, frame.height() - bar->height() - 80));
-    const QRect exportButton = part(form, "Image60")->geometry();
+    const QRect exportButton = part(form, component::Image60)->geometry();
     EXPECT_EQ(exportButton.x() + exportButton.width(), list.x() + list.width() - 15);
-    EXPECT_EQ(part(form, "Image55")->geometry().right() + 1, exportButton.x() - 15);
+    EXPECT_EQ(part(form, component::Image55)->geometry().right() + 1, exportButton.x() - 15);
 }
 
 TEST(WindowFrame, FillingTheWorkAreaAndRestoringGivesBackTheExactBounds) {
@@ -113,11 +113,13 @@ TEST(WindowFrame, FillingTheWorkAreaAndRestoringGivesBackTheExactBounds) {
     const QRect work = form.screen()->availableGeometry();
     EXPECT_EQ(form.pos(), work.topLeft());
     EXPECT_TRUE(form.mask().isEmpty()) << "a window filling the work area has square corners";
-    for (const char* hidden : {"ResizeGrip", "BorderLeft", "BorderRight", "BorderTop",
-                               "BorderBottom", "corner_tl", "corner_br"})
-        EXPECT_FALSE(part(form, hidden)->isVisible()) << hidden;
+    for (const QString& hidden :
+         {component::ResizeGrip, component::BorderLeft, component::BorderRight,
+          component::BorderTop, component::BorderBottom, component::corner_tl,
+          component::corner_br})
+        EXPECT_FALSE(part(form, hidden)->isVisible()) << hidden.toStdString();
     // It cannot be dragged while it fills the work area.
-    QWidget* title = part(form, "TitleArea");
+    QWidget* title = part(form, component::TitleArea);
     MouseButton(title, QEvent::MouseButtonPress, Qt::LeftButton, QPointF(30, 10));
     QMouseEvent drag(QEvent::MouseMove, QPointF(60, 30), title->mapToGlobal(QPointF(60, 30)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
@@ -131,8 +133,8 @@ TEST(WindowFrame, FillingTheWorkAreaAndRestoringGivesBackTheExactBounds) {
     EXPECT_FALSE(form.fillsWorkArea());
     EXPECT_EQ(form.geometry(), before);
     EXPECT_FALSE(form.mask().isEmpty());
-    EXPECT_TRUE(part(form, "ResizeGrip")->isVisible());
-    EXPECT_TRUE(part(form, "BorderRight")->isVisible());
+    EXPECT_TRUE(part(form, component::ResizeGrip)->isVisible());
+    EXPECT_TRUE(part(form, component::BorderRight)->isVisible());
 }
 
 TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
@@ -143,7 +145,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
     Settle();
 
     // The grip follows the pointer on its timer while the button is held; too small snaps back.
-    QWidget* grip = part(form, "ResizeGrip");
+    QWidget* grip = part(form, component::ResizeGrip);
     const struct {
         QPoint pulled;
         QSize got;
@@ -161,7 +163,7 @@ TEST(WindowFrame, TheGripResizesAndTheTitleAreaMovesTheWindow) {
     }
 
     // Without a window manager to move it, the window follows the pointer by its travel.
-    QWidget* title = part(form, "TitleArea");
+    QWidget* title = part(form, component::TitleArea);
     const QPoint start = form.pos();
     const QPointF at(30, 10);
     MouseButton(title, QEvent::MouseButtonPress, Qt::LeftButton, at);

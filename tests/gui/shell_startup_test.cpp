@@ -10,8 +10,8 @@
 
 namespace {
 
-bool shownIn(const TForm1& form, const char* name) {
-    const QWidget* w = form.findChild<QWidget*>(QLatin1String(name));
+bool shownIn(const TForm1& form, const QString& name) {
+    const QWidget* w = form.findChild<QWidget*>(name);
     return w && w->isVisibleTo(&form);
 }
 
@@ -19,6 +19,10 @@ bool sameImage(const QPixmap& shown, const QString& file) {
     return shown.toImage().convertToFormat(QImage::Format_RGB32) ==
            QImage(file).convertToFormat(QImage::Format_RGB32);
 }
+
+// The five tabs, from "New Site" to "Publish".
+const QString Tabs[] = {component::Image48, component::Image49, component::Image50,
+                        component::Image51, component::Image52};
 
 } // namespace
 
@@ -76,14 +80,15 @@ TEST(StartUp, AFreshUserLandsOnTheStartScreenAtStepOne) {
     TForm1& form = run.form();
     EXPECT_EQ(form.screenMode(), StartScreen);
     EXPECT_EQ(form.size(), QSize(1202, 640));
-    EXPECT_TRUE(shownIn(form, "Panel1"));
-    EXPECT_TRUE(shownIn(form, "StepPicture1"));
-    EXPECT_FALSE(shownIn(form, "StepPicture2"));
-    EXPECT_FALSE(shownIn(form, "StepPicture3"));
-    for (const char* tab : {"Image48", "Image49", "Image50", "Image51", "Image52"})
-        EXPECT_FALSE(shownIn(form, tab)) << tab;
-    for (const char* panel : {"Panel2", "Panel5", "Panel10", "Panel11", "Panel14"})
-        EXPECT_FALSE(shownIn(form, panel)) << panel;
+    EXPECT_TRUE(shownIn(form, component::Panel1));
+    EXPECT_TRUE(shownIn(form, component::StepPicture(1)));
+    EXPECT_FALSE(shownIn(form, component::StepPicture(2)));
+    EXPECT_FALSE(shownIn(form, component::StepPicture(3)));
+    for (const QString& tab : Tabs)
+        EXPECT_FALSE(shownIn(form, tab)) << tab.toStdString();
+    for (const QString& panel : {component::Panel2, component::Panel5, component::Panel10,
+                                 component::Panel11, component::Panel14})
+        EXPECT_FALSE(shownIn(form, panel)) << panel.toStdString();
     EXPECT_FALSE(run.windows.form2->siteLoaded());
     EXPECT_EQ(form.findChild<QWidget*>(component::Image3)->geometry(),
               QRect(1202 / 2 - 941 / 2, 253, 941, 340));
@@ -93,12 +98,12 @@ TEST(StartUp, AStoredSiteLandsOnThePageListWithTheTabsAtStepTwo) {
     ShellRun run("bakery");
     TForm1& form = run.form();
     EXPECT_EQ(form.screenMode(), PageListScreen);
-    EXPECT_TRUE(shownIn(form, "Panel10"));
-    EXPECT_FALSE(shownIn(form, "Panel1"));
-    EXPECT_TRUE(shownIn(form, "StepPicture2"));
-    EXPECT_FALSE(shownIn(form, "StepPicture1"));
-    for (const char* tab : {"Image48", "Image49", "Image50", "Image51", "Image52"})
-        EXPECT_TRUE(shownIn(form, tab)) << tab;
+    EXPECT_TRUE(shownIn(form, component::Panel10));
+    EXPECT_FALSE(shownIn(form, component::Panel1));
+    EXPECT_TRUE(shownIn(form, component::StepPicture(2)));
+    EXPECT_FALSE(shownIn(form, component::StepPicture(1)));
+    for (const QString& tab : Tabs)
+        EXPECT_TRUE(shownIn(form, tab)) << tab.toStdString();
     EXPECT_EQ(form.selectedTab(), 4);
     EXPECT_TRUE(sameImage(form.findChild<QLabel*>(component::Image51)->pixmap(),
                           BuiltDataDir() + QStringLiteral("m4.png")));
@@ -110,42 +115,43 @@ TEST(Screens, TabsLeadToTheirScreensWithTheirStepAndTheNewSiteTabBackToTheStart)
     struct Case {
         void (TForm1::*click)();
         int screen;
-        const char* panel;
+        QString panel;
         int tab;
-        const char* step;
+        int step;
     };
     const Case cases[] = {
-        {&TForm1::Image49Click, AccountScreen, "Panel11", 2, "StepPicture2"},
-        {&TForm1::Image50Click, GalleryScreen, "Panel2", 3, "StepPicture2"},
-        {&TForm1::Image52Click, PublishScreen, "Panel14", 5, "StepPicture3"},
-        {&TForm1::Image51Click, PageListScreen, "Panel10", 4, "StepPicture2"},
-        {&TForm1::Image51Click, PageListScreen, "Panel10", 4, "StepPicture2"}, // again: stays
+        {&TForm1::Image49Click, AccountScreen, component::Panel11, 2, 2},
+        {&TForm1::Image50Click, GalleryScreen, component::Panel2, 3, 2},
+        {&TForm1::Image52Click, PublishScreen, component::Panel14, 5, 3},
+        {&TForm1::Image51Click, PageListScreen, component::Panel10, 4, 2},
+        {&TForm1::Image51Click, PageListScreen, component::Panel10, 4, 2}, // again: stays
     };
     for (const Case& c : cases) {
         (form.*c.click)();
         EXPECT_EQ(form.screenMode(), c.screen);
         EXPECT_EQ(form.selectedTab(), c.tab);
-        EXPECT_TRUE(shownIn(form, c.panel)) << c.panel;
-        EXPECT_TRUE(shownIn(form, c.step)) << c.step;
+        EXPECT_TRUE(shownIn(form, c.panel)) << c.panel.toStdString();
+        EXPECT_TRUE(shownIn(form, component::StepPicture(c.step))) << c.step;
         int panelsShown = 0;
-        for (const char* p : {"Panel1", "Panel2", "Panel5", "Panel10", "Panel11", "Panel14"})
+        for (const QString& p : {component::Panel1, component::Panel2, component::Panel5,
+                                 component::Panel10, component::Panel11, component::Panel14})
             panelsShown += shownIn(form, p);
         EXPECT_EQ(panelsShown, 1);
-        EXPECT_TRUE(
-            sameImage(form.findChild<QLabel*>(QStringLiteral("Image%1").arg(47 + c.tab))->pixmap(),
-                      BuiltDataDir() + QStringLiteral("m%1.png").arg(c.tab)));
+        EXPECT_TRUE(sameImage(form.findChild<QLabel*>(Tabs[c.tab - 1])->pixmap(),
+                              BuiltDataDir() + QStringLiteral("m%1.png").arg(c.tab)));
     }
 
     form.Image48Click();
     EXPECT_EQ(form.screenMode(), StartScreen);
-    EXPECT_TRUE(shownIn(form, "Panel1"));
-    EXPECT_TRUE(shownIn(form, "StepPicture1"));
-    EXPECT_TRUE(shownIn(form, "Image75")) << "the start screen can be closed back to the site";
-    EXPECT_FALSE(shownIn(form, "Image51"));
+    EXPECT_TRUE(shownIn(form, component::Panel1));
+    EXPECT_TRUE(shownIn(form, component::StepPicture(1)));
+    EXPECT_TRUE(shownIn(form, component::Image75))
+        << "the start screen can be closed back to the site";
+    EXPECT_FALSE(shownIn(form, component::Image51));
     form.Image75Click();
     EXPECT_EQ(form.screenMode(), PageListScreen);
-    EXPECT_TRUE(shownIn(form, "Image51"));
-    EXPECT_FALSE(shownIn(form, "Image75"));
+    EXPECT_TRUE(shownIn(form, component::Image51));
+    EXPECT_FALSE(shownIn(form, component::Image75));
 }
 
 TEST(Screens, ScreensAreLaidOutEnteredAndToldOfTheSaveLockEnd) {

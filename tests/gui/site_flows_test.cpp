@@ -98,7 +98,7 @@ TEST_P(StartScreenChecks, ShowTheirMessageBesideTheBoxOrMoveOnToTheGallery) {
     EXPECT_EQ(w.form().screenMode(), GalleryScreen);
     ASSERT_TRUE(WaitUntil([&] { return w.shown(component::Panel2); }));
     EXPECT_FALSE(w.shown(component::Panel1));
-    EXPECT_TRUE(w.shown(component::StepPicture2));
+    EXPECT_TRUE(w.shown(component::StepPicture(2)));
     EXPECT_TRUE(w.shown(component::Image31) && w.shown(component::Image122));
     EXPECT_FALSE(w.shown(component::Image54));
     // The keyboard follows into the gallery; it never lands on the window's buttons.
@@ -135,7 +135,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     w.type(QStringLiteral("Joe's Café"));
     w.click(component::Image14);
     ASSERT_TRUE(WaitUntil([&] { return w.shown(component::Panel2); }));
-    w.click(QStringLiteral("_1"));
+    w.click(component::GalleryThumbnail(1));
 
     w.click(component::Image31);
     EXPECT_TRUE(w.busy());
@@ -148,7 +148,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     EXPECT_FALSE(w.shown(component::Panel2));
     EXPECT_TRUE(w.tabsShown());
     EXPECT_EQ(w.form().selectedTab(), 0);
-    EXPECT_TRUE(w.shown(component::StepPicture2));
+    EXPECT_TRUE(w.shown(component::StepPicture(2)));
 
     site::SiteState& site = w.form().state();
     EXPECT_EQ(site.PageSelector,
@@ -177,7 +177,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     EXPECT_EQ(w.form().screenMode(), GalleryScreen);
     EXPECT_TRUE(w.shown(component::Image54));
     EXPECT_FALSE(w.shown(component::Image31) || w.shown(component::Image122));
-    w.click(QStringLiteral("_0"));
+    w.click(component::GalleryThumbnail(0));
     const QString aboutUs =
         generator::PageFilePath(w.run.home.folders(), QStringLiteral("about-us"));
     const QString before = site::LoadTextFile(aboutUs);
@@ -196,7 +196,7 @@ TEST(NewSiteFlow, FromTheGalleryToTheHomePageInTheEditorThenAnotherDesign) {
     ASSERT_TRUE(tick);
     w.click(component::Image50);
     const QPoint onOwnDesign = tick->pos();
-    w.click(QStringLiteral("_1"));
+    w.click(component::GalleryThumbnail(1));
     EXPECT_NE(tick->pos(), onOwnDesign);
     w.click(component::Image49);
     EXPECT_NE(w.form().screenMode(), GalleryScreen);
@@ -287,7 +287,7 @@ TEST(GalleryPreview, ShowsTheTemplatePreviewUnderItsBackLinkUntilTheLinkIsClicke
     ASSERT_TRUE(WaitUntil([&] { return w.shown(component::Panel2); }));
     auto* gallery = w.form().findChild<TemplateGallery*>();
     ASSERT_TRUE(gallery);
-    PointerEnter(w.child(QStringLiteral("_2")));
+    PointerEnter(w.child(component::GalleryThumbnail(2)));
     ASSERT_TRUE(w.shown(component::Image29));
     w.click(component::Image29);
     ASSERT_TRUE(w.shown(component::Panel22));
@@ -372,7 +372,7 @@ TEST_F(LoginFlow, AWrongPasswordKeepsTheStartScreenAndTheRightOneOpensThePageLis
     EXPECT_FALSE(w.shown(component::Panel1));
     EXPECT_TRUE(w.tabsShown());
     EXPECT_EQ(w.form().selectedTab(), 4);
-    EXPECT_TRUE(w.shown(component::StepPicture2));
+    EXPECT_TRUE(w.shown(component::StepPicture(2)));
     EXPECT_EQ(w.form().state().PageSelector, QStringList({"index", "about-us"}));
     EXPECT_TRUE(site::LoadTextFile(
                     generator::PageFilePath(w.run.home.folders(), QStringLiteral("about-us")))

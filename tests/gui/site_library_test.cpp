@@ -41,7 +41,7 @@ TForm1& restartWindow(ShellRun& run) {
 }
 
 QPushButton* rowButton(TForm1& form, const QString& card, int row, const QString& caption) {
-    return form.findChild<QPushButton*>(card + QStringLiteral("Row%1").arg(row) + caption);
+    return form.findChild<QPushButton*>(component::CardRow(card, row) + caption);
 }
 
 TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
@@ -56,8 +56,8 @@ TEST(SiteLibraryWindow, AnotherSiteOpensFromYourSitesWithItsText) {
     ASSERT_TRUE(card && card->isVisible());
     ASSERT_EQ(card->rowCount(), 2);
     // The open site comes first and can be neither opened nor deleted.
-    EXPECT_FALSE(rowButton(form, "SitesCard", 0, "Delete")->isEnabled());
-    rowButton(form, "SitesCard", 1, "Open")->click();
+    EXPECT_FALSE(rowButton(form, component::SitesCard, 0, QStringLiteral("Delete"))->isEnabled());
+    rowButton(form, component::SitesCard, 1, QStringLiteral("Open"))->click();
 
     EXPECT_FALSE(card->isVisible());
     EXPECT_EQ(form.state().Account.UnixName, QStringLiteral("Alpha"));
@@ -75,7 +75,7 @@ TEST(SiteLibraryWindow, DeletingASiteAsksOnACardOverTheList) {
     auto* ask = form.findChild<DialogCard*>(component::DeleteSiteCard);
     ASSERT_TRUE(sites && ask);
 
-    rowButton(form, "SitesCard", 1, "Delete")->click();
+    rowButton(form, component::SitesCard, 1, QStringLiteral("Delete"))->click();
     ASSERT_TRUE(ask->isOpen());
     EXPECT_EQ(ask->messageLabel()->text(),
               QStringLiteral("Are you sure you want to delete the site 'Alpha' and its versions?"));
@@ -84,7 +84,7 @@ TEST(SiteLibraryWindow, DeletingASiteAsksOnACardOverTheList) {
     EXPECT_TRUE(sites->isOpen()) << "the list stays under the question";
     EXPECT_EQ(sites->rowCount(), 2);
 
-    rowButton(form, "SitesCard", 1, "Delete")->click();
+    rowButton(form, component::SitesCard, 1, QStringLiteral("Delete"))->click();
     ask->Confirm();
     EXPECT_FALSE(ask->isOpen());
     EXPECT_TRUE(sites->isOpen());
@@ -106,7 +106,7 @@ TEST(SiteLibraryWindow, ADeletedPageComesBackFromItsVersion) {
     auto* card = form.findChild<RowListCard*>(component::VersionsCard);
     ASSERT_TRUE(card && card->isVisible());
     ASSERT_GE(card->rowCount(), 1);
-    rowButton(form, "VersionsCard", 0, "Restore")->click();
+    rowButton(form, component::VersionsCard, 0, QStringLiteral("Restore"))->click();
 
     EXPECT_EQ(form.state().PageSelector,
               (QStringList{"index", "about-us", "picture-gallery", "contact-us"}));

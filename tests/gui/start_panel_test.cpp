@@ -22,8 +22,8 @@ struct StartScreenPanel {
         panel = new StartPanel(&window, next);
         window.show();
     }
-    template <typename T = QWidget> T* child(const char* name) const {
-        return window.findChild<T*>(QLatin1String(name));
+    template <typename T = QWidget> T* child(const QString& name) const {
+        return window.findChild<T*>(name);
     }
     QWidget window;
     QLabel* next = nullptr;
@@ -32,12 +32,12 @@ struct StartScreenPanel {
 
 TEST(StartPanelTest, ModesSetCaptionLinkAndEmptyTheBox) {
     StartScreenPanel s;
-    auto* caption = s.child<QLabel>("Label1");
-    auto* link = s.child<QLabel>("Label131");
-    auto* error = s.child<QLabel>("Label2");
-    auto* edit = s.child<QLineEdit>("Edit1");
+    auto* caption = s.child<QLabel>(component::Label1);
+    auto* link = s.child<QLabel>(component::Label131);
+    auto* error = s.child<QLabel>(component::Label2);
+    auto* edit = s.child<QLineEdit>(component::Edit1);
     ASSERT_TRUE(caption && link && error && edit);
-    EXPECT_TRUE(s.child<QRadioButton>("RadioButton8")->isChecked());
+    EXPECT_TRUE(s.child<QRadioButton>(component::RadioButton8)->isChecked());
     EXPECT_EQ(caption->text(), "Site's Name");
     EXPECT_FALSE(link->isVisible());
     EXPECT_FALSE(error->isVisible());
@@ -45,7 +45,7 @@ TEST(StartPanelTest, ModesSetCaptionLinkAndEmptyTheBox) {
     edit->setText("my site");
     s.panel->ShowInlineError("The Name You Entered Is Too Short.");
     EXPECT_TRUE(error->isVisible());
-    QTest::mouseClick(s.child("RadioButton9"), Qt::LeftButton);
+    QTest::mouseClick(s.child(component::RadioButton9), Qt::LeftButton);
     EXPECT_EQ(s.panel->mode(), StartPanel::Mode::ExistingSite);
     EXPECT_EQ(caption->text(), "Email Address");
     EXPECT_EQ(link->text(), "I forgot my password. Email it to me.");
@@ -55,9 +55,9 @@ TEST(StartPanelTest, ModesSetCaptionLinkAndEmptyTheBox) {
 
     // Choosing the mode that is already chosen keeps what was typed.
     edit->setText("a@b.c");
-    QTest::mouseClick(s.child("RadioButton9"), Qt::LeftButton);
+    QTest::mouseClick(s.child(component::RadioButton9), Qt::LeftButton);
     EXPECT_EQ(edit->text(), "a@b.c");
-    QTest::mouseClick(s.child("RadioButton8"), Qt::LeftButton);
+    QTest::mouseClick(s.child(component::RadioButton8), Qt::LeftButton);
     EXPECT_EQ(s.panel->mode(), StartPanel::Mode::NewSite);
     EXPECT_EQ(caption->text(), "Site's Name");
     EXPECT_FALSE(link->isVisible());
@@ -70,15 +70,15 @@ TEST(StartPanelTest, NextComesFromTheButtonAndFromReleasingEnter) {
     QSignalSpy mail(s.panel, &StartPanel::passwordMailRequested);
     QTest::mouseClick(s.next, Qt::LeftButton);
     EXPECT_EQ(next.count(), 1);
-    QTest::keyClick(s.child("Edit1"), Qt::Key_Return);
+    QTest::keyClick(s.child(component::Edit1), Qt::Key_Return);
     EXPECT_EQ(next.count(), 2);
-    QTest::keyClick(s.child("Edit1"), Qt::Key_A);
+    QTest::keyClick(s.child(component::Edit1), Qt::Key_A);
     EXPECT_EQ(next.count(), 2);
     // The release of an Enter pressed elsewhere (the one that closed a dialog) is not Next.
-    QTest::keyRelease(s.child("Edit1"), Qt::Key_Return);
+    QTest::keyRelease(s.child(component::Edit1), Qt::Key_Return);
     EXPECT_EQ(next.count(), 2);
     s.panel->ChooseExistingSite();
-    QTest::mouseClick(s.child("Label131"), Qt::LeftButton);
+    QTest::mouseClick(s.child(component::Label131), Qt::LeftButton);
     EXPECT_EQ(mail.count(), 1);
 }
 

@@ -83,7 +83,7 @@ TEST_F(FixtureGalleryTest, LaysOutThreeColumnsOfThumbnailsFramesAndReflections) 
         EXPECT_EQ(picture.pixelColor(0, 0), QColor((10 * folderNumbers[k] + 255) / 2, 127, 127));
         EXPECT_EQ(picture.pixelColor(0, 50), QColor(255, 255, 255));
     }
-    EXPECT_FALSE(g.child(QStringLiteral("_4")));
+    EXPECT_FALSE(g.child(component::GalleryThumbnail(4)));
     EXPECT_EQ(g.gallery->scrollArea()->geometry(), QRect(8, 72, 1084, 428));
 }
 
@@ -98,14 +98,14 @@ TEST_F(FixtureGalleryTest, HoverTickAndPreviewFollowThePointerAndClicksSelect) {
     EXPECT_EQ(selectionTick->pos(), QPoint(20 + 256, 20 - 10));
     EXPECT_FALSE(hoverTick->isVisible());
 
-    SendEnter(g.child(QStringLiteral("_r1")));
+    SendEnter(g.child(component::GalleryReflection(1)));
     EXPECT_TRUE(hoverTick->isVisible());
     EXPECT_EQ(hoverTick->pos(), QPoint(215 + 256, 10));
     EXPECT_EQ(preview->pos(), QPoint(215 + 256 - 10, 10 + 60));
     EXPECT_EQ(g.gallery->HoveredGalleryEntry(), 1);
 
     // From the thumbnail onto the tick: the tick stays, and its click selects entry 1.
-    SendLeave(g.child(QStringLiteral("_r1")));
+    SendLeave(g.child(component::GalleryReflection(1)));
     EXPECT_FALSE(hoverTick->isVisible());
     SendEnter(hoverTick);
     EXPECT_TRUE(hoverTick->isVisible() && preview->isVisible());
@@ -123,7 +123,7 @@ TEST_F(FixtureGalleryTest, HoverTickAndPreviewFollowThePointerAndClicksSelect) {
               site::TemplateFolder(site.folders(), 2) + "template_preview.html");
 
     // The third entry is folder 4; the service counts it as template 3.
-    QTest::mouseClick(g.child(QStringLiteral("_2")), Qt::LeftButton);
+    QTest::mouseClick(g.child(component::GalleryThumbnail(2)), Qt::LeftButton);
     EXPECT_EQ(g.gallery->ChosenGalleryEntry(), 2);
     state.SelectedTemplateIndex = g.gallery->ChosenGalleryEntry();
     EXPECT_EQ(generator::SelectedTemplateFolder(state, site.folders()),
@@ -173,7 +173,7 @@ TEST(GalleryLibraryTest, ThePreviewButtonShownUnderARestingPointerKeepsTheHover)
     TempHome home;
     site::SiteState state;
     GalleryScreen g(state, home.folders());
-    auto* thumb = g.child(QStringLiteral("_0"));
+    auto* thumb = g.child(component::GalleryThumbnail(0));
     auto* tick = g.child(component::HoverTick);
     auto* preview = g.child(component::Image29);
     ASSERT_TRUE(thumb && tick && preview);

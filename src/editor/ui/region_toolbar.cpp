@@ -32,30 +32,30 @@ constexpr int ButtonSet = 24;
 
 struct ButtonPlace {
     ToolbarIcon icon;
-    const char* name;
+    QString name;
     const char* hint;
     int left;
 };
 
 const std::array<ButtonPlace, 18> Buttons = {{
-    {ToolbarIcon::Link, "Image4_", "Add a Link", 158},
-    {ToolbarIcon::Image, "Image5_", "Add an Image", 184},
-    {ToolbarIcon::Bold, "Image6_", "Bold Text", 216},
-    {ToolbarIcon::Italic, "Image7_", "Italic Text", 240},
-    {ToolbarIcon::Underline, "Image8_", "Underline Text", 264},
-    {ToolbarIcon::Strikeout, "Image9_", "Strikeout Text", 288},
-    {ToolbarIcon::Subscript, "Image10_", "Subscript Text", 312},
-    {ToolbarIcon::Superscript, "Image11_", "Superscript Text", 336},
-    {ToolbarIcon::NumberList, "Image12_", "Number List", 370},
-    {ToolbarIcon::BulletList, "Image13_", "Bullet List", 394},
-    {ToolbarIcon::ReduceIndent, "Image14_", "Reduce Indentation", 423},
-    {ToolbarIcon::IncreaseIndent, "Image15_", "Increase Indentation", 445},
-    {ToolbarIcon::TextColor, "Image16_", "Change Text Color", 475},
-    {ToolbarIcon::BackgroundColor, "Image17_", "Change Text Background Color", 499},
-    {ToolbarIcon::AlignLeft, "Image18_", "Align Left", 529},
-    {ToolbarIcon::AlignCenter, "Image19_", "Align Center", 553},
-    {ToolbarIcon::AlignRight, "Image20_", "Align Right", 577},
-    {ToolbarIcon::Justify, "Image21_", "Justify", 601},
+    {ToolbarIcon::Link, component::Image4_, "Add a Link", 158},
+    {ToolbarIcon::Image, component::Image5_, "Add an Image", 184},
+    {ToolbarIcon::Bold, component::Image6_, "Bold Text", 216},
+    {ToolbarIcon::Italic, component::Image7_, "Italic Text", 240},
+    {ToolbarIcon::Underline, component::Image8_, "Underline Text", 264},
+    {ToolbarIcon::Strikeout, component::Image9_, "Strikeout Text", 288},
+    {ToolbarIcon::Subscript, component::Image10_, "Subscript Text", 312},
+    {ToolbarIcon::Superscript, component::Image11_, "Superscript Text", 336},
+    {ToolbarIcon::NumberList, component::Image12_, "Number List", 370},
+    {ToolbarIcon::BulletList, component::Image13_, "Bullet List", 394},
+    {ToolbarIcon::ReduceIndent, component::Image14_, "Reduce Indentation", 423},
+    {ToolbarIcon::IncreaseIndent, component::Image15_, "Increase Indentation", 445},
+    {ToolbarIcon::TextColor, component::Image16_, "Change Text Color", 475},
+    {ToolbarIcon::BackgroundColor, component::Image17_, "Change Text Background Color", 499},
+    {ToolbarIcon::AlignLeft, component::Image18_, "Align Left", 529},
+    {ToolbarIcon::AlignCenter, component::Image19_, "Align Center", 553},
+    {ToolbarIcon::AlignRight, component::Image20_, "Align Right", 577},
+    {ToolbarIcon::Justify, component::Image21_, "Justify", 601},
 }};
 
 const QStringList FontSizes = {
@@ -153,8 +153,8 @@ RegionToolbar::RegionToolbar(Shell& shell, RichTextEdit& editor, editor::RichTex
 
 void RegionToolbar::makeButtons(Shell& shell) {
     for (const ButtonPlace& place : Buttons) {
-        ImageButton* b = shell.MakeButton(this, QLatin1String(place.name), ButtonSet,
-                                          ImageButton::ReleaseTo::Hover);
+        ImageButton* b =
+            shell.MakeButton(this, place.name, ButtonSet, ImageButton::ReleaseTo::Hover);
         b->setToolTip(QLatin1String(place.hint));
         b->setGeometry(place.left, RowTop, 24, 22);
         auto* icon = new QLabel(b);

@@ -1,6 +1,7 @@
 #include "library/ui/row_list_card.h"
 
 #include "ui/accessible_controls.h"
+#include "ui/component_names.h"
 #include "ui/form_parts.h"
 #include "ui/shell_palette.h"
 
@@ -59,7 +60,7 @@ void RowListCard::showEmpty(const QString& text) {
 void RowListCard::addRow(const QPixmap& picture, const QString& title, const QString& detail,
                          const QList<Button>& buttons) {
     auto* row = new QWidget;
-    row->setObjectName(objectName() + QStringLiteral("Row%1").arg(rows_));
+    row->setObjectName(component::CardRow(objectName(), rows_));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(10);

@@ -111,20 +111,19 @@ void PageRows::addRow(int i) {
     static const QPalette labelColour = textPalette(QColor(51, 51, 51));
     static const QPalette fileNameColour = textPalette(QColor(204, 204, 204));
     const RowData& page = data_[size_t(i)];
-    const QString n = QString::number(i);
     std::array<QWidget*, ControlCount> c{};
 
     auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("_pm_") + n);
+    picture->setObjectName(component::PageRowPicture(i));
     picture->setPixmap(page.home ? homeRow_ : pageRow_);
     picture->resize(rowSize_);
     c[Picture] = picture;
-    c[Label] = textLabel(this, QStringLiteral("_pml_") + n, page.label, labelColour);
-    c[FileName] = textLabel(this, QStringLiteral("_pml2_") + n,
+    c[Label] = textLabel(this, component::PageRowLabel(i), page.label, labelColour);
+    c[FileName] = textLabel(this, component::PageRowFileName(i),
                             page.fileName + QStringLiteral(".html"), fileNameColour);
 
     auto* handle = new RowHandle(this, i);
-    handle->setObjectName(QStringLiteral("_pm2_") + n);
+    handle->setObjectName(component::PageRowHandle(i));
     handle->resize(rowSize_.width() - HandleShorterBy, rowSize_.height());
     handle->setAccessibleName(QStringLiteral("%1, %2.html").arg(page.label, page.fileName));
     handle->setAccessibleDescription(
@@ -147,10 +146,10 @@ void PageRows::addRow(int i) {
         return button;
     };
     ImageButton* shown =
-        icon(ShownTick, QStringLiteral("_tick_a") + n, 16,
+        icon(ShownTick, component::PageRowShownTick(i), 16,
              QStringLiteral("Hide this page from the menu navigation"), &PageRows::tickClicked);
     ImageButton* hidden =
-        icon(HiddenTick, QStringLiteral("_tick_a%1_2").arg(i), 17,
+        icon(HiddenTick, component::PageRowHiddenTick(i), 17,
              QStringLiteral("Show this page in the menu navigation"), &PageRows::tickClicked);
     shown->setVisible(page.inMenu);
     hidden->setVisible(!page.inMenu);
@@ -165,22 +164,22 @@ void PageRows::addRow(int i) {
         shown->show();
         shown->setFocus();
     });
-    icon(Edit, QStringLiteral("_edit_") + n, 18, QStringLiteral("Edit this page's content"),
+    icon(Edit, component::PageRowEdit(i), 18, QStringLiteral("Edit this page's content"),
          &PageRows::editClicked);
-    icon(Rename, QStringLiteral("_rename_") + n, 19,
+    icon(Rename, component::PageRowRename(i), 19,
          QStringLiteral("Edit this page's file name and menu label"), &PageRows::renameClicked);
     const QString deleteHint = QStringLiteral("Delete this page from your site");
     if (page.home) {
         // The home page cannot be deleted: a dimmed picture with no pointer reactions.
         auto* none = new QLabel(this);
-        none->setObjectName(QStringLiteral("_delete_") + n);
+        none->setObjectName(component::PageRowDelete(i));
         none->setPixmap(homeDelete_);
         none->setToolTip(deleteHint);
         none->setAccessibleDescription(QStringLiteral("The home page cannot be deleted"));
         none->adjustSize();
         c[Delete] = none;
     } else {
-        icon(Delete, QStringLiteral("_delete_") + n, 20, deleteHint, &PageRows::deleteClicked);
+        icon(Delete, component::PageRowDelete(i), 20, deleteHint, &PageRows::deleteClicked);
     }
 
     c[FileName]->move(fontMetrics().horizontalAdvance(page.label) + 83, 0);

@@ -11,12 +11,12 @@ namespace site {
 struct SiteState;
 }
 
-// The rows of the page list, one per page in page order, each of nine controls named by a
-// prefix and the row number and tagged with it: the row picture with the home or page icon
-// ("_pm_"), the label ("_pml_"), the file name ("_pml2_"), the drag handle ("_pm2_"), the shown
-// and hidden ticks ("_tick_a", "_tick_a" i "_2"), and the edit, rename and delete icons. Rows
-// lie 71 pixels apart (a 51-pixel picture and a 20-pixel gap). The widget is made for one
-// state of the page table and thrown away when the pages change.
+// The rows of the page list, one per page in page order, each of nine controls named by the
+// row number (component::PageRowPicture(i) and its siblings) and tagged with it: the row
+// picture with the home or page icon, the label, the file name, the drag handle, the shown and
+// hidden ticks, and the edit, rename and delete icons. Rows lie 71 pixels apart (a 51-pixel
+// picture and a 20-pixel gap). The widget is made for one state of the page table and thrown
+// away when the pages change.
 //
 // A row's controls are made when the row comes near the visible part of the list (and kept
 // from then on), so a site of a thousand pages lists and scrolls without a pause.

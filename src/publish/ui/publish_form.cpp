@@ -101,11 +101,12 @@ PublishForm::PublishForm(Shell& shell, QWidget* form) : QObject(form) {
     password_ = MakeFormEdit(form, component::Edit25, BoxWidth, QStringLiteral("FTP Password"));
     MaskWithAsterisks(password_);
     QLineEdit* boxes[3] = {host_, user_, password_};
+    const QString errorNames[3] = {component::Label147, component::Label148, component::Label149};
     for (int i = 0; i < 3; ++i) {
         boxes[i]->move(boxLeft, (i + 1) * RowStep);
         captions[i + 1]->setBuddy(boxes[i]);
-        errors_[i] = MakeFormText(form, QStringLiteral("Label%1").arg(147 + i),
-                                  publish::InvalidFieldMessage(), FormText::Error);
+        errors_[i] =
+            MakeFormText(form, errorNames[i], publish::InvalidFieldMessage(), FormText::Error);
         errors_[i]->move(sideLeft, (i + 1) * RowStep + 7);
         errors_[i]->hide();
     }
@@ -266,8 +267,8 @@ void PublishForm::placeButtons() {
     const int top = ownServerShown_ ? ButtonsTop : 0;
     // The button's caption is laid on the form over it, so it moves with it.
     const QPoint by(boxLeft_ - publish_->x(), top - publish_->y());
-    for (const char* caption : {"Label137", "Label138"})
-        if (auto* label = form->findChild<QLabel*>(QLatin1String(caption)))
+    for (const QString& caption : {component::Label137, component::Label138})
+        if (auto* label = form->findChild<QLabel*>(caption))
             label->move(label->pos() + by);
     publish_->move(boxLeft_, top);
     int right = publish_->geometry().right();

@@ -90,7 +90,7 @@ PublishingScreen::PublishingScreen(Shell& shell)
     heading_->setPixmap(
         QPixmap(shell.folders().appDataDir + QStringLiteral("publish_heading.png")));
     heading_->adjustSize();
-    subtitle_ = MakeFormText(screen, QStringLiteral("PublishSubtitle"), {}, FormText::Subtitle);
+    subtitle_ = MakeFormText(screen, component::PublishSubtitle, {}, FormText::Subtitle);
     subtitle_->setAlignment(Qt::AlignCenter);
     formPanel_ = new QWidget(screen);
     formPanel_->setObjectName(component::Panel33);

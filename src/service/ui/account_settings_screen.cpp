@@ -146,7 +146,7 @@ AccountSettingsScreen::AccountSettingsScreen(Shell& shell)
 QWidget* AccountSettingsScreen::addRow(const QString& caption, QWidget* box, const QString& hint,
                                        int height) {
     auto* row = new QWidget(rows_);
-    row->setObjectName(QStringLiteral("AccountRow%1").arg(allRows_.size() + 1));
+    row->setObjectName(component::AccountRow + QString::number(allRows_.size() + 1));
     row->resize(HintLeft + HintWidth, height);
     QLabel* captionLabel = MakeFormText(row, {}, caption, FormText::Caption);
     captionLabel->setGeometry(0, 6, CaptionWidth, captionLabel->height());
