@@ -5,6 +5,7 @@
 #include "publish/upload_items.h"
 
 #include <QDir>
+#include <future>
 
 namespace publish {
 
@@ -28,6 +29,11 @@ QList<SiteFile> ownServerFiles(const site::SiteState& state, const site::Folders
     return files;
 }
 
+// A manifest that could not be asked for, as opposed to one that is not there.
+bool manifestUnreadable(const net::FtpProblem& read) {
+    return read.fatal || (read.kind != net::FtpProblem::Kind::FileMissing && !read.isNone());
+}
+
 QString folderOf(const QString& path) {
     return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
 }
@@ -49,7 +55,27 @@ OwnServerPublish::OwnServerPublish(site::SiteState& state, const site::Folders& 
     : state_(state), folders_(folders), templateBinFolder_(templateBinFolder), connection_(target),
       host_(target.host), folder_(net::WithTrailingSlash(target.folder)) {}
 
-bool OwnServerPublish::plan(const PublishControl& control, net::UploadReport& report) {
+bool OwnServerPublish::plan(const PublishControl& control, net::UploadReport& report,
+                            const std::function<void()>& alongside) {
+    // The server is asked while the site's files are made and hashed: neither waits for the
+    // other.
+    control.report(ConnectingLine(host_));
+    struct ServerAnswer {
+        net::FtpProblem found;
+        net::FtpProblem read;
+        QByteArray manifest;
+    };
+    std::future<ServerAnswer> asked = std::async(std::launch::async, [&] {
+        ServerAnswer answer;
+        answer.found = connection_.checkFolder(folder_);
+        if (!answer.found.isNone())
+            return answer;
+        answer.read =
+            connection_.fetch(PublishManifestName(), PublishManifestLimit, answer.manifest);
+        if (alongside && !manifestUnreadable(answer.read))
+            alongside();
+        return answer;
+    });
     QStringList keptAsPublished;
     files_ = ownServerFiles(state_, folders_, templateBinFolder_, report, keptAsPublished);
     QList<FileDigest> digests;
@@ -58,22 +84,17 @@ bool OwnServerPublish::plan(const PublishControl& control, net::UploadReport& re
         digests.append(DigestOf(file).value_or(FileDigest{}));
         digests_.insert(file.path, digests.last());
     }
+    const ServerAnswer answer = asked.get();
 
-    control.report(ConnectingLine(host_));
-    const net::FtpProblem found = connection_.checkFolder(folder_);
-    report.add(found);
+    report.add(answer.found);
     report.setConnectionsOpened(connection_.connectionsOpened());
-    if (!found.isNone())
+    if (!answer.found.isNone())
         return false;
-
-    QByteArray bytes;
-    const net::FtpProblem read =
-        connection_.fetch(PublishManifestName(), PublishManifestLimit, bytes);
-    if (read.fatal || (read.kind != net::FtpProblem::Kind::FileMissing && !read.isNone())) {
-        report.add(read);
+    if (manifestUnreadable(answer.read)) {
+        report.add(answer.read);
         return false;
     }
-    manifest_ = read.isNone() ? ReadPublishManifest(bytes) : std::nullopt;
+    manifest_ = answer.read.isNone() ? ReadPublishManifest(answer.manifest) : std::nullopt;
     plan_ = ComparePublishedFiles(files_, digests, manifest_);
     // A page the login could not bring back stays on the server as it is, and so does every
     // picture, as such a page may show it.

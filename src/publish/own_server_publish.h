@@ -7,6 +7,8 @@
 #include "site/folders.h"
 #include "site/site_state.h"
 
+#include <functional>
+
 namespace publish {
 
 // A publish to the user's own server over one connection. plan() finds the target folder
@@ -20,8 +22,11 @@ public:
     OwnServerPublish(site::SiteState& state, const site::Folders& folders,
                      const net::FtpTarget& target, const QString& templateBinFolder);
 
-    // False, with the problem in report, when the server could not be asked.
-    bool plan(const PublishControl& control, net::UploadReport& report);
+    // False, with the problem in report, when the server could not be asked. alongside, when
+    // given, runs once the folder was found and the manifest could be read: on a thread of its
+    // own, while the site's files are made, and done when plan() returns.
+    bool plan(const PublishControl& control, net::UploadReport& report,
+              const std::function<void()>& alongside = {});
     const PublishPlan& planned() const { return plan_; }
 
     // Sends what plan() found. A new file is listed in the manifest before it is sent, so a run

@@ -10,8 +10,10 @@ namespace publish {
 // reported as a line for the busy card, and a set cancel flag stops the run after the file
 // being sent. Both are optional.
 struct PublishControl {
-    std::function<void(const QString& line)> progress; // called on the worker thread
-    const std::atomic<bool>* cancel = nullptr;         // owned by the caller
+    // Called on the worker thread, or on a helper of the run while the worker waits for it:
+    // never from two threads at once.
+    std::function<void(const QString& line)> progress;
+    const std::atomic<bool>* cancel = nullptr; // owned by the caller
     // The user's yes to replacing files in the target folder that the site did not put there.
     bool replaceExisting = false;
 

@@ -12,6 +12,7 @@
 #include "service/site_address.h"
 #include "site/settings_store.h"
 
+#include <future>
 #include <memory>
 
 namespace publish {
@@ -82,12 +83,27 @@ PublishOutcome PublishRun(site::SiteState& state, const site::Folders& folders,
         result.outcome = service::ServiceOutcome::error(design.message);
         return result;
     }
+    const site::TAccount& account = state.Account;
+    std::optional<service::ServiceReply> pagesReply;
+    const auto sendPageList = [&] {
+        control.report(SendingPageListLine());
+        pagesReply = service::AskService(service::UpdatePagesRequest(account.UnixName,
+                                                                     service::PageListText(state),
+                                                                     service::OwnerProof(account)),
+                                         config, folders);
+    };
+    // A site with its address on the service keeps it: its page list goes while the site's
+    // files are made. A new one is named first, as the name goes into the list.
+    const bool addressKnown = account.UnixCreated;
+
     // The own server is asked first: a missing folder or files of its own that the user did not
-    // agree to replace end the run before anything is sent anywhere.
+    // agree to replace end the run before any file is sent, and before the page list when the
+    // folder is missing.
     std::unique_ptr<OwnServerPublish> own;
     if (isTier(state, "gold")) {
         own = ownServerPublish(state, folders, config);
-        if (!own->plan(control, result.report)) {
+        if (!own->plan(control, result.report,
+                       addressKnown ? std::function<void()>(sendPageList) : nullptr)) {
             result.outcome = service::ServiceOutcome::error(result.report.message());
             return result;
         }
@@ -99,28 +115,33 @@ PublishOutcome PublishRun(site::SiteState& state, const site::Folders& folders,
         }
     }
 
-    // The site as it went out can be brought back (Versions...).
-    if (const site::Result kept = library::KeepSiteVersion(folders, QStringLiteral("Publish"));
-        !kept) {
-        result.outcome = service::ServiceOutcome::error(kept.message);
-        return result;
+    // The site as it went out can be brought back (Versions...). When the page list went while
+    // the files were made, the version is kept while they go up: it is made from the site's
+    // files alone and nothing the run does changes them.
+    const bool pageListSent = pagesReply.has_value();
+    if (!pageListSent) {
+        if (const site::Result kept = library::KeepSiteVersion(folders, QStringLiteral("Publish"));
+            !kept) {
+            result.outcome = service::ServiceOutcome::error(kept.message);
+            return result;
+        }
+        if (const site::Result created = service::EnsureSiteAddress(state, folders, config);
+            !created) {
+            result.outcome = service::ServiceOutcome::error(created.message);
+            return result;
+        }
+        sendPageList();
     }
-    if (const site::Result created = service::EnsureSiteAddress(state, folders, config); !created) {
-        result.outcome = service::ServiceOutcome::error(created.message);
-        return result;
-    }
-
-    control.report(SendingPageListLine());
-    const site::TAccount& account = state.Account;
-    const service::ServiceReply pagesReply = service::AskService(
-        service::UpdatePagesRequest(account.UnixName, service::PageListText(state),
-                                    service::OwnerProof(account)),
-        config, folders);
-    if (pagesReply.text.isEmpty()) {
+    if (pagesReply->text.isEmpty()) {
         result.outcome = service::ServiceOutcome::error(
-            service::ServiceFailureMessage(pagesReply, account.UnixName, PublishFailedMessage()));
+            service::ServiceFailureMessage(*pagesReply, account.UnixName, PublishFailedMessage()));
         return result;
     }
+    std::future<site::Result> version;
+    if (pageListSent)
+        version = std::async(std::launch::async, [&folders] {
+            return library::KeepSiteVersion(folders, QStringLiteral("Publish"));
+        });
 
     if (own)
         own->UploadOwnServerSite(control, result.report);
@@ -128,6 +149,7 @@ PublishOutcome PublishRun(site::SiteState& state, const site::Folders& folders,
         result.report = UploadHostedSite(state, folders, hostedTarget(state, config),
                                          hostedPhp(state, config), control);
     const net::UploadReport& report = result.report;
+    const site::Result kept = version.valid() ? version.get() : site::Result::success();
     result.filesPut = report.filesPut();
     result.connectionsOpened = report.connectionsOpened();
     // The flags of the pages that did go up are stored even when others failed.
@@ -140,6 +162,10 @@ PublishOutcome PublishRun(site::SiteState& state, const site::Folders& folders,
     }
     if (!report.ok()) {
         result.outcome = service::ServiceOutcome::error(report.message());
+        return result;
+    }
+    if (!kept) {
+        result.outcome = service::ServiceOutcome::error(kept.message);
         return result;
     }
     if (!saved) {

@@ -1,3 +1,4 @@
+#include "library/versions.h"
 #include "publish/publish_manifest.h"
 #include "publish/publish_run.h"
 #include "site/page_table.h"
@@ -326,6 +327,24 @@ TEST_P(IncrementalPublish, AMissingFolderIsReportedBeforeAnythingIsSent) {
     EXPECT_FALSE(QFileInfo::exists(server().root() + QStringLiteral("nothere")));
     EXPECT_EQ(servers->http.requests().size(), requests);
     EXPECT_TRUE(state.Pages[0].Changed);
+}
+
+// The page list goes while the files are made and the version is kept while they go up; the
+// run still waits for both.
+TEST_P(IncrementalPublish, TheServicesRefusalSendsNothingAndAPublishKeepsItsVersion) {
+    servers->http.removeReply(QStringLiteral("updatepages.php"));
+    const publish::PublishOutcome refused = publish();
+    servers->http.setReply(QStringLiteral("updatepages.php"), "ok");
+    EXPECT_EQ(refused.outcome.message, publish::PublishFailedMessage());
+    EXPECT_TRUE(serverFiles().isEmpty());
+    EXPECT_TRUE(state.Pages[0].Changed);
+    EXPECT_TRUE(library::ListVersions(folders).empty());
+
+    publishOk();
+    EXPECT_EQ(sorted(serverFiles()), wholeSite);
+    const std::vector<library::KeptVersion> versions = library::ListVersions(folders);
+    ASSERT_EQ(versions.size(), 1u);
+    EXPECT_EQ(versions.front().what, QStringLiteral("Publish"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Protocols, IncrementalPublish,
