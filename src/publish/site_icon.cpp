@@ -187,6 +187,24 @@ std::optional<QColor> linkColour(const QString& css) {
     return std::nullopt;
 }
 
+// What the icon is drawn from: the chosen picture or, without one, the initials in the
+// design's colour.
+struct IconSource {
+    QImage picture;
+    QString initials;
+    QColor colour;
+};
+
+IconSource iconSource(const site::SiteState& state, const site::Folders& folders);
+
+QImage drawIcon(const IconSource& source, int size) {
+    if (!source.picture.isNull())
+        return source.picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+            .convertToFormat(QImage::Format_ARGB32);
+    return drawInitials(source.initials, source.colour, size)
+        .convertToFormat(QImage::Format_ARGB32);
+}
+
 } // namespace
 
 QString SiteIconPicturePath(const site::Folders& folders) {
@@ -259,33 +277,44 @@ QColor DesignColour(const site::Folders& folders) {
     return FallbackColour;
 }
 
+namespace {
+
+IconSource iconSource(const site::SiteState& state, const site::Folders& folders) {
+    IconSource source{chosenPicture(folders), QString(), QColor()};
+    if (source.picture.isNull()) {
+        source.initials = SiteInitials(state);
+        source.colour = DesignColour(folders);
+    }
+    return source;
+}
+
+} // namespace
+
 QImage DrawSiteIcon(const site::SiteState& state, const site::Folders& folders, int size) {
-    const QImage picture = chosenPicture(folders);
-    if (!picture.isNull())
-        return picture.scaled(size, size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-            .convertToFormat(QImage::Format_ARGB32);
-    return drawInitials(SiteInitials(state), DesignColour(folders), size)
-        .convertToFormat(QImage::Format_ARGB32);
+    return drawIcon(iconSource(state, folders), size);
 }
 
 SiteIcon MakeSiteIcon(const site::SiteState& state, const site::Folders& folders) {
+    // Read once: every size is drawn from the same picture or initials.
+    const IconSource source = iconSource(state, folders);
     SiteIcon icon;
     QList<QByteArray> icoImages;
     QList<int> icoSizes;
     for (const int size : IcoSizes) {
-        icoImages << pngBytes(DrawSiteIcon(state, folders, size));
+        icoImages << pngBytes(drawIcon(source, size));
         icoSizes << size;
     }
     icon.files << SiteFile{IconFileNames[0], icoBytes(icoImages, icoSizes)};
     icon.headLinks = QStringLiteral("<link rel=\"icon\" href=\"favicon.ico\" sizes=\"any\">\r\n");
-    if (chosenPicture(folders).isNull()) {
-        icon.files << SiteFile{IconFileNames[1],
-                               initialsSvg(SiteInitials(state), DesignColour(folders))};
+    if (source.picture.isNull()) {
+        icon.files << SiteFile{IconFileNames[1], initialsSvg(source.initials, source.colour)};
         icon.headLinks +=
             QStringLiteral("<link rel=\"icon\" href=\"favicon.svg\" type=\"image/svg+xml\">\r\n");
     }
-    icon.files << SiteFile{IconFileNames[2], pngBytes(DrawSiteIcon(state, folders, 32))}
-               << SiteFile{IconFileNames[3], pngBytes(DrawSiteIcon(state, folders, 180))};
+    const qsizetype of32 = icoSizes.indexOf(32);
+    icon.files << SiteFile{IconFileNames[2],
+                           of32 >= 0 ? icoImages.at(of32) : pngBytes(drawIcon(source, 32))}
+               << SiteFile{IconFileNames[3], pngBytes(drawIcon(source, 180))};
     icon.headLinks += QStringLiteral("<link rel=\"icon\" href=\"favicon-32x32.png\" "
                                      "sizes=\"32x32\" type=\"image/png\">\r\n"
                                      "<link rel=\"apple-touch-icon\" "
