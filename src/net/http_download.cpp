@@ -2,6 +2,7 @@
 
 #include "net/curl_easy.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -14,6 +15,24 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target) {
     auto* file = static_cast<QSaveFile*>(target);
     const qint64 bytes = qint64(size * count);
     return file->write(data, bytes) == bytes ? size * count : 0;
+}
+
+size_t writeToMemory(char* data, size_t size, size_t count, void* target) {
+    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
+    return size * count;
+}
+
+// A scratch answer, as a new file (never written into one that may be linked elsewhere); a write
+// that fails leaves no file.
+bool writeScratchFile(const QString& path, const QByteArray& bytes) {
+    QFile::remove(path);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
+        file.write(bytes) == bytes.size() && file.flush())
+        return true;
+    file.close();
+    QFile::remove(path);
+    return false;
 }
 
 size_t readHeader(char* data, size_t size, size_t count, void* target) {
@@ -49,8 +68,9 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
     CurlEasy curl;
     if (!curl)
         return answer;
+    // A durable answer streams into the file, which replaces the old one once it is whole.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (call.durable && !file.open(QIODevice::WriteOnly))
         return answer;
     const QByteArray address = call.url.toUtf8();
     CURL* h = curl.get();
@@ -58,8 +78,14 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToFile);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &file);
+    QByteArray scratch;
+    if (call.durable) {
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToFile);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &file);
+    } else {
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToMemory);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &scratch);
+    }
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, readHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
     if (call.body) {
@@ -82,7 +108,7 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
         file.cancelWriting();
         return answer;
     }
-    answer.saved = file.commit();
+    answer.saved = call.durable ? file.commit() : writeScratchFile(path, scratch);
     return answer;
 }
 

@@ -21,6 +21,9 @@ struct HttpCall {
     QString url;
     std::optional<QByteArray> body;
     std::optional<HttpLogin> login;
+    // False for an answer that is read back at once and is asked for again after a crash: it
+    // is written whole but not synced to the disk, which would cost more than the request.
+    bool durable = true;
 };
 
 struct HttpAnswer {

@@ -30,7 +30,9 @@ ServiceReply askOnce(const QString& url, const std::optional<QByteArray>& body,
     std::optional<net::HttpLogin> login;
     if (request.proof)
         login = ProofLogin(*request.proof);
-    const net::HttpAnswer answer = net::PerformHttp({url, body, login}, replyFile, config.Timeouts);
+    // The reply file is read back at once; a crash only means asking again.
+    const net::HttpAnswer answer =
+        net::PerformHttp({url, body, login, false}, replyFile, config.Timeouts);
     ServiceReply reply;
     reply.reached = answer.answered;
     // The reference service marks every reply and says why it refuses.
