@@ -1,13 +1,13 @@
 #include "ui/preview_panel.h"
 
 #include "browser/web_browser.h"
-#include "generator/ui/gallery_pictures.h"
 #include "ui/accessible_controls.h"
 #include "ui/click_event.h"
 #include "ui/component_names.h"
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 constexpr int BarHeight = 25;
@@ -17,6 +17,19 @@ constexpr int BackLinkMargin = 8;
 constexpr int BrowserBorder = 3;
 constexpr int WidthLinksLeft = 12;
 constexpr int WidthLinksGap = 18;
+
+// The arrow before the back link, in the link's blue.
+QPixmap backArrowPicture() {
+    QPixmap pixmap(22, 18);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x2F, 0x6F, 0xED), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(4, 9), QPointF(19, 9));
+    p.drawLine(QPointF(4, 9), QPointF(10, 3));
+    p.drawLine(QPointF(4, 9), QPointF(10, 15));
+    return pixmap;
+}
 } // namespace
 
 PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
@@ -30,7 +43,7 @@ PreviewPanel::PreviewPanel(WebBrowser* browser, QWidget* parent)
         QStringLiteral("#PreviewBar { background: #F3F5F9; border-bottom: 1px solid #D8DEE8; }"));
     backArrow_ = new QLabel(bar_);
     backArrow_->setObjectName(component::PreviewBackArrow);
-    backArrow_->setPixmap(PreviewBackArrowPicture());
+    backArrow_->setPixmap(backArrowPicture());
     backArrow_->adjustSize();
     backLink_ = new QLabel(bar_);
     backLink_->setObjectName(component::PreviewBackLink);

@@ -4,8 +4,9 @@
 The core (a subsystem folder without its ui/ part) is shared by the window and by tavo, so it
 must build without widgets: no widget or browser header, nothing from a ui/ folder, the shell
 or the browser wrapper. A subsystem's screens (src/X/ui/) reach the window only through the
-shared pieces in src/ui/, never through src/shell/ or another subsystem's screens. The tavo
-command links the core alone, so it includes no widget header either.
+shared pieces in src/ui/, never through src/shell/ or another subsystem's screens. The shared
+pieces serve every screen, so they include neither a screen nor the shell. The tavo command
+links the core alone, so it includes no widget header either.
 
 Usage: layer_rules.py [SRC_DIR] [--qt-include QT_INCLUDE_DIR]
 Prints one line per broken rule (file, line, include, rule) and exits 1 if there is any.
@@ -93,6 +94,10 @@ def broken_rule(file_layer, target_layer, name, widget_classes, quoted):
         return "a screen reaches the window only through ui/shell.h"
     if kind == "screen" and target_kind == "screen" and target_sub != sub:
         return f"a screen of {sub} includes a screen of {target_sub}"
+    if kind == "shared-ui" and target_kind == "screen":
+        return f"a piece shared by every screen includes a screen of {target_sub}"
+    if kind == "shared-ui" and target_kind == "shell":
+        return "a piece shared by every screen includes the shell"
     return None
 
 
@@ -106,7 +111,7 @@ def findings(src, qt_include=None):
                 continue
             path = os.path.join(folder, file_name)
             file_layer = layer_of(src, path)
-            if file_layer is None or file_layer[0] in ("shell", "browser", "shared-ui"):
+            if file_layer is None or file_layer[0] in ("shell", "browser"):
                 continue
             with open(path, encoding="utf-8", errors="replace") as text:
                 for number, line in enumerate(text, 1):

@@ -29,6 +29,9 @@ CASES = [
     ("editor/ui/region_editor.cpp", '#include "pages/ui/page_list.h"', "includes a screen of pages"),
     ("editor/ui/link_dialog.cpp", '#include "../../pages/ui/page_list.h"',
      "includes a screen of pages"),
+    ("ui/preview_panel.cpp", '#include "pages/ui/page_list.h"',
+     "shared by every screen includes a screen of pages"),
+    ("ui/overlay.h", '#include "shell/main_window.h"', "shared by every screen includes the shell"),
     # Allowed: the core's own Qt Core/Gui headers, screens with the shared pieces and their own
     # folder, the window with anything.
     ("site/store.cpp", "#include <QImage>", None),
@@ -41,6 +44,8 @@ CASES = [
     ("editor/ui/region_editor.cpp", '#include "browser/web_browser.h"', None),
     ("shell/main_window.cpp", '#include "pages/ui/page_list.h"', None),
     ("ui/message_box.cpp", "#include <QMessageBox>", None),
+    ("ui/preview_panel.cpp", '#include "browser/web_browser.h"', None),
+    ("ui/preview_panel.cpp", '#include "ui/shell.h"', None),
 ]
 
 

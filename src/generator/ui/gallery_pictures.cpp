@@ -6,7 +6,6 @@
 namespace {
 
 const QColor TickGreen{0x1F, 0x9D, 0x6B};
-const QColor BarText{0x2F, 0x6F, 0xED};
 
 QPixmap Transparent(int w, int h) {
     QPixmap pixmap(w, h);
@@ -30,16 +29,5 @@ QPixmap GalleryTickPicture() {
     p.setPen(QPen(Qt::white, 5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
     p.drawPath(tick);
-    return pixmap;
-}
-
-QPixmap PreviewBackArrowPicture() {
-    QPixmap pixmap = Transparent(22, 18);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(BarText, 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(4, 9), QPointF(19, 9));
-    p.drawLine(QPointF(4, 9), QPointF(10, 3));
-    p.drawLine(QPointF(4, 9), QPointF(10, 15));
     return pixmap;
 }

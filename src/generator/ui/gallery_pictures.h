@@ -2,7 +2,6 @@
 
 #include <QPixmap>
 
-// The gallery's own small pictures, drawn in the window's colours: the 50 x 50 green tick
-// of the hover and the selection, and the back arrow of the preview bar.
+// The gallery's own small picture, drawn in the window's colours: the 50 x 50 green tick of
+// the hover and the selection.
 QPixmap GalleryTickPicture();
-QPixmap PreviewBackArrowPicture();
