@@ -63,7 +63,24 @@ net::FtpTarget OwnServerTarget(const site::TOwnFtpSettings& settings,
 }
 
 QString StaticPageText(QString html) {
-    return html.replace(QLatin1String(".php"), QLatin1String(".html"), Qt::CaseInsensitive);
+    // Found by its dot, which pages have few of: matching every character case-blind cost a
+    // publish more than the rest of making its pages.
+    const QLatin1StringView php("php");
+    QString text;
+    qsizetype from = 0;
+    for (qsizetype dot = html.indexOf(QLatin1Char('.')); dot >= 0 && dot + 4 <= html.size();
+         dot = html.indexOf(QLatin1Char('.'), dot + 1)) {
+        if (QStringView(html).sliced(dot + 1, 3).compare(php, Qt::CaseInsensitive) != 0)
+            continue;
+        text += QStringView(html).sliced(from, dot - from);
+        text += QLatin1String(".html");
+        from = dot + 4;
+        dot += 3;
+    }
+    if (from == 0)
+        return html;
+    text += QStringView(html).sliced(from);
+    return text;
 }
 
 } // namespace publish

@@ -35,6 +35,10 @@ TEST(ImageAssetLoop, SendsEveryPictureThePagesShowThatExists) {
         // A reference in the very first character does not count.
         {"tavo_img1.jpg", ""},
         {"x tavo_img0.jpg tavo_img9999.jpg", ""},
+        {"tavo_img1.jpgtavo_img2.jpg", "tavo_img2.jpg"},
+        {"x tavo_img0003.jpg tavo_img12345.jpg tavo_img1.JPG tavo_img.jpg tavo_img2.jp",
+         "tavo_img3.jpg"},
+        {"x tavo_imgtavo_img5.jpg tavo_img\u0665.jpg", "tavo_img5.jpg"},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(scan(QString::fromUtf8(text)), QLatin1String(expected)) << text;
@@ -99,6 +103,15 @@ TEST(CheckOwnFtpSettings, RefusesTheFirstBadBoxAndNormalisesTheFolder) {
 TEST(StaticPageText, TurnsPhpLinksIntoHtmlInAnyCase) {
     EXPECT_EQ(publish::StaticPageText(QStringLiteral("<a href=\"about-us.PHP\">see index.php</a>")),
               QStringLiteral("<a href=\"about-us.html\">see index.html</a>"));
+    // As a case-blind replace of every ".php" gives it.
+    for (const char* text : {".php", "a.Php.pHp", "..php", ".ph", "x.ph", "a.php.", ".phpphp",
+                             ".p\u0125p \u00e9.PHP\u00e9", "no dots", ""}) {
+        const QString page = QString::fromUtf8(text);
+        EXPECT_EQ(publish::StaticPageText(page),
+                  QString(page).replace(QLatin1String(".php"), QLatin1String(".html"),
+                                        Qt::CaseInsensitive))
+            << text;
+    }
 }
 
 TEST(PublishedAddressLine, FollowsTheTier) {
