@@ -27,8 +27,8 @@ size_t writeToMemory(char* data, size_t size, size_t count, void* target) {
 bool writeScratchFile(const QString& path, const QByteArray& bytes) {
     QFile::remove(path);
     QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) &&
-        file.write(bytes) == bytes.size() && file.flush())
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() &&
+        file.flush())
         return true;
     file.close();
     QFile::remove(path);
