@@ -62,6 +62,10 @@ const ExportCase ExportCases[] = {
      "<span style=\"font-family:'Arial'; font-size:14pt\">f</span></p>",
      "<p><span style=\"color:#ff0000\">r</span> <span style=\"background-color:#ffff00\">y</span> "
      "<span style=\"font-family:'Arial';font-size:14pt\">f</span></p>"},
+    {"lengths no page can show are left out, not rounded past the largest number",
+     "<p style=\"margin-left:1e200px; text-indent:-1e200px\">m</p>"
+     "<p><img src=\"x.png\" width=\"9e300\" height=\"5e111\"></p>",
+     "<p>m</p>\n<p><img src=\"x.png\"></p>"},
     {"the editor's own margins are never written",
      "<p style=\"margin-top:12px; margin-bottom:12px; -qt-block-indent:0;\">x</p>", "<p>x</p>"},
     {"classes and unknown containers drop", "<div class=\"box\"><p class=\"lead\">x</p></div>",

@@ -37,6 +37,9 @@ const PasteCase PasteCases[] = {
                      "<ol>\n<li>Order online</li>\n<li>Collect</li>\n</ol>\n"
                      "<p><img src=\"https://example.com/loaf.jpg\" alt=\"A loaf\" width=\"300\" "
                      "height=\"200\"></p>"},
+    // Found by fuzzing: lengths no page can show are left out instead of overflowing.
+    {"lengths_beyond_any_page.html",
+     "<p>A picture as wide as no page: <img src=\"photo.jpg\"></p>\n<p>Moved beyond any page.</p>"},
 };
 
 TEST(Paste, KeepsStructureAndDropsTheSourcesFormatting) {

@@ -9,11 +9,19 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <cmath>
 #include <vector>
 
 namespace editor {
 
 namespace {
+
+// A length beyond what any page can show comes only from broken or hostile HTML, and rounding
+// it to whole pixels would overflow: it is left out, and the browser's own default stands.
+bool ShowableLength(double pixels) {
+    constexpr double MaxPixels = 100000;
+    return std::isfinite(pixels) && std::abs(pixels) <= MaxPixels;
+}
 
 // One inline element around a run of text; equal open tags continue across runs.
 struct Wrapper {
@@ -244,9 +252,9 @@ private:
                 parts << QStringLiteral("text-align:left");
         }
         const double left = f.leftMargin() + f.indent() * doc_.indentWidth();
-        if (!block.textList() && left > 0)
+        if (!block.textList() && left > 0 && ShowableLength(left))
             parts << QStringLiteral("margin-left:%1px").arg(qRound(left));
-        if (f.textIndent() != 0)
+        if (f.textIndent() != 0 && ShowableLength(f.textIndent()))
             parts << QStringLiteral("text-indent:%1px").arg(qRound(f.textIndent()));
         return parts.join(QLatin1Char(';'));
     }
@@ -363,9 +371,9 @@ private:
         if (f.hasProperty(QTextFormat::ImageTitle))
             tag += QStringLiteral(" title=\"%1\"")
                        .arg(escapeAttribute(f.property(QTextFormat::ImageTitle).toString()));
-        if (f.width() > 0)
+        if (f.width() > 0 && ShowableLength(f.width()))
             tag += QStringLiteral(" width=\"%1\"").arg(qRound(f.width()));
-        if (f.height() > 0)
+        if (f.height() > 0 && ShowableLength(f.height()))
             tag += QStringLiteral(" height=\"%1\"").arg(qRound(f.height()));
         if (const QString place = PictureAlignmentStyle(PictureAlignmentOf(f)); !place.isEmpty())
             tag += QStringLiteral(" style=\"%1\"").arg(place);
