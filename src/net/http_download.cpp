@@ -12,27 +12,9 @@ namespace net {
 namespace {
 
 size_t writeToFile(char* data, size_t size, size_t count, void* target) {
-    auto* file = static_cast<QSaveFile*>(target);
+    auto* file = static_cast<QIODevice*>(target);
     const qint64 bytes = qint64(size * count);
     return file->write(data, bytes) == bytes ? size * count : 0;
-}
-
-size_t writeToMemory(char* data, size_t size, size_t count, void* target) {
-    static_cast<QByteArray*>(target)->append(data, qsizetype(size * count));
-    return size * count;
-}
-
-// A scratch answer, as a new file (never written into one that may be linked elsewhere); a write
-// that fails leaves no file.
-bool writeScratchFile(const QString& path, const QByteArray& bytes) {
-    QFile::remove(path);
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly) && file.write(bytes) == bytes.size() &&
-        file.flush())
-        return true;
-    file.close();
-    QFile::remove(path);
-    return false;
 }
 
 size_t readHeader(char* data, size_t size, size_t count, void* target) {
@@ -68,24 +50,31 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
     CurlEasy curl;
     if (!curl)
         return answer;
-    // A durable answer streams into the file, which replaces the old one once it is whole.
+    // A durable answer streams into the file, which replaces the old one once it is whole. A
+    // scratch answer streams into a new file (never one that may be linked elsewhere) without
+    // that sync; a failed one leaves no file.
     QSaveFile file(path);
-    if (call.durable && !file.open(QIODevice::WriteOnly))
+    QFile scratch(path);
+    if (!call.durable)
+        QFile::remove(path); // one that could not be removed fails the opening below
+    if (call.durable ? !file.open(QIODevice::WriteOnly)
+                     : !scratch.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return answer;
+    const auto dropScratch = [&] {
+        if (scratch.isOpen()) {
+            scratch.close();
+            QFile::remove(path);
+        }
+    };
+    QIODevice& target = call.durable ? static_cast<QIODevice&>(file) : scratch;
     const QByteArray address = call.url.toUtf8();
     CURL* h = curl.get();
     ApplyCommonOptions(h, timeouts, timeouts.requestSeconds);
     curl_easy_setopt(h, CURLOPT_URL, address.constData());
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    QByteArray scratch;
-    if (call.durable) {
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToFile);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &file);
-    } else {
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToMemory);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &scratch);
-    }
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, writeToFile);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &target);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, readHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &answer);
     if (call.body) {
@@ -106,9 +95,16 @@ HttpAnswer PerformHttp(const HttpCall& call, const QString& path, const NetworkT
     answer.answered = answer.status > 0;
     if (code != CURLE_OK || answer.status < 200 || answer.status >= 300) {
         file.cancelWriting();
+        dropScratch();
         return answer;
     }
-    answer.saved = call.durable ? file.commit() : writeScratchFile(path, scratch);
+    if (call.durable) {
+        answer.saved = file.commit();
+    } else {
+        answer.saved = scratch.flush();
+        if (!answer.saved)
+            dropScratch();
+    }
     return answer;
 }
 
